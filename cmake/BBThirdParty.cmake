@@ -1,0 +1,28 @@
+# Every outside library, found once, as imported targets the folders link to.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(Bullet MODULE REQUIRED)
+add_library(bb_bullet INTERFACE)
+target_include_directories(bb_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(bb_bullet INTERFACE ${BULLET_LIBRARIES})
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(bb_recast INTERFACE)
+target_include_directories(bb_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIB ${lib} REQUIRED)
+  target_link_libraries(bb_recast INTERFACE ${RECAST_${lib}_LIB})
+endforeach()
+
+find_package(SQLite3 MODULE REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(nlohmann_json 3 CONFIG REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+if(BB_BUILD_WINDOW)
+  find_package(SDL2 CONFIG REQUIRED)
+  pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+endif()

@@ -1,0 +1,16 @@
+#pragma once
+// Everything of the engine core in one include.
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/event.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/layers.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/math.h"
+#include "platform/engine/core/message.h"
+#include "platform/engine/core/object.h"
+#include "platform/engine/core/random.h"
+#include "platform/engine/core/routine.h"
+#include "platform/engine/core/scene.h"
+#include "platform/engine/core/time.h"
+#include "platform/engine/core/transform.h"
+#include "platform/engine/core/world.h"

@@ -1,0 +1,40 @@
+#include "platform/engine/core/time.h"
+
+#include <mutex>
+
+namespace bb {
+
+void Time::Reset() {
+  time = deltaTime = unscaledTime = unscaledDeltaTime = realtimeSinceStartup = 0;
+  timeScale = 1;
+  frameCount = 0;
+  timeD = unscaledTimeD = 0;
+}
+
+namespace Clock {
+namespace {
+std::mutex gMutex;
+std::function<TimePoint()> gSource;
+std::chrono::system_clock::duration gShift{};
+}  // namespace
+
+TimePoint Now() {
+  std::lock_guard lock(gMutex);
+  TimePoint base = gSource ? gSource() : std::chrono::system_clock::now();
+  return base + gShift;
+}
+void SetSource(std::function<TimePoint()> source) {
+  std::lock_guard lock(gMutex);
+  gSource = std::move(source);
+}
+void Advance(double seconds) {
+  std::lock_guard lock(gMutex);
+  gShift += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+}
+void Reset() {
+  std::lock_guard lock(gMutex);
+  gSource = nullptr;
+  gShift = {};
+}
+}  // namespace Clock
+}  // namespace bb

@@ -1,0 +1,76 @@
+#pragma once
+// Position, rotation and scale in a hierarchy. World values are derived from
+// the parent chain on demand.
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/core/component.h"
+#include "platform/engine/core/math.h"
+
+namespace bb {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+ public:
+  Transform() = default;
+
+  Vector3 localPosition() const { return lp_; }
+  void SetLocalPosition(Vector3 p) { lp_ = p; }
+  Quaternion localRotation() const { return lr_; }
+  void SetLocalRotation(Quaternion q) { lr_ = q.normalized(); }
+  Vector3 localScale() const { return ls_; }
+  void SetLocalScale(Vector3 s) { ls_ = s; }
+  Vector3 localEulerAngles() const { return lr_.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); }
+
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion q);
+  void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+  Matrix4x4 localToWorldMatrix() const;
+
+  void Translate(Vector3 v, Space relativeTo = Space::Self);
+  void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+  void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose by default, as engines do.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  bool IsChildOf(const Transform* other) const;  // itself counts
+  // A direct child by name, or a path of names ("Panel/OkBtn"); inactive ones included.
+  Transform* Find(std::string_view nameOrPath) const;
+  const std::vector<Transform*>& children() const { return children_; }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  Vector3 lp_;
+  Quaternion lr_;
+  Vector3 ls_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace bb

@@ -1,0 +1,528 @@
+#include "platform/engine/core/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/time.h"
+
+namespace bb {
+
+namespace {
+World* gCurrent = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+World::World() {
+  previous_ = gCurrent;
+  gCurrent = this;
+}
+
+World::~World() {
+  quitting_ = true;
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i] && components_[i]->awoken_) components_[i]->OnApplicationQuit();
+  // Tear every object down with its handlers, roots last-created first.
+  while (!roots_.empty()) DestroyNow(roots_.back());
+  for (auto& t : tasks_) KillTask(t.get());
+  tasks_.clear();
+  graveyard_.clear();
+  objects_.clear();
+  serviceOrder_.clear();
+  services_.clear();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+World& World::Current() { return *gCurrent; }
+World* World::CurrentOrNull() { return gCurrent; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name, Transform* parent) {
+  auto go = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* raw = go.get();
+  raw->name = std::move(name);
+  auto tr = std::make_unique<Transform>();
+  tr->isTransform_ = true;
+  tr->go_ = raw;
+  tr->awoken_ = true;
+  raw->transform_ = tr.get();
+  raw->components_.push_back(std::move(tr));
+  objects_.push_back(std::move(go));
+  if (parent) {
+    parent->children_.push_back(raw->transform_);
+    raw->transform_->parent_ = parent;
+    raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+  } else {
+    roots_.push_back(raw);
+  }
+  if (building()) {
+    built_.push_back(raw);
+  } else if (raw->activeInHierarchy_) {
+    raw->awoken_ = true;
+  }
+  return raw;
+}
+
+void World::OnComponentAttached(GameObject* go, Component* c) {
+  components_.push_back(c);
+  if (building() || !go->awoken_ || !go->activeInHierarchy_ || go->destroyPending_) return;
+  c->awoken_ = true;
+  c->Awake();
+  UpdateEnableState(c);
+}
+
+void World::UpdateEnableState(Component* c) {
+  if (c->isTransform_ || c->destroyed_) return;
+  GameObject* go = c->go_;
+  bool should = c->awoken_ && c->enabled_ && go->activeInHierarchy_ && !go->destroyPending_ && !c->destroyPending_ &&
+                !building();
+  if (should && !c->enableCalled_) {
+    c->enableCalled_ = true;
+    if (!c->started_ && !c->startQueued_) {
+      c->startQueued_ = true;
+      startQueue_.push_back(c);
+    }
+    c->OnEnable();
+  } else if (!should && c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->OnDisable();
+  }
+}
+
+namespace {
+void CollectChanged(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
+  bool now = parentActive && go->activeSelf();
+  if (now == go->activeInHierarchy()) return;  // subtree below keeps its state too
+  changed.push_back(go);
+  for (Transform* c : go->transform()->children()) CollectChanged(c->gameObject(), now, changed);
+}
+}  // namespace
+
+void World::RefreshActive(GameObject* go) {
+  Transform* p = go->transform_->parent_;
+  bool parentActive = !p || p->gameObject()->activeInHierarchy_;
+  std::vector<GameObject*> changed;
+  // CollectChanged compares against the cached flag; flip the flags as we collect.
+  std::function<void(GameObject*, bool)> walk = [&](GameObject* g, bool pa) {
+    bool now = pa && g->activeSelf_;
+    if (now == g->activeInHierarchy_) return;
+    g->activeInHierarchy_ = now;
+    changed.push_back(g);
+    for (Transform* c : g->transform_->children_) walk(c->gameObject(), now);
+  };
+  walk(go, parentActive);
+  if (changed.empty() || building()) return;
+  if (go->activeInHierarchy_) {
+    WakeObjects(changed);
+  } else {
+    for (GameObject* g : changed) {
+      for (size_t i = 0; i < g->components_.size(); ++i) UpdateEnableState(g->components_[i].get());
+      StopAllFor(g);
+    }
+  }
+}
+
+void World::AwakeObject(GameObject* go) {
+  go->awoken_ = true;
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    if (go->destroyPending_ || go->destroyed_) return;  // destroyed during its own wake-up
+    Component* c = go->components_[i].get();
+    if (c->awoken_ || c->destroyPending_) continue;
+    c->awoken_ = true;
+    c->Awake();
+  }
+}
+
+void World::WakeObjects(const std::vector<GameObject*>& objs) {
+  std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
+  for (auto& r : refs)
+    if (r && r->activeInHierarchy_ && !r->awoken_) AwakeObject(r.get());
+  for (auto& r : refs) {
+    if (!r || !r->activeInHierarchy_ || r->destroyPending_) continue;
+    for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());
+  }
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<GameObject*> built;
+  built.swap(built_);
+  WakeObjects(built);
+}
+
+void World::Reparent(Transform* t, Transform* newParent) {
+  GameObject* go = t->gameObject();
+  if (t->parent_) {
+    std::erase(t->parent_->children_, t);
+  } else {
+    std::erase(roots_, go);
+  }
+  t->parent_ = newParent;
+  if (newParent) {
+    newParent->children_.push_back(t);
+    go->surviving_ = false;
+  } else {
+    roots_.push_back(go);
+  }
+  RefreshActive(go);
+}
+
+int World::RootIndex(const GameObject* go) const {
+  auto it = std::find(roots_.begin(), roots_.end(), go);
+  return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+}
+
+void World::SetRootIndex(GameObject* go, int index) {
+  std::erase(roots_, go);
+  index = std::clamp(index, 0, static_cast<int>(roots_.size()));
+  roots_.insert(roots_.begin() + index, go);
+}
+
+void World::MarkSurviving(GameObject* go) {
+  Transform* t = go->transform_;
+  while (t->parent_) t = t->parent_;
+  t->gameObject()->surviving_ = true;
+}
+
+// ---------------------------------------------------------------- destroy
+
+void World::Destroy(Object* obj, float delay) {
+  if (!obj || obj->destroyed_) return;
+  if (delay <= 0) obj->destroyPending_ = true;
+  destroys_.push_back({obj, Time::timeD + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(Object* obj) { DestroyNow(obj); }
+
+void World::StopAllFor(GameObject* go) {
+  for (auto& c : go->components_) {
+    if (c->routineCount_ > 0) StopTasks(c.get(), {}, 0, true);
+    if (c->invokeCount_ > 0) CancelInvokes(c.get(), {}, true);
+  }
+}
+
+void World::DestroyObjectTree(GameObject* root) {
+  std::vector<GameObject*> tree;
+  std::function<void(GameObject*)> collect = [&](GameObject* g) {
+    tree.push_back(g);
+    for (Transform* c : g->transform_->children_) collect(c->gameObject());
+  };
+  collect(root);
+  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+  for (GameObject* g : tree) g->destroyPending_ = true;
+  for (auto& r : refs) {
+    if (!r) continue;
+    for (size_t i = 0; i < r->components_.size(); ++i) {
+      Component* c = r->components_[i].get();
+      if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+      }
+    }
+    StopAllFor(r.get());
+  }
+  for (auto& r : refs) {
+    if (!r) continue;
+    for (size_t i = 0; i < r->components_.size(); ++i) {
+      Component* c = r->components_[i].get();
+      if (c->awoken_ && !c->isTransform_ && !c->destroyed_) c->OnDestroy();
+    }
+  }
+  if (!root->IsAlive()) return;
+  // Unlink and retire the whole tree.
+  Transform* t = root->transform_;
+  if (t->parent_)
+    std::erase(t->parent_->children_, t);
+  else
+    std::erase(roots_, root);
+  t->parent_ = nullptr;
+  for (GameObject* g : tree) {
+    if (!g->IsAlive()) continue;
+    for (auto& c : g->components_) {
+      c->Invalidate();
+      c->destroyPending_ = true;
+    }
+    g->Invalidate();
+    for (auto& c : g->components_) std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+    auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
+    if (it != objects_.end()) {
+      graveyard_.push_back(std::move(*it));
+      *it = nullptr;
+    }
+  }
+  needsCompact_ = true;
+}
+
+void World::DestroyNow(Object* obj) {
+  if (!obj || obj->destroyed_) return;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    DestroyObjectTree(go);
+    return;
+  }
+  auto* c = dynamic_cast<Component*>(obj);
+  if (!c) return;
+  if (c->isTransform_) {  // destroying a transform destroys its object
+    DestroyObjectTree(c->go_);
+    return;
+  }
+  c->destroyPending_ = true;
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->OnDisable();
+  }
+  if (c->routineCount_ > 0) StopTasks(c, {}, 0, true);
+  if (c->invokeCount_ > 0) CancelInvokes(c, {}, true);
+  if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+  if (c->destroyed_) return;
+  c->Invalidate();
+  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  auto& list = c->go_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+  if (it != list.end()) {
+    graveyard_.push_back(std::move(*it));
+    list.erase(it);
+  }
+  needsCompact_ = true;
+}
+
+void World::RunDestroys() {
+  // Loop: destroy handlers may ask for more destroys this frame.
+  for (int guard = 0; guard < 16; ++guard) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroys_) (d.at <= Time::timeD + kTimeEpsilon ? due : later).push_back(d);
+    destroys_.swap(later);
+    if (due.empty()) return;
+    // Handles: a target may already be gone with its parent.
+    std::vector<std::shared_ptr<detail::Handle>> hs;
+    for (auto& d : due) hs.push_back(d.target->Handle());
+    for (auto& h : hs)
+      if (h->target) DestroyNow(h->target);
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+Coroutine World::StartTask(Component* owner, Routine routine, std::string name) {
+  auto task = std::make_unique<detail::RoutineTask>();
+  detail::RoutineTask* t = task.get();
+  t->owner = owner;
+  t->name = std::move(name);
+  t->id = ++nextTaskId_;
+  auto h = routine.release();
+  h.promise().task = t;
+  t->root = h;
+  t->leaf = h;
+  tasks_.push_back(std::move(task));
+  ++owner->routineCount_;
+  Coroutine id{t->id};
+  ResumeTask(t);  // runs until its first wait, as engines do
+  return id;
+}
+
+void World::ResumeTask(detail::RoutineTask* t) {
+  t->wait = detail::WaitKind::None;
+  t->running = true;
+  t->leaf.resume();
+  t->running = false;
+  if (t->finished || t->dead) {
+    t->dead = false;  // let KillTask free it now that it is not running
+    KillTask(t);
+  }
+}
+
+void World::KillTask(detail::RoutineTask* t) {
+  if (t->root == nullptr) return;
+  if (t->running) {  // stopped from inside itself: freed when it yields
+    t->dead = true;
+    return;
+  }
+  t->dead = true;
+  if (t->owner) --t->owner->routineCount_;
+  auto root = t->root;
+  t->root = nullptr;
+  root.destroy();
+  needsCompact_ = true;
+}
+
+void World::StopTasks(Component* owner, std::string_view name, uint64_t id, bool all) {
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    detail::RoutineTask* t = tasks_[i].get();
+    if (t->owner != owner || t->root == nullptr || (t->dead && !t->running)) continue;
+    if (all || (id != 0 && t->id == id) || (id == 0 && !name.empty() && t->name == name)) KillTask(t);
+  }
+}
+
+bool World::HasTask(const Component* owner, std::string_view name) const {
+  for (auto& t : tasks_)
+    if (t->owner == owner && t->root && !t->dead && t->name == name) return true;
+  return false;
+}
+
+size_t World::routineCount() const {
+  size_t n = 0;
+  for (auto& t : tasks_) n += t->root && !t->dead;
+  return n;
+}
+
+void World::RunRoutines(bool endOfFrame) {
+  const int frame = Time::frameCount;
+  const double now = Time::timeD + kTimeEpsilon;
+  const double real = Time::unscaledTimeD + kTimeEpsilon;
+  for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
+    detail::RoutineTask* t = tasks_[i].get();
+    if (!t->root || t->dead || t->running || frame < t->minFrame) continue;
+    bool ready = false;
+    switch (t->wait) {
+      case detail::WaitKind::NextFrame: ready = !endOfFrame; break;
+      case detail::WaitKind::GameTime: ready = !endOfFrame && now >= t->until; break;
+      case detail::WaitKind::RealTime: ready = !endOfFrame && real >= t->until; break;
+      case detail::WaitKind::Predicate: ready = !endOfFrame && t->predicate && t->predicate(t->predicateState); break;
+      case detail::WaitKind::EndOfFrame: ready = endOfFrame; break;
+      case detail::WaitKind::None: break;
+    }
+    if (ready && t->root && !t->dead) ResumeTask(tasks_[i].get());
+  }
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::AddInvoke(Component* owner, std::string name, std::function<void()> fn, float delay, float rate) {
+  if (!owner->go_ || !owner->go_->activeInHierarchy_) return;
+  invokes_.push_back({owner, std::move(name), std::move(fn), Time::timeD + std::max(0.0f, delay), rate, false});
+  ++owner->invokeCount_;
+}
+
+void World::CancelInvokes(Component* owner, std::string_view name, bool all) {
+  for (auto& inv : invokes_)
+    if (!inv.dead && inv.owner == owner && (all || inv.name == name)) {
+      inv.dead = true;
+      --owner->invokeCount_;
+      inv.fn = nullptr;
+    }
+}
+
+bool World::HasInvoke(const Component* owner, std::string_view name) const {
+  for (auto& inv : invokes_)
+    if (!inv.dead && inv.owner == owner && inv.name == name) return true;
+  return false;
+}
+
+void World::RunInvokes() {
+  const double now = Time::timeD + kTimeEpsilon;
+  for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
+    if (invokes_[i].dead || now < invokes_[i].at) continue;
+    std::function<void()> fn = invokes_[i].fn;
+    if (invokes_[i].rate < 0) {
+      invokes_[i].dead = true;
+      --invokes_[i].owner->invokeCount_;
+      invokes_[i].fn = nullptr;
+    } else {
+      invokes_[i].at += invokes_[i].rate;
+    }
+    if (fn) fn();
+  }
+  std::erase_if(invokes_, [](const Invocation& inv) { return inv.dead; });
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::RunStarts() {
+  while (!startQueue_.empty()) {
+    std::vector<Component*> q;
+    q.swap(startQueue_);
+    std::vector<Ref<Component>> refs(q.begin(), q.end());
+    for (auto& r : refs) {
+      if (!r) continue;
+      r->startQueued_ = false;
+      if (r->started_ || !r->enableCalled_) continue;
+      r->started_ = true;
+      r->Start();
+    }
+    // Components enabled by a Start run their Start next frame.
+    break;
+  }
+}
+
+void World::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  std::erase(components_, nullptr);
+  std::erase_if(objects_, [](auto& p) { return p == nullptr; });
+  std::erase_if(tasks_, [](auto& t) { return t->root == nullptr && !t->running; });
+  std::erase(startQueue_, nullptr);
+}
+
+void World::Step(float unscaledDelta) {
+  World* saved = gCurrent;
+  gCurrent = this;
+  if (unscaledDelta < 0) unscaledDelta = 0;
+  Time::unscaledDeltaTime = unscaledDelta;
+  Time::unscaledTimeD += unscaledDelta;
+  Time::unscaledTime = static_cast<float>(Time::unscaledTimeD);
+  Time::realtimeSinceStartup = Time::unscaledTime;
+  float dt = std::min(unscaledDelta, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
+  Time::deltaTime = dt;
+  Time::timeD += dt;
+  Time::time = static_cast<float>(Time::timeD);
+  ++Time::frameCount;
+
+  for (auto* s : serviceOrder_) s->OnInput();
+  for (auto* s : serviceOrder_) s->OnPhysics();
+  RunStarts();
+  for (size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enableCalled_) c->Update();
+  }
+  RunRoutines(false);
+  RunInvokes();
+  for (auto* s : serviceOrder_) s->OnTimers();
+  for (auto* s : serviceOrder_) s->OnAnimate();
+  for (size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enableCalled_) c->LateUpdate();
+  }
+  for (auto* s : serviceOrder_) s->OnDraw();
+  RunRoutines(true);
+  RunDestroys();
+  RunSceneSwitch();
+  for (auto* s : serviceOrder_) s->OnFrameEnd();
+  graveyard_.clear();
+  Compact();
+  gCurrent = saved;
+}
+
+void World::SetApplicationPaused(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (components_[i] && components_[i]->awoken_) components_[i]->OnApplicationPause(paused);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::RequestScene(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+  pendingScene_ = name;
+  pendingOp_ = std::move(op);
+}
+
+void World::RunSceneSwitch() {
+  if (pendingScene_.empty()) return;
+  if (pendingOp_) {
+    if (pendingOp_->progress < 0.9f) {
+      pendingOp_->progress = 0.9f;  // loaded; activation waits at least a frame
+      return;
+    }
+    if (!pendingOp_->allowSceneActivation) return;
+  }
+  std::string name;
+  name.swap(pendingScene_);
+  auto op = std::move(pendingOp_);
+  SwitchSceneNow(name);
+  if (op) {
+    op->progress = 1;
+    op->isDone = true;
+  }
+}
+
+}  // namespace bb
