@@ -1,0 +1,97 @@
+// deps: bb_core
+// Frame cost of the engine core: Update dispatch, waiting routines, routine
+// resumes, and heap allocations per frame once warm.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/engine/core/test_world.h"
+
+// The counting allocator pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long> gAllocs{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  gAllocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace bb;
+
+namespace {
+struct Empty : Component {
+  void Update() override {}
+};
+
+struct Waiter : Component {
+  Routine Wait() {
+    for (;;) co_await WaitForSeconds{1e9f};
+  }
+};
+
+struct Ticker : Component {
+  Routine Tick() {
+    for (;;) co_await NextFrame{};
+  }
+};
+
+void BM_UpdateDispatch(benchmark::State& state) {
+  TestWorld tw;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) tw.Make("o")->AddComponent<Empty>();
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  for (auto _ : state) tw.world().Step(1.0f / 60);
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_WaitingRoutines(benchmark::State& state) {
+  TestWorld tw;
+  const int n = static_cast<int>(state.range(0));
+  auto* w = tw.Make("w")->AddComponent<Waiter>();
+  for (int i = 0; i < n; ++i) w->StartCoroutine(w->Wait());
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  for (auto _ : state) tw.world().Step(1.0f / 60);
+  state.counters["ns_per_routine"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Every routine resumes each frame: the per-resume cost.
+void BM_RoutineResume(benchmark::State& state) {
+  TestWorld tw;
+  const int n = static_cast<int>(state.range(0));
+  auto* t = tw.Make("t")->AddComponent<Ticker>();
+  for (int i = 0; i < n; ++i) t->StartCoroutine(t->Tick());
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  for (auto _ : state) tw.world().Step(1.0f / 60);
+  state.counters["ns_per_resume"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RoutineResume)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleScene(benchmark::State& state) {
+  TestWorld tw;
+  for (int i = 0; i < 100; ++i) tw.Make("o")->AddComponent<Empty>();
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  for (auto _ : state) tw.world().Step(1.0f / 60);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleScene);
+}  // namespace
