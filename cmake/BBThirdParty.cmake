@@ -21,8 +21,9 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(nlohmann_json 3 CONFIG REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
+# SDL2 also serves headless builds: the audio backend opens it only on request.
+find_package(SDL2 CONFIG REQUIRED)
 if(BB_BUILD_WINDOW)
-  find_package(SDL2 CONFIG REQUIRED)
   pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
   pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 endif()
