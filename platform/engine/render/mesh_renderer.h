@@ -1,0 +1,24 @@
+#pragma once
+// What a scene object looks like: one primitive shape, sized by the object's
+// transform, in a flat colour. The renderer reads it; the scene never calls the renderer.
+#include <string>
+
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/core/math.h"
+#include "platform/engine/render/primitive_type.h"
+
+namespace bb {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(PrimitiveType p, Color c = Color::white(), std::string mat = {})
+      : primitive(p), color(c), material(std::move(mat)) {}
+
+  PrimitiveType primitive = PrimitiveType::Box;
+  Color color = Color::white();
+  std::string material;  // "" or "Default", "Unlit", "Metal"; see material.h
+  bool visible = true;
+};
+
+}  // namespace bb

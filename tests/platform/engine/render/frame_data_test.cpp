@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/render/render.h"
+
+using namespace bb;
+
+namespace {
+
+MeshRenderer* MakeMesh(TestWorld& tw, const char* name, Vector3 pos, Color c = Color::white()) {
+  GameObject* go = tw.Make(name);
+  go->transform()->SetPosition(pos);
+  return go->AddComponent<MeshRenderer>(PrimitiveType::Box, c);
+}
+
+}  // namespace
+
+TEST(CollectFrame, DrawsOnlyActiveEnabledVisibleRenderers) {
+  TestWorld tw;
+  MakeMesh(tw, "shown", {0, 0, 5});
+  MakeMesh(tw, "inactive", {1, 0, 5})->gameObject()->SetActive(false);
+  MakeMesh(tw, "disabled", {2, 0, 5})->SetEnabled(false);
+  MakeMesh(tw, "hidden", {3, 0, 5})->visible = false;
+  MakeMesh(tw, "clear", {4, 0, 5}, Color{1, 1, 1, 0});
+  GameObject* parent = tw.Make("parent");
+  GameObject* child = GameObject::Create("child", parent->transform());
+  child->AddComponent<MeshRenderer>();
+  parent->SetActive(false);  // a hidden subtree hides its meshes
+  GameObject* doomed = MakeMesh(tw, "doomed", {5, 0, 5})->gameObject();
+  Destroy(doomed);
+  tw.StepFrames(1);
+
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.opaque.size(), 1u);
+  EXPECT_FLOAT_EQ(f.opaque[0].model.at(2, 3), 5.0f);
+  EXPECT_TRUE(f.transparent.empty());
+}
+
+TEST(CollectFrame, ModelMatrixCarriesTheTransformsScaleAndParent) {
+  TestWorld tw;
+  GameObject* parent = tw.Make("parent");
+  parent->transform()->SetPosition({10, 0, 0});
+  parent->transform()->SetLocalScale({2, 2, 2});
+  GameObject* wall = GameObject::Create("wall", parent->transform());
+  wall->transform()->SetLocalPosition({0, 1, 0});
+  wall->transform()->SetLocalScale({4, 1, 0.5f});
+  wall->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::red());
+
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.opaque.size(), 1u);
+  const DrawItem& d = f.opaque[0];
+  Vector3 corner = d.model.MultiplyPoint({0.5f, 0.5f, 0.5f});
+  EXPECT_NEAR(corner.x, 10 + 4.0f, 1e-4f);
+  EXPECT_NEAR(corner.y, 2 + 1.0f, 1e-4f);
+  EXPECT_NEAR(corner.z, 0.5f, 1e-4f);
+  EXPECT_EQ(d.color, Color::red());
+}
+
+TEST(CollectFrame, TransparentMeshesComeFarthestFirst) {
+  TestWorld tw;
+  MakeMesh(tw, "near", {0, 0, 2}, Color{1, 0, 0, 0.5f});
+  MakeMesh(tw, "far", {0, 0, 20}, Color{0, 1, 0, 0.5f});
+  MakeMesh(tw, "mid", {0, 0, 8}, Color{0, 0, 1, 0.5f});
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.transparent.size(), 3u);
+  EXPECT_FLOAT_EQ(f.transparent[0].model.at(2, 3), 20);
+  EXPECT_FLOAT_EQ(f.transparent[1].model.at(2, 3), 8);
+  EXPECT_FLOAT_EQ(f.transparent[2].model.at(2, 3), 2);
+}
+
+TEST(CollectFrame, LightingComesFromTheFirstEnabledComponentsOrDefaults) {
+  TestWorld tw;
+  FrameData none = CollectFrame(tw.world(), CameraView{});
+  EXPECT_TRUE(none.lighting.fog);  // the defaults of RenderSettings
+  EXPECT_NEAR(none.lighting.lightDirection.magnitude(), 1.0f, 1e-5f);
+
+  GameObject* off = tw.Make("offLight");
+  off->AddComponent<Light>()->intensity = 9;
+  off->GetComponent<Light>()->SetEnabled(false);
+  GameObject* sun = tw.Make("sun");
+  Light* l = sun->AddComponent<Light>();
+  l->color = {1, 0.5f, 0.25f, 1};
+  l->intensity = 2;
+  l->useTransform = true;
+  sun->transform()->SetEulerAngles({90, 0, 0});  // pointing straight down
+  RenderSettings* rs = tw.Make("settings")->AddComponent<RenderSettings>();
+  rs->skyColor = {0.1f, 0.2f, 0.3f, 1};
+  rs->fogDensity = 0;
+
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  EXPECT_NEAR(f.lighting.lightDirection.y, -1.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(f.lighting.lightColor.r, 2.0f);
+  EXPECT_FLOAT_EQ(f.lighting.lightColor.g, 1.0f);
+  EXPECT_EQ(f.lighting.skyColor, (Color{0.1f, 0.2f, 0.3f, 1}));
+  EXPECT_FALSE(f.lighting.fog);  // zero density means no fog
+
+  l->useTransform = false;
+  l->direction = Vector3::zero();  // unusable: falls back to straight down rather than NaN
+  EXPECT_EQ(CollectFrame(tw.world(), CameraView{}).lighting.lightDirection, Vector3::down());
+}
+
+TEST(Material, KnownNamesAndUnknownFallsBackWithOneWarning) {
+  TestWorld tw;
+  EXPECT_TRUE(LookupMaterial("").lit);
+  EXPECT_FALSE(LookupMaterial("Unlit").lit);
+  EXPECT_GT(LookupMaterial("Metal").specular, 0);
+  MaterialParams odd = LookupMaterial("Chrome-ish");
+  EXPECT_TRUE(odd.lit);
+  EXPECT_EQ(odd.specular, 0);
+  EXPECT_TRUE(tw.Logged("Unknown material \"Chrome-ish\", drawing it as Default"));
+  Debug::ClearCaptured();
+  LookupMaterial("Chrome-ish");
+  EXPECT_FALSE(tw.Logged("Unknown material \"Chrome-ish\", drawing it as Default"));
+}
+
+TEST(Fog, FadesWithDistanceAndIgnoresNegativeInput) {
+  EXPECT_FLOAT_EQ(FogFactor(0.05f, 0), 1.0f);
+  EXPECT_FLOAT_EQ(FogFactor(0, 1000), 1.0f);
+  EXPECT_GT(FogFactor(0.05f, 10), FogFactor(0.05f, 30));
+  EXPECT_NEAR(FogFactor(0.05f, 20), std::exp(-1.0f), 1e-6f);
+  EXPECT_FLOAT_EQ(FogFactor(-1, 50), 1.0f);
+}
+
+TEST(CameraView, ProjectsPointsIntoTheViewport) {
+  CameraView cam;
+  cam.position = {0, 1, 0};
+  cam.fieldOfView = 90;
+  Vector3 centre = cam.WorldToViewportPoint({0, 1, 10}, 1.0f);
+  EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(centre.z, 10, 1e-5f);
+  // At 90 degrees, a point as far up as it is ahead sits on the top edge.
+  EXPECT_NEAR(cam.WorldToViewportPoint({0, 11, 10}, 1.0f).y, 1.0f, 1e-5f);
+  EXPECT_NEAR(cam.WorldToViewportPoint({10, 1, 10}, 2.0f).x, 0.75f, 1e-5f);
+
+  // The projection matrix agrees with the helper.
+  Matrix4x4 vp = cam.ProjectionMatrix(2.0f) * cam.ViewMatrix();
+  Vector3 p{3, 2, 7};
+  const float* m = vp.m;
+  float cx = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+  float cy = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+  float cw = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+  Vector3 v = cam.WorldToViewportPoint(p, 2.0f);
+  EXPECT_NEAR(cx / cw * 0.5f + 0.5f, v.x, 1e-5f);
+  EXPECT_NEAR(cy / cw * 0.5f + 0.5f, v.y, 1e-5f);
+}
+
+TEST(FramePacer, WaitsOutTheRestOfTheFrame) {
+  FramePacer p(60);
+  EXPECT_NEAR(p.WaitSeconds(1.0, 1.005), 1.0 / 60 - 0.005, 1e-9);
+  EXPECT_EQ(p.WaitSeconds(1.0, 1.05), 0);  // a slow frame never waits
+  p.SetTargetFrameRate(0);
+  EXPECT_EQ(p.WaitSeconds(1.0, 1.0), 0);
+}

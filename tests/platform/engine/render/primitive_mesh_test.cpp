@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/render/primitive_mesh.h"
+
+using namespace bb;
+
+namespace {
+
+struct ShapeCase {
+  PrimitiveType type;
+  Vector3 halfExtent;  // expected bounds are +/- this
+  const char* name;
+};
+
+// Closest point on the shape's own axis (its "core"), from which a surface normal points outward.
+Vector3 Core(PrimitiveType t, Vector3 p) {
+  switch (t) {
+    case PrimitiveType::Sphere: return {};
+    case PrimitiveType::Capsule: return {0, Mathf::Clamp(p.y, -0.5f, 0.5f), 0};
+    case PrimitiveType::Cylinder: return {0, std::fabs(p.y) > 0.999f && std::hypot(p.x, p.z) < 0.499f ? 0 : p.y, 0};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+class PrimitiveShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PrimitiveShape, FitsItsUnitBoundsWithValidTrianglesAndOutwardNormals) {
+  const ShapeCase& c = GetParam();
+  MeshData m = BuildPrimitiveMesh(c.type);
+  ASSERT_FALSE(m.vertices.empty());
+  ASSERT_EQ(m.indices.size() % 3, 0u);
+  for (uint32_t i : m.indices) ASSERT_LT(i, m.vertices.size());
+
+  Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  for (const MeshVertex& v : m.vertices) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    EXPECT_NEAR(v.normal.magnitude(), 1.0f, 1e-4f);
+    if (c.type != PrimitiveType::Plane) {
+      EXPECT_GE(Vector3::Dot(v.normal, v.position - Core(c.type, v.position)), -1e-4f) << c.name;
+    }
+  }
+  for (int a = 0; a < 3; ++a) {
+    EXPECT_NEAR(hi[a], c.halfExtent[a], 1e-4f) << c.name << " axis " << a;
+    EXPECT_NEAR(lo[a], -c.halfExtent[a], 1e-4f) << c.name << " axis " << a;
+  }
+  // No degenerate triangles: every one has area.
+  for (size_t i = 0; i < m.indices.size(); i += 3) {
+    Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+            d = m.vertices[m.indices[i + 2]].position;
+    ASSERT_GT(Vector3::Cross(b - a, d - a).magnitude(), 1e-7f) << c.name << " triangle " << i / 3;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PrimitiveShape,
+    ::testing::Values(ShapeCase{PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, "Box"},
+                      ShapeCase{PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, "Sphere"},
+                      ShapeCase{PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, "Capsule"},
+                      ShapeCase{PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, "Cylinder"},
+                      ShapeCase{PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, "Plane"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrimitiveMesh, PlaneFacesUp) {
+  for (const MeshVertex& v : BuildPrimitiveMesh(PrimitiveType::Plane).vertices) EXPECT_EQ(v.normal, Vector3::up());
+}
