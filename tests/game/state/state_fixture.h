@@ -1,0 +1,37 @@
+#pragma once
+// A fresh preference store in a temporary folder and the stores at their
+// process-start values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/state/state_flow.h"
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/io/prefs.h"
+
+class StateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("bb_state_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    bb::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
+    ResetStoresToProcessStart();
+  }
+  void TearDown() override {
+    bb::PlayerPrefs::Close();
+    ResetStoresToProcessStart();
+    std::filesystem::remove_all(dir_);
+  }
+  // Closes and reopens the store, as a new process would.
+  void Reopen() {
+    bb::PlayerPrefs::Close();
+    bb::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
+  }
+
+  bb::TestWorld tw;
+  std::filesystem::path dir_;
+};
