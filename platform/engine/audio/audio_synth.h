@@ -1,0 +1,27 @@
+#pragma once
+// Procedurally synthesized clips, so the game has sounds without sample files.
+// Deterministic: the noise comes from a fixed-seed generator of its own.
+#include "platform/engine/audio/audio_clip.h"
+
+namespace bb::AudioSynth {
+
+inline constexpr int kRate = 22050;
+
+AudioClipPtr Tone(std::string name, float hz, float seconds, float volume = 0.5f);
+AudioClipPtr Click();
+AudioClipPtr Beep();
+AudioClipPtr Warning();
+AudioClipPtr Shot();
+AudioClipPtr DryFire();
+AudioClipPtr Hit();
+AudioClipPtr HeadShot();
+AudioClipPtr CrateBreak();
+AudioClipPtr LowHealthBeep();
+AudioClipPtr UnlockJingle();
+AudioClipPtr PickUp();
+AudioClipPtr Reload();
+AudioClipPtr Footstep();
+AudioClipPtr AmbienceLoop(float seconds = 4.0f);
+AudioClipPtr Music(float seconds = 8.0f);
+
+}  // namespace bb::AudioSynth
