@@ -1,0 +1,155 @@
+#include "game/util/my_pool_manager.h"
+
+#include <algorithm>
+
+#include "game/util/delay_to_invoke.h"
+
+using namespace bb;
+
+void MyPoolManager::Awake() {
+  if (instance && instance.get() != this) {
+    bb::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  DontDestroyOnLoad(gameObject());
+  myTransform = transform();
+}
+
+void MyPoolManager::Start() {
+  for (const MyPreloadTemplate& r : PreloadTemplatesList) {
+    // An invalid record ends the walk: later records are not preloaded either.
+    if (r.Amount <= 0 || !r.Template) break;
+    const Template* t = r.Template;
+    const int amount = r.Amount;
+    if (r.delay <= 0) {
+      if (auto* pm = Instance()) pm->Fill(t, Vector3::zero(), Quaternion::identity(), amount);
+    } else {
+      StartCoroutine(DelayToInvoke::DelayToInvokeDo(
+          [t, amount] {
+            if (auto* pm = Instance()) pm->Fill(t, Vector3::zero(), Quaternion::identity(), amount);
+          },
+          static_cast<float>(r.delay)));
+    }
+  }
+}
+
+void MyPoolManager::Update() {
+  despawnTimers_.RunDue([this](GameObject* go) { DespawnNow(go); });
+}
+
+void MyPoolManager::Fill(const Template* t, Vector3 position, Quaternion rotation, int amount) {
+  if (!t) return;
+  auto [it, added] = objectsInPoolDic.try_emplace(t->name);
+  if (!added) return;  // an existing pool is not topped up
+  for (int i = 0; i < amount; ++i) {
+    GameObject* go = bb::Instantiate(t, position, rotation);
+    if (!go) return;
+    go->SetActive(false);
+    go->name = t->name;
+    go->transform()->SetParent(myTransform.get());
+    objectsInPoolDic[t->name].emplace_back(go);
+  }
+}
+
+void MyPoolManager::CreatePoolObj(const MyPreloadTemplate* record) {
+  MyPoolManager* pm = Instance();
+  if (!pm || !record || !record->Template) return;
+  if (record->delay > 0) {
+    const Template* t = record->Template;
+    const int amount = record->Amount;
+    pm->StartCoroutine(DelayToInvoke::DelayToInvokeDo(
+        [t, amount] {
+          if (auto* p = Instance()) p->Fill(t, Vector3::zero(), Quaternion::identity(), amount);
+        },
+        static_cast<float>(record->delay)));
+    return;
+  }
+  pm->Fill(record->Template, Vector3::zero(), Quaternion::identity(), record->Amount);
+}
+
+GameObject* MyPoolManager::Spawn(const Template* t) {
+  return Spawn(t, Vector3::zero(), Quaternion::identity(), nullptr);
+}
+GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position) {
+  return Spawn(t, position, Quaternion::identity(), nullptr);
+}
+GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion rotation) {
+  return Spawn(t, position, rotation, nullptr);
+}
+
+GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion rotation, Transform* parent) {
+  MyPoolManager* pm = Instance();
+  if (!pm) return nullptr;
+  if (!t) {
+    Debug::LogWarning("MyPoolManager.Spawn: the template is missing");
+    return nullptr;
+  }
+  auto it = pm->objectsInPoolDic.find(t->name);
+  if (it != pm->objectsInPoolDic.end()) {
+    auto& list = it->second;
+    while (!list.empty()) {
+      GameObject* go = list.front().get();
+      if (!go || go->IsDestroyPending()) {
+        list.erase(list.begin());
+        continue;
+      }
+      // Placed before activation, so enable handlers already see the new pose.
+      go->transform()->SetPosition(position);
+      go->transform()->SetRotation(rotation);
+      go->transform()->SetParent(parent);
+      go->SetActive(true);
+      // An enable handler may have changed the list; take this object out wherever it is.
+      auto& now = pm->objectsInPoolDic[t->name];
+      auto at = std::find(now.begin(), now.end(), go);
+      if (at != now.end()) now.erase(at);
+      return go;
+    }
+  }
+  GameObject* go = bb::Instantiate(t, position, rotation);
+  if (!go) return nullptr;
+  go->transform()->SetParent(parent);
+  go->name = t->name;
+  pm->objectsInPoolDic.try_emplace(t->name);
+  return go;
+}
+
+void MyPoolManager::Despawn(GameObject* obj) {
+  if (!obj) return;
+  MyPoolManager* pm = Instance();
+  if (!pm) {
+    bb::Destroy(obj);  // nowhere to keep it
+    return;
+  }
+  pm->DespawnNow(obj);
+}
+
+void MyPoolManager::DespawnNow(GameObject* obj) {
+  if (!obj || obj->IsDestroyPending()) return;
+  auto it = objectsInPoolDic.find(obj->name);
+  if (it == objectsInPoolDic.end()) {
+    bb::Destroy(obj);
+    return;
+  }
+  auto& list = it->second;
+  // Already waiting here: a second entry would hand one object to two owners.
+  if (std::find(list.begin(), list.end(), obj) != list.end()) return;
+  obj->SetActive(false);
+  obj->transform()->SetParent(myTransform.get());
+  list.emplace_back(obj);
+}
+
+void MyPoolManager::Despawn(GameObject* obj, float delay) {
+  MyPoolManager* pm = Instance();
+  if (!pm || !obj) return;
+  if (delay <= 0) {
+    pm->DespawnNow(obj);
+    return;
+  }
+  pm->despawnTimers_.Add(obj, delay);
+}
+
+size_t MyPoolManager::AvailableCount(const std::string& templateName) const {
+  auto it = objectsInPoolDic.find(templateName);
+  return it == objectsInPoolDic.end() ? 0 : it->second.size();
+}
