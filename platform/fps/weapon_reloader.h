@@ -1,0 +1,32 @@
+#pragma once
+// Reloads the gun it sits on: when a reload starts, attacks pause for the
+// handler's reload pause; when the reload clip's length has passed, reserve
+// units move into the magazine. Putting the gun away cancels the reload.
+#include "platform/engine/anim/animation_clip.h"
+#include "platform/engine/core/engine.h"
+#include "platform/fps/fps_hooks.h"
+
+namespace bb {
+
+class WeaponReloader : public Component {
+ public:
+  AnimationClipPtr reloadAnimation;  // its length is the reload's length
+  float reloadDuration = 1;          // used when there is no clip
+  SoundClip reloadSound;
+
+  float ReloadLength() const { return reloadAnimation ? reloadAnimation->length : reloadDuration; }
+  // False when already reloading, the magazine is full, or no reserve is left.
+  bool TryStartReload();
+  bool isReloading() const { return reloading_; }
+
+  void OnDisable() override {
+    reloading_ = false;
+    StopCoroutine("Reload");
+  }
+
+ private:
+  Routine Reload(float seconds);
+  bool reloading_ = false;
+};
+
+}  // namespace bb
