@@ -1,0 +1,78 @@
+#include "platform/engine/io/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/engine/core/log.h"
+
+namespace bb::Image {
+
+namespace {
+void Append(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<uint8_t>*>(context);
+  auto* bytes = static_cast<uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Texture& t) {
+  std::vector<uint8_t> out;
+  if (!t.valid() || (t.channels != 3 && t.channels != 4)) {
+    Debug::LogError("PNG: cannot encode a texture of " + std::to_string(t.width) + "x" + std::to_string(t.height) +
+                    "x" + std::to_string(t.channels));
+    return out;
+  }
+  if (!stbi_write_png_to_func(Append, &out, t.width, t.height, t.channels, t.pixels.data(), t.width * t.channels)) {
+    Debug::LogError("PNG: encoding failed");
+    out.clear();
+  }
+  return out;
+}
+
+std::optional<Texture> Decode(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  int w = 0, h = 0, n = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n)) return std::nullopt;
+  int want = (n == 2 || n == 4) ? 4 : 3;
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, want);
+  if (!data) return std::nullopt;
+  Texture t(w, h, want);
+  std::copy(data, data + t.pixels.size(), t.pixels.begin());
+  stbi_image_free(data);
+  return t;
+}
+
+bool WritePng(const Texture& texture, const std::string& path) {
+  std::vector<uint8_t> png = EncodePng(texture);
+  if (png.empty()) return false;
+  // Write beside the target and rename, so a reader never sees half a file.
+  std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) {
+      Debug::LogError("PNG: cannot write " + path);
+      std::remove(tmp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    Debug::LogError("PNG: cannot write " + path);
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::optional<Texture> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Decode(bytes);
+}
+
+}  // namespace bb::Image

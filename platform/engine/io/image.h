@@ -1,0 +1,32 @@
+#pragma once
+// Images in memory and as PNG. Rows run top to bottom; channels are 3 (RGB)
+// or 4 (RGBA), one byte each.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bb {
+
+struct Texture {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  std::vector<uint8_t> pixels;  // width * height * channels bytes
+
+  Texture() = default;
+  Texture(int w, int h, int c) : width(w), height(h), channels(c), pixels(static_cast<size_t>(w) * h * c) {}
+  bool valid() const { return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * height * channels; }
+};
+
+namespace Image {
+// PNG bytes of a 3- or 4-channel texture; empty on an invalid texture.
+std::vector<uint8_t> EncodePng(const Texture& texture);
+// Decodes PNG or JPEG bytes, keeping the file's own channel count (grey becomes RGB).
+std::optional<Texture> Decode(const std::vector<uint8_t>& bytes);
+// Writes the texture as PNG, replacing the file; false (and a log line) on failure.
+bool WritePng(const Texture& texture, const std::string& path);
+std::optional<Texture> ReadFile(const std::string& path);
+}  // namespace Image
+
+}  // namespace bb

@@ -1,0 +1,164 @@
+#include "platform/engine/io/settings.h"
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "platform/engine/core/log.h"
+
+namespace bb {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// One settable key: its dotted name, and how to take a JSON value (false: wrong type).
+struct Field {
+  const char* key;
+  std::function<bool(Settings&, const Json&)> take;
+};
+
+Field Text(const char* key, std::string Settings::*m) {
+  return {key, [m](Settings& s, const Json& v) {
+            if (!v.is_string()) return false;
+            s.*m = v.get<std::string>();
+            return true;
+          }};
+}
+Field Number(const char* key, double Settings::*m) {
+  return {key, [m](Settings& s, const Json& v) {
+            if (!v.is_number()) return false;
+            s.*m = v.get<double>();
+            return true;
+          }};
+}
+Field Integer(const char* key, int Settings::*m) {
+  return {key, [m](Settings& s, const Json& v) {
+            if (!v.is_number_integer()) return false;
+            s.*m = v.get<int>();
+            return true;
+          }};
+}
+void AddTestAd(std::vector<Field>& out, const std::string& placement, TestAdBehaviour Settings::*m) {
+  static std::vector<std::string> names;  // keeps the key texts alive
+  names.push_back("testAds." + placement + ".fill");
+  out.push_back({names.back().c_str(), [m](Settings& s, const Json& v) {
+                   if (!v.is_boolean()) return false;
+                   (s.*m).fill = v.get<bool>();
+                   return true;
+                 }});
+  names.push_back("testAds." + placement + ".reward");
+  out.push_back({names.back().c_str(), [m](Settings& s, const Json& v) {
+                   if (!v.is_boolean()) return false;
+                   (s.*m).reward = v.get<bool>();
+                   return true;
+                 }});
+  names.push_back("testAds." + placement + ".seconds");
+  out.push_back({names.back().c_str(), [m](Settings& s, const Json& v) {
+                   if (!v.is_number()) return false;
+                   (s.*m).seconds = v.get<float>();
+                   return true;
+                 }});
+}
+
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = [] {
+    std::vector<Field> f = {
+        Text("channel", &Settings::channel),
+        Text("storeUrl", &Settings::storeUrl),
+        Text("publisherUrl", &Settings::publisherUrl),
+        Text("timeServerUrl", &Settings::timeServerUrl),
+        Number("httpTimeoutSeconds", &Settings::httpTimeoutSeconds),
+        Text("ads.appId", &Settings::adAppId),
+        Text("ads.appKey", &Settings::adAppKey),
+        Text("ads.bannerId", &Settings::bannerId),
+        Text("ads.interstitialId", &Settings::interstitialId),
+        Text("ads.rewardedId", &Settings::rewardedId),
+        Text("ads.videoId", &Settings::videoId),
+        Text("remoteConfigSource", &Settings::remoteConfigSource),
+        Text("antiAddiction.gameId", &Settings::antiAddictionGameId),
+        Text("antiAddiction.contact", &Settings::antiAddictionContact),
+        Text("antiAddiction.defaultPassword", &Settings::antiAddictionDefaultPassword),
+        Text("applicationIdentifier", &Settings::applicationIdentifier),
+        Text("version", &Settings::version),
+        Text("languageOverride", &Settings::languageOverride),
+        Text("dataFolder", &Settings::dataFolder),
+        Text("cacheFolder", &Settings::cacheFolder),
+        Integer("targetFrameRate", &Settings::targetFrameRate),
+    };
+    AddTestAd(f, "banner", &Settings::testBanner);
+    AddTestAd(f, "interstitial", &Settings::testInterstitial);
+    AddTestAd(f, "rewarded", &Settings::testRewarded);
+    AddTestAd(f, "video", &Settings::testVideo);
+    return f;
+  }();
+  return fields;
+}
+
+const Field* FindField(const std::string& key) {
+  for (const Field& f : Fields())
+    if (key == f.key) return &f;
+  return nullptr;
+}
+
+bool IsPrefix(const std::string& key) {
+  for (const Field& f : Fields()) {
+    std::string_view k = f.key;
+    if (k.size() > key.size() && k.substr(0, key.size()) == key && k[key.size()] == '.') return true;
+  }
+  return false;
+}
+
+// Messages name keys only, never values: some values are secrets.
+void Apply(Settings& s, const Json& obj, const std::string& prefix) {
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+    if (const Field* f = FindField(key)) {
+      if (!f->take(s, it.value())) Debug::LogWarning("Settings: \"" + key + "\" has the wrong type; keeping its default");
+    } else if (IsPrefix(key)) {
+      if (it.value().is_object())
+        Apply(s, it.value(), key);
+      else
+        Debug::LogWarning("Settings: \"" + key + "\" has the wrong type; keeping its default");
+    } else {
+      Debug::LogWarning("Settings: unknown key \"" + key + "\"");
+    }
+  }
+}
+
+Settings& Global() {
+  static Settings s;
+  return s;
+}
+
+}  // namespace
+
+Settings& Settings::Get() { return Global(); }
+void Settings::Reset() { Global() = Settings{}; }
+
+bool Settings::LoadJson(const std::string& text) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Debug::LogError("Settings: not a JSON object; keeping the current settings");
+    return false;
+  }
+  Settings s;
+  Apply(s, j, "");
+  Global() = std::move(s);
+  return true;
+}
+
+bool Settings::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Debug::LogError("Settings: cannot read " + path + "; keeping the current settings");
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return LoadJson(ss.str());
+}
+
+}  // namespace bb

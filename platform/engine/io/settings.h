@@ -1,0 +1,62 @@
+#pragma once
+// The game's settings: one JSON file over defaults compiled into the game.
+// An unknown key is warned about; a value of the wrong type is refused (the
+// default stays). Secret values are never written to the log.
+#include <string>
+
+namespace bb {
+
+// How the stand-in ad network answers for one placement.
+struct TestAdBehaviour {
+  bool fill = true;       // an ad is ready when asked
+  bool reward = true;     // a rewarded show grants its reward
+  float seconds = 1.0f;   // how long a shown ad stays up
+};
+
+struct Settings {
+  // Build channel and addresses.
+  std::string channel = "Official";
+  std::string storeUrl = "https://boneblast.example.com/store";
+  std::string publisherUrl = "https://boneblast.example.com/promo";
+  std::string timeServerUrl = "https://www.example.com/";
+  double httpTimeoutSeconds = 10.0;
+
+  // Ad-mediation account and placements.
+  std::string adAppId = "boneblast-test-app";
+  std::string adAppKey;  // secret
+  std::string bannerId = "banner";
+  std::string interstitialId = "interstitial";
+  std::string rewardedId = "rewarded";
+  std::string videoId = "video";
+  TestAdBehaviour testBanner;
+  TestAdBehaviour testInterstitial;
+  TestAdBehaviour testRewarded;
+  TestAdBehaviour testVideo;
+
+  // Remote configuration: a JSON file path or an http(s) address; empty: defaults only.
+  std::string remoteConfigSource;
+
+  // Anti-addiction login.
+  std::string antiAddictionGameId = "0";
+  std::string antiAddictionContact;
+  std::string antiAddictionDefaultPassword;  // secret
+
+  // Application.
+  std::string applicationIdentifier = "com.boneblast.game";
+  std::string version = "1.0.0";
+  std::string languageOverride;  // a language name ("German") or a locale ("de_DE"); empty: the system's
+  std::string dataFolder;        // empty: the XDG data folder
+  std::string cacheFolder;       // empty: the XDG cache folder (or <dataFolder>/cache)
+  int targetFrameRate = 60;
+
+  // The process-wide settings.
+  static Settings& Get();
+  // Back to the compiled-in defaults.
+  static void Reset();
+  // Replace the settings with defaults overlaid by the JSON. On a parse error
+  // the previous settings stay and false is returned.
+  static bool LoadJson(const std::string& text);
+  static bool LoadFile(const std::string& path);
+};
+
+}  // namespace bb
