@@ -1,0 +1,65 @@
+#include "platform/engine/render/gl/renderer.h"
+
+#include <SDL.h>
+
+#include "platform/engine/core/log.h"
+#include "platform/engine/render/frame_data.h"
+
+namespace bb {
+namespace {
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+bool Renderer::Open(const RendererOptions& o) {
+  Close();
+  if (!window_.Open(o.window)) {
+    error_ = window_.error();
+    return false;
+  }
+  if (!scene_.Init()) {
+    error_ = "scene shader: " + scene_.error();
+    Close();
+    return false;
+  }
+  if (!ui_.Init(window_, o.uiTexts, o.fontSize)) Debug::LogWarning("Interface drawing is off: ImGui could not start");
+  pacer_.SetTargetFrameRate(o.targetFrameRate);
+  frameStart_ = Now();
+  return true;
+}
+
+void Renderer::Close() {
+  if (window_.isOpen()) {
+    ui_.Shutdown();
+    scene_.Release();
+  }
+  window_.Close();
+}
+
+const WindowInput& Renderer::PollInput() {
+  input_.BeginFrame();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    ui_.ProcessEvent(e);
+    MapEvent(e, input_);
+  }
+  return input_;
+}
+
+void Renderer::Render(const World& world, const CameraView& camera) {
+  if (!window_.isOpen()) return;
+  int w = width(), h = height();
+  scene_.Draw(CollectFrame(world, camera), camera, w, h);
+  ui_.Draw(w, h, overlay_);
+}
+
+void Renderer::Present() {
+  if (!window_.isOpen()) return;
+  window_.Swap();
+  double wait = pacer_.WaitSeconds(frameStart_, Now());
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  frameStart_ = Now();
+}
+
+}  // namespace bb

@@ -1,0 +1,65 @@
+#pragma once
+// The window's frame: events in, scene and interface drawn, frame capped, and
+// a capture on request. One per process.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/render/camera_view.h"
+#include "platform/engine/render/frame_pacer.h"
+#include "platform/engine/render/gl/capture.h"
+#include "platform/engine/render/gl/input_map.h"
+#include "platform/engine/render/gl/scene_pass.h"
+#include "platform/engine/render/gl/ui_pass.h"
+#include "platform/engine/render/gl/window.h"
+
+namespace bb {
+
+class World;
+
+struct RendererOptions {
+  WindowOptions window;
+  int targetFrameRate = 60;
+  std::vector<std::string> uiTexts;  // glyphs to bake into the interface font
+  float fontSize = 22.0f;
+};
+
+class Renderer {
+ public:
+  // False with `error()` set when no window or GL 3.3 context can be made:
+  // the caller then runs headless.
+  bool Open(const RendererOptions& options);
+  void Close();
+  bool isOpen() const { return window_.isOpen(); }
+  const std::string& error() const { return error_; }
+
+  // Drains the window's events into this frame's input.
+  const WindowInput& PollInput();
+  const WindowInput& input() const { return input_; }
+
+  // Scene from `camera`, then the interface overlay (may be empty).
+  void Render(const World& world, const CameraView& camera);
+  void SetOverlay(std::function<void(ImDrawList&)> overlay) { overlay_ = std::move(overlay); }
+  // The frame just rendered (call before Present).
+  Image Capture() const { return CaptureFrame(width(), height()); }
+  // Shows the frame, then waits out the frame cap.
+  void Present();
+
+  void SetTargetFrameRate(int fps) { pacer_.SetTargetFrameRate(fps); }
+  int width() const { return window_.width(); }
+  int height() const { return window_.height(); }
+  Window& window() { return window_; }
+  UiPass& ui() { return ui_; }
+
+ private:
+  Window window_;
+  ScenePass scene_;
+  UiPass ui_;
+  FramePacer pacer_;
+  WindowInput input_;
+  std::function<void(ImDrawList&)> overlay_;
+  std::string error_;
+  double frameStart_ = 0;
+};
+
+}  // namespace bb

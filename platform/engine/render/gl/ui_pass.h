@@ -1,0 +1,46 @@
+#pragma once
+// Dear ImGui, set up to draw the game's interface on top of the scene. ImGui
+// only draws: the widgets stay the game's model.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+union SDL_Event;
+
+namespace bb {
+
+class Window;
+
+inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+class UiPass {
+ public:
+  UiPass() = default;
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  // `texts`: every string the interface may show; glyphs are baked for those
+  // characters only (plus Latin), which keeps the CJK atlas small.
+  bool Init(Window& window, const std::vector<std::string>& texts, float fontSize = 22.0f);
+  void Shutdown();
+  bool ready() const { return ready_; }
+  bool cjkFontLoaded() const { return cjkFont_ != nullptr; }
+  ImFont* font() const { return cjkFont_; }
+  int atlasWidth() const { return atlasW_; }
+  int atlasHeight() const { return atlasH_; }
+
+  void ProcessEvent(const SDL_Event& event);
+  // One interface frame: `draw` fills the background draw list of the whole screen.
+  void Draw(int width, int height, const std::function<void(ImDrawList&)>& draw);
+
+ private:
+  bool ready_ = false;
+  ImFont* cjkFont_ = nullptr;
+  int atlasW_ = 0, atlasH_ = 0;
+  ImVector<ImWchar> ranges_;
+};
+
+}  // namespace bb

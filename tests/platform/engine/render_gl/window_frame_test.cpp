@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/render/gl/renderer.h"
+#include "platform/engine/render/render.h"
+
+using namespace bb;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+const char* kTimeLeft = "剩余时间：";
+
+// One window for the suite: opening one costs about 0.1 s.
+class WindowFrame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // No X server: SDL's offscreen driver (Mesa EGL) gives the same frames.
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    renderer_ = new Renderer;
+    RendererOptions o;
+    o.window.width = kW;
+    o.window.height = kH;
+    o.window.hidden = true;
+    o.window.vsync = false;
+    o.targetFrameRate = 0;
+    o.uiTexts = {kTimeLeft, "Pause"};
+    if (!renderer_->Open(o)) {
+      skipReason_ = "no GL 3.3 context: " + renderer_->error();
+      delete renderer_;
+      renderer_ = nullptr;
+    }
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    renderer_ = nullptr;
+  }
+  void SetUp() override {
+    if (!renderer_) GTEST_SKIP() << skipReason_;
+    renderer_->SetOverlay(nullptr);
+  }
+
+  // Floor, a red box straight ahead, a blue sky; camera at eye height looking +Z.
+  static CameraView BuildScene(TestWorld& tw) {
+    GameObject* floor = tw.Make("floor");
+    floor->AddComponent<MeshRenderer>(PrimitiveType::Plane, Color{0.45f, 0.45f, 0.45f, 1});
+    floor->transform()->SetLocalScale({4, 1, 4});
+    GameObject* box = tw.Make("box");
+    box->transform()->SetPosition({0, 1.5f, 6});
+    box->transform()->SetLocalScale({2, 2, 2});
+    box->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{0.9f, 0.1f, 0.1f, 1});
+    GameObject* sun = tw.Make("sun");
+    Light* l = sun->AddComponent<Light>();
+    l->direction = {0.2f, -0.6f, 1.0f};  // from behind the camera, so the box's face is lit
+    RenderSettings* rs = tw.Make("look")->AddComponent<RenderSettings>();
+    rs->skyColor = {0.30f, 0.55f, 0.90f, 1};
+    rs->fogDensity = 0.01f;
+    CameraView cam;
+    cam.position = {0, 1.5f, 0};
+    cam.fieldOfView = 60;
+    return cam;
+  }
+
+  static Image RenderOnce(const World& w, const CameraView& cam) {
+    renderer_->Render(w, cam);
+    Image img = renderer_->Capture();
+    renderer_->Present();
+    return img;
+  }
+
+  static inline Renderer* renderer_ = nullptr;
+  static inline std::string skipReason_;
+};
+
+void ExpectColour(Color got, Color want, float tol, const char* where) {
+  EXPECT_NEAR(got.r, want.r, tol) << where;
+  EXPECT_NEAR(got.g, want.g, tol) << where;
+  EXPECT_NEAR(got.b, want.b, tol) << where;
+}
+
+}  // namespace
+
+TEST_F(WindowFrame, DrawsTheBoxTheFloorAndTheSky) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  Image img = RenderOnce(tw.world(), cam);
+  ASSERT_EQ(img.width, kW);
+  ASSERT_EQ(img.height, kH);
+
+  Color centre = img.Pixel(kW / 2, kH / 2);
+  EXPECT_GT(centre.r, 0.5f);
+  EXPECT_LT(centre.g, 0.25f);
+  EXPECT_LT(centre.b, 0.25f);
+  ExpectColour(img.Pixel(kW / 2, 2), {0.30f, 0.55f, 0.90f, 1}, 0.02f, "sky at the top");
+  Color floor = img.Pixel(kW / 2, kH - 3);
+  EXPECT_NEAR(floor.r, floor.g, 0.03f) << "floor is grey";
+  EXPECT_NEAR(floor.g, floor.b, 0.06f) << "floor is grey";
+  EXPECT_GT(floor.r, 0.2f);
+
+  // The box sits where the camera helper says it does.
+  Vector3 top = cam.WorldToViewportPoint({0, 2.4f, 5}, static_cast<float>(kW) / kH);
+  int y = static_cast<int>((1 - top.y) * kH);
+  EXPECT_GT(img.Pixel(kW / 2, y).r, 0.5f);
+  EXPECT_LT(img.Pixel(kW / 2, y - 12).r, 0.5f) << "above the box is sky";
+
+  std::string out = ::testing::TempDir() + "render_gl_scene.png";
+  EXPECT_TRUE(WritePng(img, out));
+}
+
+TEST_F(WindowFrame, HiddenAndInactiveMeshesAreNotDrawnAndTheViewFollowsTheCamera) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  GameObject::Find("box")->GetComponent<MeshRenderer>()->visible = false;
+  Image hidden = RenderOnce(tw.world(), cam);
+  EXPECT_LT(hidden.Pixel(kW / 2, kH / 2).r, 0.5f);
+
+  GameObject::Find("box")->GetComponent<MeshRenderer>()->visible = true;
+  cam.rotation = Quaternion::Euler(0, 90, 0);  // turned right: the box leaves the view
+  Image turned = RenderOnce(tw.world(), cam);
+  EXPECT_LT(turned.Pixel(kW / 2, kH / 2).r, 0.5f);
+
+  cam.rotation = Quaternion::identity();
+  GameObject::Find("box")->SetActive(false);
+  EXPECT_LT(RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2).r, 0.5f);
+}
+
+TEST_F(WindowFrame, FogPullsDistantSurfacesTowardsTheFogColour) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  auto* box = GameObject::Find("box");
+  RenderSettings* rs = GameObject::Find("look")->GetComponent<RenderSettings>();
+  rs->fogColor = {0, 1, 0, 1};
+  rs->fogDensity = 0.2f;
+  Color nearC = RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2);
+  box->transform()->SetPosition({0, 1.5f, 20});
+  box->transform()->SetLocalScale({6, 6, 6});
+  Color farC = RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2);
+  EXPECT_GT(farC.g, nearC.g + 0.3f);
+  EXPECT_LT(farC.r, nearC.r);
+}
+
+TEST_F(WindowFrame, InterfaceOverlayDrawsOnTopWithTheCjkFont) {
+  ASSERT_TRUE(renderer_->ui().ready());
+  EXPECT_TRUE(renderer_->ui().cjkFontLoaded());
+  // Only the texts' glyphs are baked: the atlas stays small.
+  EXPECT_LE(renderer_->ui().atlasWidth() * renderer_->ui().atlasHeight(), 1024 * 1024);
+  ImFont* font = renderer_->ui().font();
+  ASSERT_NE(font, nullptr);
+  EXPECT_NE(font->FindGlyphNoFallback(0x5269), nullptr);  // 剩
+  EXPECT_EQ(font->FindGlyphNoFallback(0x6211), nullptr);  // 我: not in any text
+
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  renderer_->SetOverlay([font](ImDrawList& dl) {
+    dl.AddRectFilled({10, 10}, {60, 40}, IM_COL32(255, 255, 0, 255));
+    dl.AddText(font, 40, {20, 150}, IM_COL32(255, 255, 255, 255), kTimeLeft);
+  });
+  Image img = RenderOnce(tw.world(), cam);
+  ExpectColour(img.Pixel(30, 25), {1, 1, 0, 1}, 0.01f, "panel");
+  int white = 0;
+  for (int y = 150; y < 195; ++y)
+    for (int x = 20; x < 230; ++x) {
+      Color c = img.Pixel(x, y);
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+    }
+  EXPECT_GT(white, 100) << "the Chinese text left no glyph pixels";
+  WritePng(img, ::testing::TempDir() + "render_gl_overlay.png");
+}
+
+TEST_F(WindowFrame, ResizingChangesTheFrameSize) {
+  renderer_->window().SetSize(200, 150);
+  renderer_->PollInput();
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  Image img = RenderOnce(tw.world(), cam);
+  EXPECT_EQ(img.width, 200);
+  EXPECT_EQ(img.height, 150);
+  EXPECT_GT(img.Pixel(100, 75).r, 0.5f);
+  renderer_->window().SetSize(kW, kH);
+  renderer_->PollInput();
+}
+
+TEST(Png, EncodesAndRefusesBadTargetsWithoutTouchingOldFiles) {
+  TestWorld tw;
+  Image img;
+  img.width = 2;
+  img.height = 1;
+  img.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+  std::vector<uint8_t> png = EncodePng(img);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+  EXPECT_TRUE(EncodePng(Image{}).empty());
+
+  std::string dir = ::testing::TempDir() + "png_case";
+  std::filesystem::create_directories(dir);
+  std::string path = dir + "/shot.png";
+  ASSERT_TRUE(WritePng(img, path));
+  auto size = std::filesystem::file_size(path);
+  EXPECT_FALSE(WritePng(Image{}, path));
+  EXPECT_EQ(std::filesystem::file_size(path), size) << "an empty frame must not replace a good picture";
+  EXPECT_FALSE(WritePng(img, dir + "/missing/shot.png"));
+  EXPECT_TRUE(tw.Logged("Screenshot not written: cannot write " + dir + "/missing/shot.png"));
+}
+
+TEST_F(WindowFrame, FacesTurnedFromTheLightAreDarker) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  GameObject::Find("box")->transform()->SetEulerAngles({0, 45, 0});
+  GameObject::Find("sun")->GetComponent<Light>()->direction = {1, -0.5f, 0.2f};  // from the left
+  Image img = RenderOnce(tw.world(), cam);
+  Color left = img.Pixel(kW / 2 - 15, kH / 2);
+  Color right = img.Pixel(kW / 2 + 15, kH / 2);
+  EXPECT_GT(left.r, right.r + 0.2f) << "the face towards the light is brighter";
+  EXPECT_GT(right.r, 0.1f) << "ambient keeps the shaded face visible";
+  WritePng(img, ::testing::TempDir() + "render_gl_lit.png");
+}
