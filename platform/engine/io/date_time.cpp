@@ -161,14 +161,16 @@ struct Scanner {
     }
     return -1;
   }
-  // "+hh:mm", "+hhmm" or "+hh" (also '-').
-  bool Offset(int64_t& seconds) {
+  // "+hh:mm", "+hhmm" or "+hh" (also '-'); `strict`: "+hh:mm" only.
+  bool Offset(int64_t& seconds, bool strict = false) {
     char sign = Peek();
     if (sign != '+' && sign != '-') return false;
     ++i;
     int h = 0, m = 0;
-    if (!Int(1, 2, h)) return false;
-    if (Take(':')) {
+    if (!Int(strict ? 2 : 1, 2, h)) return false;
+    if (strict) {
+      if (!Take(':') || !Int(2, 2, m)) return false;
+    } else if (Take(':')) {
       if (!Int(2, 2, m)) return false;
     } else if (std::isdigit(static_cast<unsigned char>(Peek()))) {
       if (!Int(2, 2, m)) return false;
@@ -246,7 +248,7 @@ bool ParsePattern(Scanner& sc, std::string_view pattern, Parts& p) {
           p.hasZone = true;
           p.offsetSeconds = 0;
         } else if (sc.Peek() == '+' || sc.Peek() == '-') {
-          ok = sc.Offset(p.offsetSeconds);
+          ok = sc.Offset(p.offsetSeconds, true);
           p.hasZone = ok;
         }
         break;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/core/log.h"
+#include "platform/engine/io/paths.h"
+#include "platform/engine/io/settings.h"
+
+namespace bb {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Settings::Reset();
+    Debug::ClearCaptured();
+  }
+  void TearDown() override { Settings::Reset(); }
+};
+
+TEST_F(SettingsTest, ValuesOverlayTheDefaults) {
+  ASSERT_TRUE(Settings::LoadJson(R"({"channel":"HYKB","timeServerUrl":"http://127.0.0.1:1/",
+      "ads":{"bannerId":"b-1"},"testAds":{"rewarded":{"fill":false,"seconds":2.5}},"targetFrameRate":30})"));
+  const Settings& s = Settings::Get();
+  EXPECT_EQ(s.channel, "HYKB");
+  EXPECT_EQ(s.timeServerUrl, "http://127.0.0.1:1/");
+  EXPECT_EQ(s.bannerId, "b-1");
+  EXPECT_FALSE(s.testRewarded.fill);
+  EXPECT_TRUE(s.testRewarded.reward);
+  EXPECT_FLOAT_EQ(s.testRewarded.seconds, 2.5f);
+  EXPECT_EQ(s.targetFrameRate, 30);
+  EXPECT_EQ(s.version, Settings{}.version);
+  EXPECT_TRUE(Debug::Captured().empty());
+}
+
+TEST_F(SettingsTest, WrongTypesAreRefusedByKeyAndUnknownKeysWarned) {
+  ASSERT_TRUE(Settings::LoadJson(R"({"targetFrameRate":"fast","version":"2.0","ads":{"appKey":5},
+      "testAds":{"banner":{"fill":1}},"colour":"red","ads.x":1})"));
+  const Settings& s = Settings::Get();
+  EXPECT_EQ(s.targetFrameRate, Settings{}.targetFrameRate);
+  EXPECT_EQ(s.version, "2.0");
+  EXPECT_TRUE(s.testBanner.fill);
+  EXPECT_TRUE(Debug::Contains("Settings: \"targetFrameRate\" has the wrong type; keeping its default"));
+  EXPECT_TRUE(Debug::Contains("Settings: \"ads.appKey\" has the wrong type; keeping its default"));
+  EXPECT_TRUE(Debug::Contains("Settings: \"testAds.banner.fill\" has the wrong type; keeping its default"));
+  EXPECT_TRUE(Debug::Contains("Settings: unknown key \"colour\""));
+}
+
+TEST_F(SettingsTest, SecretsNeverReachTheLog) {
+  Debug::SetCaptureLimit(10000);
+  ASSERT_TRUE(Settings::LoadJson(R"({"ads":{"appKey":"s3cr3t-key","nope":"s3cr3t-key"},
+      "antiAddiction":{"defaultPassword":"hunter2-pass"},"unknown":"hunter2-pass"})"));
+  EXPECT_EQ(Settings::Get().adAppKey, "s3cr3t-key");
+  EXPECT_EQ(Settings::Get().antiAddictionDefaultPassword, "hunter2-pass");
+  for (auto& line : Debug::Captured()) {
+    EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
+  }
+}
+
+TEST_F(SettingsTest, MalformedInputKeepsThePreviousSettings) {
+  ASSERT_TRUE(Settings::LoadJson(R"({"channel":"Taptap"})"));
+  EXPECT_FALSE(Settings::LoadJson("{not json"));
+  EXPECT_FALSE(Settings::LoadJson("[1,2]"));
+  EXPECT_FALSE(Settings::LoadFile("/nonexistent/settings.json"));
+  EXPECT_EQ(Settings::Get().channel, "Taptap");
+}
+
+TEST_F(SettingsTest, FoldersFollowTheSettingsAndTheOverride) {
+  namespace fs = std::filesystem;
+  fs::path base = fs::temp_directory_path() / ("bb_paths_" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  std::string path = (base / "settings.json").string();
+  fs::create_directories(base);
+  std::ofstream(path) << R"({"dataFolder":")" + (base / "data").string() + R"("})";
+  ASSERT_TRUE(Settings::LoadFile(path));
+  EXPECT_EQ(Paths::PersistentDataPath(), (base / "data").string());
+  EXPECT_EQ(Paths::TemporaryCachePath(), (base / "data" / "cache").string());
+  EXPECT_TRUE(fs::is_directory(base / "data" / "cache"));
+  Paths::SetDataDirOverride((base / "cli").string());
+  EXPECT_EQ(Paths::PersistentDataPath(), (base / "cli").string());
+  EXPECT_EQ(Paths::TemporaryCachePath(), (base / "cli" / "cache").string());
+  Paths::SetDataDirOverride("");
+  fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace bb
