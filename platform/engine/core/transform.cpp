@@ -9,12 +9,16 @@ namespace bb {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(lp_) : lp_; }
 
-void Transform::SetPosition(Vector3 p) { lp_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+  lp_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  ++changeStamp_;
+}
 
 Quaternion Transform::rotation() const { return parent_ ? (parent_->rotation() * lr_).normalized() : lr_; }
 
 void Transform::SetRotation(Quaternion q) {
   lr_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
+  ++changeStamp_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -41,6 +45,7 @@ void Transform::Translate(Vector3 v, Space relativeTo) {
 
 void Transform::Rotate(Vector3 e, Space relativeTo) {
   Quaternion q = Quaternion::Euler(e);
+  ++changeStamp_;
   if (relativeTo == Space::Self)
     lr_ = (lr_ * q).normalized();
   else
@@ -64,6 +69,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
   World::Current().Reparent(this, p);
+  ++changeStamp_;
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a hierarchy. World values are derived from
 // the parent chain on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +17,13 @@ class Transform final : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return lp_; }
-  void SetLocalPosition(Vector3 p) { lp_ = p; }
+  void SetLocalPosition(Vector3 p) { lp_ = p; ++changeStamp_; }
   Quaternion localRotation() const { return lr_; }
-  void SetLocalRotation(Quaternion q) { lr_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) { lr_ = q.normalized(); ++changeStamp_; }
   Vector3 localScale() const { return ls_; }
-  void SetLocalScale(Vector3 s) { ls_ = s; }
+  void SetLocalScale(Vector3 s) { ls_ = s; ++changeStamp_; }
   Vector3 localEulerAngles() const { return lr_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); ++changeStamp_; }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -63,6 +64,10 @@ class Transform final : public Component {
   Transform* Find(std::string_view nameOrPath) const;
   const std::vector<Transform*>& children() const { return children_; }
 
+  // Grows on every pose or parent change of any transform, so caches of world
+  // poses (physics) can skip their refresh when nothing moved.
+  static uint64_t changeStamp() { return changeStamp_; }
+
  private:
   friend class World;
   friend class GameObject;
@@ -71,6 +76,7 @@ class Transform final : public Component {
   Vector3 ls_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t changeStamp_ = 0;
 };
 
 }  // namespace bb

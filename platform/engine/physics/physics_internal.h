@@ -1,0 +1,84 @@
+#pragma once
+// The Bullet side of the physics service, shared by the physics sources and
+// the ragdoll's joints. Nothing outside platform/ includes it.
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/physics/physics_world.h"
+
+namespace bb::detail {
+
+// Collision groups of the simulation (queries filter by their own rules).
+enum : int {
+  kGroupSolid = 1,  // static and kinematic shapes, controllers
+  kGroupBody = 2,   // dynamic bodies
+  kGroupQuery = 4,  // triggers and the query copies of dynamic bodies' shapes
+};
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, Vector3 scale);
+
+struct ColliderProxy {
+  Collider* collider = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  btCollisionObject object;
+  int group = 0;  // 0: not in the Bullet world
+  ShapeDesc desc;
+  Vector3 scale;
+  Vector3 pos;
+  Quaternion rot;
+  bool posed = false;
+  bool trigger = false;
+  Rigidbody* body = nullptr;  // the enabled attached body
+};
+
+struct BodyProxy {
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<btCollisionShape>> children;
+  std::unique_ptr<btRigidBody> body;  // only while dynamic
+  bool solid = false;                 // has shapes, collides
+  bool needsRebuild = true;
+  Vector3 writtenPos;
+  Quaternion writtenRot;
+};
+
+struct PairState {
+  Ref<Collider> a, b;
+};
+
+struct PhysicsImpl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<std::unique_ptr<ColliderProxy>> colliders;
+  std::vector<std::unique_ptr<BodyProxy>> bodies;
+  std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
+  bool dirty = true;
+  uint64_t syncedStamp = ~uint64_t{0};
+  double accumulator = 0;
+  int steps = 0;
+
+  static ColliderProxy*& ProxyOf(Collider* c) { return c->proxy_; }
+  static BodyProxy*& ProxyOf(Rigidbody* rb) { return rb->proxy_; }
+  void Sync();
+  void RebuildBody(BodyProxy& bp);
+  void UpdateTriggers();
+  void DropPairsOf(Collider* c);
+};
+
+// The Bullet body of a dynamic rigid body (null while kinematic or not yet built).
+btRigidBody* BulletBody(Rigidbody* rb);
+
+}  // namespace bb::detail

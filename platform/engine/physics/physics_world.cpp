@@ -1,0 +1,455 @@
+#include "platform/engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/physics_internal.h"
+
+namespace bb {
+
+namespace detail {
+
+namespace {
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
+
+btTransform PoseOf(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// Contacts of one object against registered colliders (penetration only).
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+  const btCollisionObject* self;
+  int mask;
+  bool triggers;
+  std::vector<Collider*> found;
+  OverlapCallback(const btCollisionObject* s, int m, bool t) : self(s), mask(m), triggers(t) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    auto* c = static_cast<Collider*>(obj->getUserPointer());
+    if (!c || obj == self) return false;
+    if (!triggers && c->isTrigger()) return false;
+    return LayerMask::Contains(mask, c->gameObject()->layer);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() > 0) return 0;
+    const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+    auto* c = static_cast<Collider*>(other->getUserPointer());
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, Vector3 s) {
+  constexpr float kMin = 1e-3f;
+  switch (d.type) {
+    case ColliderShape::Box: {
+      Vector3 h = Vector3::Scale(Abs(d.size), s) * 0.5f;
+      auto box = std::make_unique<btBoxShape>(btVector3(std::max(h.x, kMin), std::max(h.y, kMin), std::max(h.z, kMin)));
+      // Bullet's margin would round the corners of thin level boxes.
+      box->setMargin(std::min(0.04f, std::max(kMin, std::min({h.x, h.y, h.z}) * 0.5f)));
+      return box;
+    }
+    case ColliderShape::Sphere: {
+      float r = std::fabs(d.radius) * std::max({s.x, s.y, s.z});
+      return std::make_unique<btSphereShape>(std::max(r, kMin));
+    }
+    case ColliderShape::Capsule: {
+      int axis = std::clamp(d.direction, 0, 2);
+      float along = axis == 0 ? s.x : (axis == 1 ? s.y : s.z);
+      float across = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
+      float r = std::max(std::fabs(d.radius) * across, kMin);
+      float cyl = std::max(std::fabs(d.height) * along - 2 * r, 0.0f);
+      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
+      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
+      return std::make_unique<btCapsuleShape>(r, cyl);
+    }
+  }
+  return std::make_unique<btSphereShape>(kMin);
+}
+
+btRigidBody* BulletBody(Rigidbody* rb) {
+  BodyProxy* bp = rb ? PhysicsImpl::ProxyOf(rb) : nullptr;
+  return bp ? bp->body.get() : nullptr;
+}
+
+void PhysicsImpl::Sync() {
+  if (!dirty && Transform::changeStamp() == syncedStamp) return;
+  bool full = dirty;
+  dirty = false;
+  std::set<BodyProxy*> rebuild;
+
+  for (auto& up : colliders) {
+    ColliderProxy& p = *up;
+    Collider* c = p.collider;
+    Transform* t = c->transform();
+    Vector3 scale = Abs(t->lossyScale());
+    if (full) {
+      Rigidbody* rb = c->attachedRigidbody();
+      Rigidbody* body = rb && ProxyOf(rb) ? rb : nullptr;
+      if (body != p.body) {
+        if (p.body && ProxyOf(p.body)) rebuild.insert(ProxyOf(p.body));
+        p.body = body;
+      }
+      ShapeDesc desc = c->shapeDesc();
+      if (!p.shape || !(desc == p.desc) || !Near(scale, p.scale)) {
+        if (p.group) world.removeCollisionObject(&p.object);
+        p.group = 0;
+        p.desc = desc;
+        p.scale = scale;
+        p.shape = MakeShape(desc, scale);
+        p.object.setCollisionShape(p.shape.get());
+        if (p.body) rebuild.insert(ProxyOf(p.body));
+      }
+      if (p.trigger != c->isTrigger()) {
+        p.trigger = c->isTrigger();
+        if (p.body) rebuild.insert(ProxyOf(p.body));
+      }
+      bool dynamicBody = p.body && !p.body->isKinematic();
+      int group = (c->isTrigger() || dynamicBody) ? kGroupQuery : kGroupSolid;
+      if (group != p.group) {
+        if (p.group) world.removeCollisionObject(&p.object);
+        p.group = group;
+        int mask = group == kGroupSolid ? kGroupBody : 0;
+        p.object.setCollisionFlags(group == kGroupSolid ? btCollisionObject::CF_STATIC_OBJECT
+                                                        : btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        p.object.setWorldTransform(PoseOf(t->TransformPoint(p.desc.center), t->rotation()));
+        world.addCollisionObject(&p.object, group, mask);
+        p.posed = false;
+      }
+    } else if (!Near(scale, p.scale)) {
+      p.scale = scale;
+      p.shape = MakeShape(p.desc, scale);
+      p.object.setCollisionShape(p.shape.get());
+      p.posed = false;
+      if (p.body) rebuild.insert(ProxyOf(p.body));
+    }
+    Vector3 pos = t->TransformPoint(p.desc.center);
+    Quaternion rot = t->rotation();
+    if (!p.posed || !Near(pos, p.pos) || !Near(rot, p.rot)) {
+      p.pos = pos;
+      p.rot = rot;
+      p.posed = true;
+      p.object.setWorldTransform(PoseOf(pos, rot));
+      world.updateSingleAabb(&p.object);
+    }
+  }
+
+  if (full)
+    for (auto& bp : bodies)
+      if (bp->needsRebuild) rebuild.insert(bp.get());
+  for (BodyProxy* bp : rebuild) RebuildBody(*bp);
+
+  // A dynamic body whose transform was set by game code jumps there.
+  for (auto& bp : bodies) {
+    if (!bp->body) continue;
+    Transform* t = bp->rb->transform();
+    Vector3 pos = t->position();
+    Quaternion rot = t->rotation();
+    if (!Near(pos, bp->writtenPos) || !Near(rot, bp->writtenRot)) {
+      bp->body->setWorldTransform(PoseOf(pos, rot));
+      bp->body->setInterpolationWorldTransform(bp->body->getWorldTransform());
+      bp->body->activate(true);
+      world.updateSingleAabb(bp->body.get());
+      bp->writtenPos = pos;
+      bp->writtenRot = rot;
+    }
+  }
+  syncedStamp = Transform::changeStamp();
+}
+
+void PhysicsImpl::RebuildBody(BodyProxy& bp) {
+  bp.needsRebuild = false;
+  Rigidbody* rb = bp.rb;
+  Vector3 keepVel = rb->velocity_, keepAng = rb->angularVelocity_;
+  if (bp.body) {
+    keepVel = FromBt(bp.body->getLinearVelocity());
+    keepAng = FromBt(bp.body->getAngularVelocity());
+    world.removeRigidBody(bp.body.get());
+    bp.body.reset();
+  }
+  rb->velocity_ = keepVel;
+  rb->angularVelocity_ = keepAng;
+  bp.children.clear();
+  bp.compound.reset();
+  if (rb->isKinematic()) return;
+
+  Transform* t = rb->transform();
+  Vector3 bodyPos = t->position();
+  Quaternion bodyRot = t->rotation();
+  Quaternion inv = bodyRot.Inverse();
+  bp.compound = std::make_unique<btCompoundShape>();
+  for (auto& up : colliders) {
+    ColliderProxy& p = *up;
+    if (p.body != rb || p.collider->isTrigger()) continue;
+    Transform* ct = p.collider->transform();
+    Vector3 lp = inv * (ct->TransformPoint(p.desc.center) - bodyPos);
+    Quaternion lr = inv * ct->rotation();
+    bp.children.push_back(MakeShape(p.desc, p.scale));
+    bp.compound->addChildShape(PoseOf(lp, lr), bp.children.back().get());
+  }
+  bp.solid = !bp.children.empty();
+  if (!bp.solid) {
+    // A body without shapes still falls; it just touches nothing.
+    bp.children.push_back(std::make_unique<btSphereShape>(0.05f));
+    bp.compound->addChildShape(btTransform::getIdentity(), bp.children.back().get());
+  }
+  float mass = std::max(rb->mass(), 1e-4f);
+  btVector3 inertia(0, 0, 0);
+  bp.compound->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, bp.compound.get(), inertia);
+  info.m_startWorldTransform = PoseOf(bodyPos, bodyRot);
+  info.m_linearDamping = std::clamp(rb->drag(), 0.0f, 1.0f);
+  info.m_angularDamping = std::clamp(rb->angularDrag(), 0.0f, 1.0f);
+  info.m_friction = 0.6f;
+  bp.body = std::make_unique<btRigidBody>(info);
+  bp.body->setLinearVelocity(ToBt(keepVel));
+  bp.body->setAngularVelocity(ToBt(keepAng));
+  if (rb->freezeRotation()) bp.body->setAngularFactor(0);
+  world.addRigidBody(bp.body.get(), kGroupBody, bp.solid ? (kGroupSolid | kGroupBody) : 0);
+  bp.body->setGravity(rb->useGravity() ? ToBt(Physics::gravity) : btVector3(0, 0, 0));
+  bp.writtenPos = bodyPos;
+  bp.writtenRot = bodyRot;
+}
+
+void PhysicsImpl::UpdateTriggers() {
+  std::map<std::pair<uint64_t, uint64_t>, PairState> now;
+  for (auto& up : colliders) {
+    ColliderProxy& p = *up;
+    Collider* trig = p.collider;
+    if (!trig->isTrigger() || !p.group) continue;
+    OverlapCallback cb(&p.object, LayerMask::Everything, true);
+    world.contactTest(&p.object, cb);
+    Rigidbody* trb = trig->attachedRigidbody();
+    for (Collider* other : cb.found) {
+      if (other->gameObject() == trig->gameObject()) continue;
+      Rigidbody* orb = other->attachedRigidbody();
+      if (trb && trb == orb) continue;
+      // As engines do: a trigger reports when one side moves as a body or a controller.
+      bool reports = trb || orb || trig->isCharacterController() || other->isCharacterController();
+      if (!reports) continue;
+      uint64_t ia = trig->GetInstanceID(), ib = other->GetInstanceID();
+      auto key = ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
+      if (!now.count(key)) now[key] = PairState{trig, other};
+    }
+  }
+  struct Event {
+    Ref<Collider> a, b;
+    bool enter;
+  };
+  std::vector<Event> events;
+  for (auto& [key, st] : pairs)
+    if (!now.count(key)) events.push_back({st.a, st.b, false});
+  for (auto& [key, st] : now)
+    if (!pairs.count(key)) events.push_back({st.a, st.b, true});
+  pairs = std::move(now);
+
+  auto deliver = [](Collider* self, Collider* other, bool enter) {
+    std::vector<GameObject*> targets{self->gameObject()};
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
+      targets.push_back(rb->gameObject());
+    for (GameObject* go : targets) {
+      if (!go->activeInHierarchy() || go->IsDestroyPending()) continue;
+      std::vector<Ref<Component>> comps;
+      for (auto& comp : go->components()) comps.emplace_back(comp.get());
+      for (auto& comp : comps) {
+        if (!comp || comp->IsDestroyPending()) continue;
+        if (enter)
+          comp->OnTriggerEnter(other);
+        else
+          comp->OnTriggerExit(other);
+      }
+    }
+  };
+  for (auto& e : events) {
+    if (!e.a || !e.b) continue;
+    if (e.enter && (!ProxyOf(e.a.get()) || !ProxyOf(e.b.get()))) continue;  // left during the dispatch
+    deliver(e.a.get(), e.b.get(), e.enter);
+    if (e.a && e.b) deliver(e.b.get(), e.a.get(), e.enter);
+  }
+}
+
+void PhysicsImpl::DropPairsOf(Collider* c) {
+  uint64_t id = c->GetInstanceID();
+  std::vector<Ref<Collider>> others;
+  for (auto it = pairs.begin(); it != pairs.end();) {
+    if (it->first.first == id || it->first.second == id) {
+      others.push_back(it->second.a.get() == c ? it->second.b : it->second.a);
+      it = pairs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  World* w = World::CurrentOrNull();
+  if (!w || w->quitting()) return;
+  // The side that stays hears the exit; the leaving side is being switched off.
+  for (auto& o : others) {
+    if (!o || !ProxyOf(o.get())) continue;
+    GameObject* go = o->gameObject();
+    if (!go->activeInHierarchy() || go->IsDestroyPending()) continue;
+    std::vector<Ref<Component>> comps;
+    for (auto& comp : go->components()) comps.emplace_back(comp.get());
+    for (auto& comp : comps)
+      if (comp && !comp->IsDestroyPending()) comp->OnTriggerExit(c);
+  }
+}
+
+}  // namespace detail
+
+using detail::PhysicsImpl;
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsImpl>()) {
+  impl_->world.setGravity(detail::ToBt(Physics::gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& bp : impl_->bodies) {
+    if (bp->body) impl_->world.removeRigidBody(bp->body.get());
+    PhysicsImpl::ProxyOf(bp->rb) = nullptr;
+  }
+  for (auto& p : impl_->colliders) {
+    if (p->group) impl_->world.removeCollisionObject(&p->object);
+    PhysicsImpl::ProxyOf(p->collider) = nullptr;
+  }
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+  World* w = World::CurrentOrNull();
+  return w ? w->FindService<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::Add(Collider* c) {
+  if (PhysicsImpl::ProxyOf(c)) return;
+  auto p = std::make_unique<detail::ColliderProxy>();
+  p->collider = c;
+  p->object.setUserPointer(c);
+  PhysicsImpl::ProxyOf(c) = p.get();
+  impl_->colliders.push_back(std::move(p));
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+  detail::ColliderProxy* p = PhysicsImpl::ProxyOf(c);
+  if (!p) return;
+  if (p->group) impl_->world.removeCollisionObject(&p->object);
+  PhysicsImpl::ProxyOf(c) = nullptr;
+  std::unique_ptr<detail::ColliderProxy> keep;
+  auto& v = impl_->colliders;
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (it->get() == p) {
+      keep = std::move(*it);
+      v.erase(it);
+      break;
+    }
+  impl_->dirty = true;
+  impl_->DropPairsOf(c);
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+  if (PhysicsImpl::ProxyOf(rb)) return;
+  auto bp = std::make_unique<detail::BodyProxy>();
+  bp->rb = rb;
+  PhysicsImpl::ProxyOf(rb) = bp.get();
+  impl_->bodies.push_back(std::move(bp));
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+  detail::BodyProxy* bp = PhysicsImpl::ProxyOf(rb);
+  if (!bp) return;
+  if (bp->body) {
+    rb->velocity_ = detail::FromBt(bp->body->getLinearVelocity());
+    rb->angularVelocity_ = detail::FromBt(bp->body->getAngularVelocity());
+    impl_->world.removeRigidBody(bp->body.get());
+  }
+  PhysicsImpl::ProxyOf(rb) = nullptr;
+  auto& v = impl_->bodies;
+  std::erase_if(v, [bp](auto& p) { return p.get() == bp; });
+  for (auto& p : impl_->colliders)
+    if (p->body == rb) p->body = nullptr;
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::MarkDirty() { impl_->dirty = true; }
+
+void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
+
+int PhysicsWorld::stepCount() const { return impl_->steps; }
+
+void PhysicsWorld::OnPhysics() {
+  float fixed = std::max(Time::fixedDeltaTime, 1e-4f);
+  impl_->accumulator += Time::deltaTime;
+  int guard = 0;
+  while (impl_->accumulator >= fixed - 1e-6 && guard++ < 32) {
+    impl_->accumulator -= fixed;
+    Simulate(fixed);
+  }
+  if (impl_->accumulator < 0) impl_->accumulator = 0;
+}
+
+void PhysicsWorld::Simulate(float dt) {
+  PhysicsImpl& im = *impl_;
+  im.Sync();
+  im.world.setGravity(detail::ToBt(Physics::gravity));
+  for (auto& bp : im.bodies)
+    if (bp->body) bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(Physics::gravity) : btVector3(0, 0, 0));
+  im.world.stepSimulation(dt, 0, dt);
+  ++im.steps;
+  for (auto& bp : im.bodies) {
+    if (!bp->body || !bp->body->isActive()) continue;
+    const btTransform& tr = bp->body->getWorldTransform();
+    Transform* t = bp->rb->transform();
+    t->SetPositionAndRotation(detail::FromBt(tr.getOrigin()), detail::FromBt(tr.getRotation()));
+    bp->writtenPos = t->position();
+    bp->writtenRot = t->rotation();
+  }
+  im.Sync();
+  im.UpdateTriggers();
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit,
+                           const Collider* ignore) {
+  Vector3 dir = direction.normalized();
+  if (dir.sqrMagnitude() < 0.5f || !(maxDistance > 0)) return false;
+  impl_->Sync();
+  float len = std::min(maxDistance, 100000.0f);
+  struct Callback : btCollisionWorld::ClosestRayResultCallback {
+    int mask;
+    const Collider* ignore;
+    Callback(const btVector3& a, const btVector3& b, int m, const Collider* i)
+        : ClosestRayResultCallback(a, b), mask(m), ignore(i) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      auto* c = static_cast<Collider*>(obj->getUserPointer());
+      if (!c || c == ignore || c->isTrigger()) return false;
+      return LayerMask::Contains(mask, c->gameObject()->layer);
+    }
+  };
+  btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + dir * len);
+  Callback cb(from, to, layerMask, ignore);
+  impl_->world.rayTest(from, to, cb);
+  if (!cb.hasHit()) return false;
+  hit.point = detail::FromBt(cb.m_hitPointWorld);
+  hit.normal = detail::FromBt(cb.m_hitNormalWorld).normalized();
+  hit.distance = cb.m_closestHitFraction * len;
+  hit.collider = static_cast<Collider*>(cb.m_collisionObject->getUserPointer());
+  return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask, bool includeTriggers) {
+  impl_->Sync();
+  btSphereShape shape(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBt(center)));
+  detail::OverlapCallback cb(&probe, layerMask, includeTriggers);
+  impl_->world.contactTest(&probe, cb);
+  return cb.found;
+}
+
+}  // namespace bb

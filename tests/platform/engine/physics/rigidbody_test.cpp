@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using namespace bb;
+using namespace bb::testing;
+
+namespace {
+
+GameObject* MakeBall(Vector3 pos, float mass = 2) {
+  GameObject* go = MakeSphere("ball", pos, 0.5f);
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetMass(mass);
+  rb->SetUseGravity(false);
+  return go;
+}
+
+TEST(Rigidbody, ImpulseChangesVelocityAndMovesTheTransform) {
+  TestWorld tw;
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->AddForce({4, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 2, 1e-4f);  // 4 N s on 2 kg
+  tw.StepSeconds(1);
+  EXPECT_NEAR(ball->transform()->position().x, 2, 0.1f);
+  EXPECT_NEAR(ball->transform()->position().y, 0, 1e-4f);
+}
+
+TEST(Rigidbody, ImpulseAwayFromTheCentreAlsoSpins) {
+  TestWorld tw;
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->AddForceAtPosition({0, 0, 1}, {0.5f, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().z, 0.5f, 1e-4f);
+  EXPECT_GT(std::fabs(rb->angularVelocity().y), 0.1f);
+  Quaternion before = ball->transform()->rotation();
+  tw.StepFrames(10);
+  EXPECT_GT(Quaternion::Angle(before, ball->transform()->rotation()), 1);
+}
+
+TEST(Rigidbody, KinematicBodiesIgnoreForcesAndFollowTheirTransform) {
+  TestWorld tw;
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  rb->AddForce({10, 0, 0}, ForceMode::Impulse);
+  tw.StepFrames(10);
+  EXPECT_EQ(ball->transform()->position(), Vector3(0, 0, 0));
+  EXPECT_EQ(rb->velocity(), Vector3(0, 0, 0));
+
+  rb->SetIsKinematic(false);  // the body takes over from here
+  rb->AddForce({10, 0, 0}, ForceMode::VelocityChange);
+  tw.StepSeconds(0.5f);
+  EXPECT_NEAR(ball->transform()->position().x, 5, 0.3f);
+}
+
+TEST(Rigidbody, FallsUnderGravityAndRestsOnStaticGeometry) {
+  TestWorld tw;
+  MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* ball = MakeBall({0, 3, 0});
+  ball->GetComponent<Rigidbody>()->SetUseGravity(true);
+  tw.StepSeconds(3);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+
+  // A body placed by game code jumps there and keeps simulating.
+  ball->transform()->SetPosition({5, 2, 0});
+  tw.StepSeconds(2);
+  EXPECT_NEAR(ball->transform()->position().x, 5, 0.05f);
+  EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+
+  // Rays see where the body went.
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({5, 10, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody(), ball->GetComponent<Rigidbody>());
+  EXPECT_NEAR(hit.point.y, 1, 0.06f);
+}
+
+TEST(Rigidbody, FixedStepsFollowGameTime) {
+  TestWorld tw;
+  MakeBall({0, 0, 0});
+  auto& pw = tw.world().Service<PhysicsWorld>();
+  tw.StepSeconds(1);
+  EXPECT_NEAR(pw.stepCount(), 50, 1);  // 1 s at 0.02 s
+  Time::timeScale = 0;
+  int before = pw.stepCount();
+  tw.StepSeconds(1);
+  EXPECT_EQ(pw.stepCount(), before);
+  Time::timeScale = 0.5f;
+  tw.StepSeconds(1);
+  EXPECT_NEAR(pw.stepCount() - before, 25, 1);
+  Time::timeScale = 1;
+}
+
+TEST(Rigidbody, ReenabledBodyStartsAtRest) {
+  TestWorld tw;
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->SetVelocity({3, 0, 0});
+  tw.StepFrames(5);
+  ball->SetActive(false);
+  Vector3 frozen = ball->transform()->position();
+  tw.StepFrames(5);
+  EXPECT_EQ(ball->transform()->position(), frozen);
+  ball->SetActive(true);
+  tw.StepFrames(5);
+  EXPECT_EQ(rb->velocity(), Vector3(0, 0, 0));
+  EXPECT_EQ(ball->transform()->position(), frozen);
+}
+
+}  // namespace
