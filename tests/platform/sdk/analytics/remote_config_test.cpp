@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/io/test_http_server.h"
+#include "platform/sdk/analytics/analytics.h"
+#include "platform/sdk/analytics/remote_config.h"
+
+using namespace bb;
+using namespace bb::analytics;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Steps frames while real time passes for the loopback server.
+template <class F>
+bool PumpUntil(TestWorld& tw, F&& pred, double wallSeconds = 5) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    tw.StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST(ParseRemoteConfig, ValuesBecomeText) {
+  std::string error;
+  auto v = ParseRemoteConfig(
+      R"({"iAdsRate": 300, "s": "1", "f": 1.5, "b": true, "n": null, "o": {"a": [1]}, "neg": -3})", &error);
+  ASSERT_TRUE(v) << error;
+  EXPECT_EQ(v->at("iAdsRate"), "300");
+  EXPECT_EQ(v->at("s"), "1");
+  EXPECT_EQ(v->at("f"), "1.5");
+  EXPECT_EQ(v->at("b"), "true");
+  EXPECT_EQ(v->count("n"), 0u);
+  EXPECT_EQ(v->at("o"), R"({"a":[1]})");
+  EXPECT_EQ(v->at("neg"), "-3");
+}
+
+TEST(ParseRemoteConfig, RefusesWhatIsNotAnObject) {
+  for (const char* text : {"", "{", "[1,2]", "\"x\"", "12"}) {
+    std::string error;
+    EXPECT_FALSE(ParseRemoteConfig(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+class Remote : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("bb_remote_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string WriteConfig(const std::string& text) {
+    auto p = dir_ / "remote.json";
+    std::ofstream(p, std::ios::trunc) << text;
+    return p.string();
+  }
+  void Subscribe() {
+    Analytics::OnRemoteConfigsUpdatedEvent().Add([this] {
+      ++updates;
+      seenReady = Analytics::IsRemoteConfigsReady();
+    });
+  }
+
+  TestWorld tw;
+  fs::path dir_;
+  int updates = 0;
+  bool seenReady = false;
+};
+
+TEST_F(Remote, AFileArrivesAtTheNextFrameForHandlersSubscribedAfterInitialise) {
+  std::string path = WriteConfig(R"({"iAdsRate": "300", "showIconAD": 1})");
+  Analytics::Initialize({dir_.string(), path, 0});
+  Subscribe();  // like a component: initialise when created, subscribe when enabled
+  EXPECT_FALSE(Analytics::IsRemoteConfigsReady());
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("iAdsRate", "90"), "90");
+  tw.StepFrames(1);
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(seenReady);
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("iAdsRate", "90"), "300");
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("showIconAD"), "1");
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("webName"), std::nullopt);
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("webName", "d"), "d");
+  // Re-reading is off by default.
+  WriteConfig(R"({"iAdsRate": "60"})");
+  tw.StepSeconds(30);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("iAdsRate", ""), "300");
+}
+
+TEST_F(Remote, ReReadsAtTheIntervalKeepTheLastGoodValues) {
+  std::string path = WriteConfig(R"({"bAdsRate": "30"})");
+  Analytics::Initialize({dir_.string(), path, 2.0});
+  Subscribe();
+  tw.StepFrames(1);
+  EXPECT_EQ(updates, 1);
+  tw.StepSeconds(2.01f);
+  EXPECT_EQ(updates, 2) << "an unchanged re-read is an arrival too";
+
+  WriteConfig("{ broken");
+  tw.StepSeconds(2.01f);
+  EXPECT_EQ(updates, 2);
+  EXPECT_TRUE(Analytics::IsRemoteConfigsReady());
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("bAdsRate", ""), "30");
+
+  fs::remove(path);
+  tw.StepSeconds(2.01f);
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("bAdsRate", ""), "30");
+
+  WriteConfig(R"({"bAdsRate": "45"})");
+  tw.StepSeconds(2.01f);
+  EXPECT_EQ(updates, 3);
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("bAdsRate", ""), "45");
+}
+
+TEST_F(Remote, ABadFirstReadLeavesTheConfigurationNotReady) {
+  std::string path = WriteConfig("[1]");
+  Analytics::Initialize({dir_.string(), path, 0});
+  Subscribe();
+  tw.StepFrames(2);
+  EXPECT_EQ(updates, 0);
+  EXPECT_FALSE(Analytics::IsRemoteConfigsReady());
+  EXPECT_TRUE(Debug::Contains("[analytics] remote configuration from " + path +
+                              " is not a JSON object; the previous values stay"));
+}
+
+TEST_F(Remote, AnAddressIsFetchedWithoutBlockingAndFailuresKeepTheValues) {
+  TestHttpServer server;
+  ASSERT_TRUE(server.Start());
+  server.ServeText("/config", R"({"noAdsTime": "10"})");
+  Analytics::Initialize({dir_.string(), server.Url("/config"), 1.0});
+  Subscribe();
+  ASSERT_TRUE(PumpUntil(tw, [&] { return updates == 1; }));
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "10");
+
+  const char* kFailed = "[analytics] remote configuration request failed (status 500); the previous values stay";
+  server.ServeText("/config", "server error", 500);
+  int before = server.RequestCount("/config");
+  ASSERT_TRUE(PumpUntil(tw, [&] { return Debug::Contains(kFailed); }));
+  EXPECT_GT(server.RequestCount("/config"), before);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "10");
+
+  server.ServeText("/config", R"({"noAdsTime": "15"})");
+  ASSERT_TRUE(PumpUntil(tw, [&] { return updates == 2; }));
+  EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "15");
+}
+
+}  // namespace
