@@ -8,3 +8,4 @@
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/primitive_mesh.h"
 #include "platform/engine/render/render_settings.h"
+#include "platform/engine/render/ui_draw_list.h"

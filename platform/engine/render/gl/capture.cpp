@@ -11,14 +11,14 @@
 
 namespace bb {
 
-Color Image::Pixel(int x, int y) const {
+Color FrameImage::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
   const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-Image CaptureFrame(int width, int height) {
-  Image img;
+FrameImage CaptureFrame(int width, int height) {
+  FrameImage img;
   if (width <= 0 || height <= 0) return img;
   img.width = width;
   img.height = height;
@@ -35,7 +35,7 @@ Image CaptureFrame(int width, int height) {
   return img;
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const FrameImage& image) {
   std::vector<uint8_t> out;
   if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return out;
   auto sink = [](void* ctx, void* data, int size) {
@@ -47,7 +47,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
   return out;
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const FrameImage& image, const std::string& path) {
   std::vector<uint8_t> png = EncodePng(image);
   if (png.empty()) {
     Debug::LogWarning("Screenshot not written, the frame is empty: " + path);

@@ -8,7 +8,7 @@
 
 namespace bb {
 
-struct Image {
+struct FrameImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4, top row first
@@ -19,11 +19,11 @@ struct Image {
 };
 
 // Reads the back buffer before it is swapped (needs a current context).
-Image CaptureFrame(int width, int height);
+FrameImage CaptureFrame(int width, int height);
 // Empty when the image is empty or encoding fails.
-std::vector<uint8_t> EncodePng(const Image& image);
+std::vector<uint8_t> EncodePng(const FrameImage& image);
 // False (and one log line) when the file cannot be written; an existing file is
 // only replaced once the new one is complete.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const FrameImage& image, const std::string& path);
 
 }  // namespace bb

@@ -4,6 +4,9 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/render/frame_data.h"
+#include "platform/engine/render/gl/ui_widgets.h"
+#include "platform/engine/render/ui_draw_list.h"
+#include "platform/engine/ui/screen.h"
 
 namespace bb {
 namespace {
@@ -31,6 +34,7 @@ bool Renderer::Open(const RendererOptions& o) {
 
 void Renderer::Close() {
   if (window_.isOpen()) {
+    textures_.Release();
     ui_.Shutdown();
     scene_.Release();
   }
@@ -50,8 +54,15 @@ const WindowInput& Renderer::PollInput() {
 void Renderer::Render(const World& world, const CameraView& camera) {
   if (!window_.isOpen()) return;
   int w = width(), h = height();
+  Screen::width = w;
+  Screen::height = h;
   scene_.Draw(CollectFrame(world, camera), camera, w, h);
-  ui_.Draw(w, h, overlay_);
+  std::vector<UiDrawCmd> widgets = CollectUi(world, h);
+  ui_.Draw(w, h, [&](ImDrawList& dl) {
+    DrawUiCommands(dl, widgets, ui_.font(), textures_);
+    if (overlay_) overlay_(dl);
+  });
+  textures_.Sweep();
 }
 
 void Renderer::Present() {

@@ -10,6 +10,7 @@
 #include "platform/engine/render/gl/capture.h"
 #include "platform/engine/render/gl/input_map.h"
 #include "platform/engine/render/gl/scene_pass.h"
+#include "platform/engine/render/gl/texture_cache.h"
 #include "platform/engine/render/gl/ui_pass.h"
 #include "platform/engine/render/gl/window.h"
 
@@ -37,11 +38,12 @@ class Renderer {
   const WindowInput& PollInput();
   const WindowInput& input() const { return input_; }
 
-  // Scene from `camera`, then the interface overlay (may be empty).
+  // Scene from `camera`, then the interface (every active canvas), then the
+  // overlay (may be empty). Also reports the drawable size as Screen's size.
   void Render(const World& world, const CameraView& camera);
   void SetOverlay(std::function<void(ImDrawList&)> overlay) { overlay_ = std::move(overlay); }
   // The frame just rendered (call before Present).
-  Image Capture() const { return CaptureFrame(width(), height()); }
+  FrameImage Capture() const { return CaptureFrame(width(), height()); }
   // Shows the frame, then waits out the frame cap.
   void Present();
 
@@ -55,6 +57,7 @@ class Renderer {
   Window window_;
   ScenePass scene_;
   UiPass ui_;
+  TextureCache textures_;
   FramePacer pacer_;
   WindowInput input_;
   std::function<void(ImDrawList&)> overlay_;

@@ -7,6 +7,9 @@
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/render.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
 
 using namespace bb;
 
@@ -65,9 +68,9 @@ class WindowFrame : public ::testing::Test {
     return cam;
   }
 
-  static Image RenderOnce(const World& w, const CameraView& cam) {
+  static FrameImage RenderOnce(const World& w, const CameraView& cam) {
     renderer_->Render(w, cam);
-    Image img = renderer_->Capture();
+    FrameImage img = renderer_->Capture();
     renderer_->Present();
     return img;
   }
@@ -87,7 +90,7 @@ void ExpectColour(Color got, Color want, float tol, const char* where) {
 TEST_F(WindowFrame, DrawsTheBoxTheFloorAndTheSky) {
   TestWorld tw;
   CameraView cam = BuildScene(tw);
-  Image img = RenderOnce(tw.world(), cam);
+  FrameImage img = RenderOnce(tw.world(), cam);
   ASSERT_EQ(img.width, kW);
   ASSERT_EQ(img.height, kH);
 
@@ -115,12 +118,12 @@ TEST_F(WindowFrame, HiddenAndInactiveMeshesAreNotDrawnAndTheViewFollowsTheCamera
   TestWorld tw;
   CameraView cam = BuildScene(tw);
   GameObject::Find("box")->GetComponent<MeshRenderer>()->visible = false;
-  Image hidden = RenderOnce(tw.world(), cam);
+  FrameImage hidden = RenderOnce(tw.world(), cam);
   EXPECT_LT(hidden.Pixel(kW / 2, kH / 2).r, 0.5f);
 
   GameObject::Find("box")->GetComponent<MeshRenderer>()->visible = true;
   cam.rotation = Quaternion::Euler(0, 90, 0);  // turned right: the box leaves the view
-  Image turned = RenderOnce(tw.world(), cam);
+  FrameImage turned = RenderOnce(tw.world(), cam);
   EXPECT_LT(turned.Pixel(kW / 2, kH / 2).r, 0.5f);
 
   cam.rotation = Quaternion::identity();
@@ -159,7 +162,7 @@ TEST_F(WindowFrame, InterfaceOverlayDrawsOnTopWithTheCjkFont) {
     dl.AddRectFilled({10, 10}, {60, 40}, IM_COL32(255, 255, 0, 255));
     dl.AddText(font, 40, {20, 150}, IM_COL32(255, 255, 255, 255), kTimeLeft);
   });
-  Image img = RenderOnce(tw.world(), cam);
+  FrameImage img = RenderOnce(tw.world(), cam);
   ExpectColour(img.Pixel(30, 25), {1, 1, 0, 1}, 0.01f, "panel");
   int white = 0;
   for (int y = 150; y < 195; ++y)
@@ -176,7 +179,7 @@ TEST_F(WindowFrame, ResizingChangesTheFrameSize) {
   renderer_->PollInput();
   TestWorld tw;
   CameraView cam = BuildScene(tw);
-  Image img = RenderOnce(tw.world(), cam);
+  FrameImage img = RenderOnce(tw.world(), cam);
   EXPECT_EQ(img.width, 200);
   EXPECT_EQ(img.height, 150);
   EXPECT_GT(img.Pixel(100, 75).r, 0.5f);
@@ -186,21 +189,21 @@ TEST_F(WindowFrame, ResizingChangesTheFrameSize) {
 
 TEST(Png, EncodesAndRefusesBadTargetsWithoutTouchingOldFiles) {
   TestWorld tw;
-  Image img;
+  FrameImage img;
   img.width = 2;
   img.height = 1;
   img.rgba = {255, 0, 0, 255, 0, 0, 255, 255};
   std::vector<uint8_t> png = EncodePng(img);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
-  EXPECT_TRUE(EncodePng(Image{}).empty());
+  EXPECT_TRUE(EncodePng(FrameImage{}).empty());
 
   std::string dir = ::testing::TempDir() + "png_case";
   std::filesystem::create_directories(dir);
   std::string path = dir + "/shot.png";
   ASSERT_TRUE(WritePng(img, path));
   auto size = std::filesystem::file_size(path);
-  EXPECT_FALSE(WritePng(Image{}, path));
+  EXPECT_FALSE(WritePng(FrameImage{}, path));
   EXPECT_EQ(std::filesystem::file_size(path), size) << "an empty frame must not replace a good picture";
   EXPECT_FALSE(WritePng(img, dir + "/missing/shot.png"));
   EXPECT_TRUE(tw.Logged("Screenshot not written: cannot write " + dir + "/missing/shot.png"));
@@ -211,10 +214,52 @@ TEST_F(WindowFrame, FacesTurnedFromTheLightAreDarker) {
   CameraView cam = BuildScene(tw);
   GameObject::Find("box")->transform()->SetEulerAngles({0, 45, 0});
   GameObject::Find("sun")->GetComponent<Light>()->direction = {1, -0.5f, 0.2f};  // from the left
-  Image img = RenderOnce(tw.world(), cam);
+  FrameImage img = RenderOnce(tw.world(), cam);
   Color left = img.Pixel(kW / 2 - 15, kH / 2);
   Color right = img.Pixel(kW / 2 + 15, kH / 2);
   EXPECT_GT(left.r, right.r + 0.2f) << "the face towards the light is brighter";
   EXPECT_GT(right.r, 0.1f) << "ambient keeps the shaded face visible";
   WritePng(img, ::testing::TempDir() + "render_gl_lit.png");
+}
+
+TEST_F(WindowFrame, DrawsTheWidgetTreeOverTheScene) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  GameObject* canvas = tw.Make("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  auto widget = [&](const char* name, Transform* parent, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 1};  // from the top-left corner
+    rt->pivot = {0, 1};
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+  };
+  GameObject* panel = widget("panel", canvas->transform(), {10, -10}, {120, 60});
+  panel->AddComponent<bb::Image>()->color = {0, 0, 0, 0.8f};
+  GameObject* label = widget("timeText", panel->transform(), {0, 0}, {120, 60});
+  Text* t = label->AddComponent<Text>();
+  t->text = kTimeLeft;
+  t->fontSize = 20;
+  GameObject* btnGo = widget("okBtn", canvas->transform(), {200, -10}, {100, 40});
+  btnGo->AddComponent<bb::Image>()->color = {0.2f, 0.8f, 0.2f, 1};
+  Button* btn = btnGo->AddComponent<Button>();
+  btn->colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+  tw.StepFrames(1);
+
+  FrameImage img = RenderOnce(tw.world(), cam);
+  Color panelPx = img.Pixel(14, 14);
+  EXPECT_LT(panelPx.b, 0.3f) << "the dark panel covers the sky";
+  int textPx = 0;
+  for (int y = 10; y < 70; ++y)
+    for (int x = 10; x < 130; ++x)
+      if (img.Pixel(x, y).r > 0.8f) ++textPx;
+  EXPECT_GT(textPx, 40) << "the label's glyphs are drawn on the panel";
+  ExpectColour(img.Pixel(250, 30), {0.2f, 0.8f, 0.2f, 1}, 0.02f, "button");
+  WritePng(img, ::testing::TempDir() + "render_gl_widgets.png");
+
+  btn->OnPointerDown({});  // pressed: the renderer tints the button's image
+  ExpectColour(RenderOnce(tw.world(), cam).Pixel(250, 30), {0.1f, 0.4f, 0.1f, 1}, 0.02f, "pressed button");
 }

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/render/ui_draw_list.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/screen.h"
+#include "platform/engine/ui/slider.h"
+
+using namespace bb;
+
+namespace {
+
+class UiDrawList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::width = 800;
+    Screen::height = 600;
+  }
+  GameObject* MakeCanvas(const char* name, int order) {
+    GameObject* go = tw.Make(name);
+    go->AddComponent<RectTransform>();
+    go->AddComponent<Canvas>()->sortingOrder = order;
+    return go;
+  }
+  // A widget of `size` pixels with its bottom-left corner at `pos` (anchored to the bottom-left).
+  GameObject* Widget(GameObject* parent, const char* name, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+  }
+  TestWorld tw;
+};
+
+}  // namespace
+
+TEST_F(UiDrawList, DrawsCanvasesBySortingOrderThenDepthFirstSkippingHiddenParts) {
+  GameObject* top = MakeCanvas("top", 5);
+  GameObject* back = MakeCanvas("back", 0);
+  Widget(top, "topPanel", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::red();
+  GameObject* panel = Widget(back, "panel", {0, 0}, {100, 100});
+  panel->AddComponent<Image>()->color = Color::green();
+  Widget(panel, "child", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::white();
+  Widget(back, "off", {0, 0}, {10, 10})->AddComponent<Image>();
+  GameObject::Find("off")->SetActive(false);
+  Widget(back, "disabled", {0, 0}, {10, 10})->AddComponent<Image>()->SetEnabled(false);
+  Widget(back, "seeThrough", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::clear();
+  Widget(back, "emptyLabel", {0, 0}, {10, 10})->AddComponent<Text>();
+
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height);
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].color, Color::green());
+  EXPECT_EQ(cmds[1].color, Color::white());
+  EXPECT_EQ(cmds[2].color, Color::red());
+}
+
+TEST_F(UiDrawList, RectanglesAreFlippedToTopLeftPixelsAndTextScalesWithTheCanvas) {
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  canvas->GetComponent<Canvas>()->referenceResolution = {400, 300};  // twice as large on 800x600
+  GameObject* label = Widget(canvas, "label", {10, 20}, {100, 30});
+  Text* t = label->AddComponent<Text>();
+  t->text = "剩余时间：";
+  t->fontSize = 12;
+  t->alignment = TextAnchor::UpperLeft;
+
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height);
+  ASSERT_EQ(cmds.size(), 1u);
+  const UiDrawCmd& c = cmds[0];
+  EXPECT_EQ(c.kind, UiDrawKind::Label);
+  EXPECT_FLOAT_EQ(c.rect.x, 20);
+  EXPECT_FLOAT_EQ(c.rect.width, 200);
+  EXPECT_FLOAT_EQ(c.rect.height, 60);
+  EXPECT_FLOAT_EQ(c.rect.y, 600 - (40 + 60));
+  EXPECT_FLOAT_EQ(c.fontPixels, 24);
+  EXPECT_EQ(c.alignment, TextAnchor::UpperLeft);
+}
+
+TEST_F(UiDrawList, ButtonsTintTheirTargetAndBareSlidersShowTheirValue) {
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  GameObject* btnGo = Widget(canvas, "okBtn", {0, 0}, {50, 20});
+  Image* img = btnGo->AddComponent<Image>();
+  img->color = {1, 1, 1, 1};
+  Button* btn = btnGo->AddComponent<Button>();
+  btn->colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+  GameObject* sliderGo = Widget(canvas, "volume", {0, 100}, {200, 20});
+  Slider* s = sliderGo->AddComponent<Slider>();
+  s->maxValue = 10;
+  s->SetValue(2.5f);
+  tw.StepFrames(1);  // Awake picks the button's own image as its target
+
+  btn->OnPointerDown({});
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height);
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].color, (Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(cmds[1].kind, UiDrawKind::SliderBar);
+  EXPECT_FLOAT_EQ(cmds[1].fill, 0.25f);
+
+  btn->interactable = false;
+  EXPECT_EQ(CollectUi(tw.world(), Screen::height)[0].color, btn->colors.disabledColor);
+}
