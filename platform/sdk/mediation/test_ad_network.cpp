@@ -388,6 +388,17 @@ void TestAdNetwork::SetBehaviour(const std::string& key, const PlacementBehaviou
   SetProfile(std::move(p));
 }
 
+bool TestAdNetwork::Configure(const nlohmann::json& json, const std::map<std::string, std::string>& aliases) {
+  TestAdProfile p = profile_;
+  std::string error;
+  if (!ParseTestAdProfile(json, p, aliases, &error)) {
+    Debug::LogWarning("[mediation] test-ad behaviour refused (" + error + "); the previous one stays");
+    return false;
+  }
+  SetProfile(std::move(p));
+  return true;
+}
+
 // ---------------------------------------------------------------- frame
 
 void TestAdNetwork::Simulate(double dt) {

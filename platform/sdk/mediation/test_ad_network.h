@@ -79,6 +79,10 @@ class TestAdNetwork : public WorldService {
   const TestAdProfile& profile() const { return profile_; }
   // `key` is a placement id or a format name ("rewarded", "interstitial", "banner").
   void SetBehaviour(const std::string& key, const PlacementBehaviour& behaviour);
+  // Overlays a JSON profile (see ParseTestAdProfile) on the current one: the
+  // settings at start-up, the drive mode's "ads" command later. On an error
+  // nothing changes, a warning is logged and false returned.
+  bool Configure(const nlohmann::json& json, const std::map<std::string, std::string>& aliases = {});
   // Failures on demand, once: the next load or show of that placement (or format) fails.
   void FailNextLoad(const std::string& key) { failNextLoad_.push_back(key); }
   void FailNextShow(const std::string& key) { failNextShow_.push_back(key); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/core/test_world.h"
 #include "platform/sdk/mediation/mediation_sdk.h"
 #include "recording_listener.h"
@@ -234,6 +236,26 @@ TEST_F(FullScreen, SetUpChecksTheIdAndKeepsTheKeyOutOfTheLog) {
   RewardedAutoVideo::ShowAutoAd(kRwd);
   tw.StepSeconds(3);
   for (const auto& l : Debug::Captured()) EXPECT_NE(l.text.rfind("[mediation]", 0), 0u) << l.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FullScreen, ConfigureOverlaysJsonAndRefusesBadInput) {
+  StartInterstitials();
+  InterstitialAutoAd::AddAutoLoadAdPlacementID({kVid});
+  const std::map<std::string, std::string> aliases{{"video", kVid}};
+  ASSERT_TRUE(net().Configure(nlohmann::json::parse(R"({"video": {"fill": false}})"), aliases));
+  tw.StepSeconds(1);
+  EXPECT_TRUE(InterstitialAutoAd::AutoLoadInterstitialAdReadyForPlacementID(kInt));
+  EXPECT_FALSE(InterstitialAutoAd::AutoLoadInterstitialAdReadyForPlacementID(kVid));
+  EXPECT_FALSE(net().Configure(nlohmann::json::parse(R"({"video": {"fill": 1}})"), aliases));
+  EXPECT_TRUE(Debug::Contains(
+      "[mediation] test-ad behaviour refused (video: \"fill\" must be true or false); the previous one stays"));
+  EXPECT_FALSE(net().profile().placements.at(kVid).fill);
+  ASSERT_TRUE(net().Configure(nlohmann::json::parse(R"({"video": {"fill": true}})"), aliases));
+  EXPECT_TRUE(tw.StepUntil([&] { return InterstitialAutoAd::AutoLoadInterstitialAdReadyForPlacementID(kVid); }, 1));
 }
 
 }  // namespace
