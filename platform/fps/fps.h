@@ -9,6 +9,7 @@
 #include "platform/fps/item_types.h"
 #include "platform/fps/moving_platform.h"
 #include "platform/fps/one_shot_timer.h"
+#include "platform/fps/player_controller.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/player_input.h"
