@@ -35,6 +35,38 @@ World::~World() {
 World& World::Current() { return *gCurrent; }
 World* World::CurrentOrNull() { return gCurrent; }
 
+namespace {
+// Reused lists, one per nesting level (enable handlers may activate more
+// objects), so that activating a warm pooled object allocates nothing.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() {
+    auto& pool = Pool();
+    if (Depth() == pool.size()) pool.push_back(std::make_unique<std::vector<T>>());
+    list_ = pool[Depth()++].get();
+  }
+  ~ScratchList() {
+    list_->clear();
+    --Depth();
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>& operator*() { return *list_; }
+
+ private:
+  static std::vector<std::unique_ptr<std::vector<T>>>& Pool() {
+    thread_local std::vector<std::unique_ptr<std::vector<T>>> pool;
+    return pool;
+  }
+  static size_t& Depth() {
+    thread_local size_t depth = 0;
+    return depth;
+  }
+  std::vector<T>* list_;
+};
+}  // namespace
+
 // ---------------------------------------------------------------- objects
 
 GameObject* World::NewObject(std::string name, Transform* parent) {
@@ -101,7 +133,8 @@ void CollectChanged(GameObject* go, bool parentActive, std::vector<GameObject*>&
 void World::RefreshActive(GameObject* go) {
   Transform* p = go->transform_->parent_;
   bool parentActive = !p || p->gameObject()->activeInHierarchy_;
-  std::vector<GameObject*> changed;
+  ScratchList<GameObject*> scratch;
+  std::vector<GameObject*>& changed = *scratch;
   // CollectChanged compares against the cached flag; flip the flags as we collect.
   std::function<void(GameObject*, bool)> walk = [&](GameObject* g, bool pa) {
     bool now = pa && g->activeSelf_;
@@ -134,7 +167,9 @@ void World::AwakeObject(GameObject* go) {
 }
 
 void World::WakeObjects(const std::vector<GameObject*>& objs) {
-  std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
+  ScratchList<Ref<GameObject>> scratch;
+  std::vector<Ref<GameObject>>& refs = *scratch;
+  refs.assign(objs.begin(), objs.end());
   for (auto& r : refs)
     if (r && r->activeInHierarchy_ && !r->awoken_) AwakeObject(r.get());
   for (auto& r : refs) {
