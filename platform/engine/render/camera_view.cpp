@@ -1,6 +1,7 @@
 #include "platform/engine/render/camera_view.h"
 
-#include "platform/engine/core/transform.h"
+#include "platform/engine/core/game_object.h"
+#include "platform/engine/ui/camera.h"
 
 namespace bb {
 
@@ -12,6 +13,18 @@ CameraView CameraView::FromTransform(const Transform* t, float fov) {
   }
   v.fieldOfView = fov;
   return v;
+}
+
+CameraView CameraView::FromCamera(const Camera& c) {
+  CameraView v = FromTransform(c.transform(), c.fieldOfView);
+  v.nearClipPlane = c.nearClipPlane;
+  v.farClipPlane = c.farClipPlane;
+  return v;
+}
+
+CameraView CameraView::Main(const Transform* fallback) {
+  if (const Camera* c = Camera::main()) return FromCamera(*c);
+  return FromTransform(fallback);
 }
 
 Matrix4x4 CameraView::ProjectionMatrix(float aspect) const {

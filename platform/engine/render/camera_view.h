@@ -5,6 +5,7 @@
 
 namespace bb {
 
+class Camera;
 class Transform;
 
 struct CameraView {
@@ -15,6 +16,9 @@ struct CameraView {
   float farClipPlane = 500.0f;
 
   static CameraView FromTransform(const Transform* t, float fieldOfView = 60.0f);
+  static CameraView FromCamera(const Camera& camera);
+  // The main camera's view; without one, the pose of `fallback` (or the origin).
+  static CameraView Main(const Transform* fallback = nullptr);
 
   Matrix4x4 ViewMatrix() const { return Matrix4x4::View(position, rotation); }
   Matrix4x4 ProjectionMatrix(float aspect) const;

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/core/world.h"
 #include "platform/engine/render/frame_data.h"
+#include "platform/engine/render/gl/pointer_route.h"
 #include "platform/engine/render/gl/ui_widgets.h"
 #include "platform/engine/render/ui_draw_list.h"
+#include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/screen.h"
 
 namespace bb {
@@ -41,12 +44,19 @@ void Renderer::Close() {
   window_.Close();
 }
 
-const WindowInput& Renderer::PollInput() {
+const WindowInput& Renderer::PollInput(World* world) {
   input_.BeginFrame();
+  float scale = 1;
+  if (window_.isOpen()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.sdlWindow(), &ww, &wh);
+    if (ww > 0) scale = static_cast<float>(width()) / static_cast<float>(ww);
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     ui_.ProcessEvent(e);
     MapEvent(e, input_);
+    if (world) RoutePointerEvent(e, world->Service<EventSystem>(), scale, height());
   }
   return input_;
 }

@@ -34,13 +34,16 @@ class Renderer {
   bool isOpen() const { return window_.isOpen(); }
   const std::string& error() const { return error_; }
 
-  // Drains the window's events into this frame's input.
-  const WindowInput& PollInput();
+  // Drains the window's events into this frame's input; with a world, pointer
+  // events also go to its interface (EventSystem).
+  const WindowInput& PollInput(World* world = nullptr);
   const WindowInput& input() const { return input_; }
 
   // Scene from `camera`, then the interface (every active canvas), then the
   // overlay (may be empty). Also reports the drawable size as Screen's size.
   void Render(const World& world, const CameraView& camera);
+  // From the main camera (Camera::main), else from the world origin.
+  void Render(const World& world) { Render(world, CameraView::Main()); }
   void SetOverlay(std::function<void(ImDrawList&)> overlay) { overlay_ = std::move(overlay); }
   // The frame just rendered (call before Present).
   FrameImage Capture() const { return CaptureFrame(width(), height()); }

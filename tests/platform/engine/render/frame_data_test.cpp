@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/render/render.h"
+#include "platform/engine/ui/camera.h"
 
 using namespace bb;
 
@@ -151,4 +152,23 @@ TEST(FramePacer, WaitsOutTheRestOfTheFrame) {
   EXPECT_EQ(p.WaitSeconds(1.0, 1.05), 0);  // a slow frame never waits
   p.SetTargetFrameRate(0);
   EXPECT_EQ(p.WaitSeconds(1.0, 1.0), 0);
+}
+
+TEST(CameraView, FollowsTheMainCameraElseTheFallbackTransform) {
+  TestWorld tw;
+  GameObject* eye = tw.Make("eye");
+  eye->transform()->SetPosition({1, 2, 3});
+  EXPECT_EQ(CameraView::Main(eye->transform()).position, (Vector3{1, 2, 3}));
+
+  GameObject* camGo = tw.Make("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->SetPosition({0, 5, -10});
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->fieldOfView = 40;  // a zoom changes what is drawn
+  cam->farClipPlane = 80;
+  tw.StepFrames(1);
+  CameraView v = CameraView::Main(eye->transform());
+  EXPECT_EQ(v.position, (Vector3{0, 5, -10}));
+  EXPECT_FLOAT_EQ(v.fieldOfView, 40);
+  EXPECT_FLOAT_EQ(v.farClipPlane, 80);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <SDL.h>
 #include <fstream>
 
 #include "platform/engine/core/test_world.h"
@@ -260,6 +262,26 @@ TEST_F(WindowFrame, DrawsTheWidgetTreeOverTheScene) {
   ExpectColour(img.Pixel(250, 30), {0.2f, 0.8f, 0.2f, 1}, 0.02f, "button");
   WritePng(img, ::testing::TempDir() + "render_gl_widgets.png");
 
-  btn->OnPointerDown({});  // pressed: the renderer tints the button's image
+  // A real press through the window: the button shows its pressed tint, then clicks on release.
+  int clicks = 0;
+  btn->onClick.AddListener([&clicks] { ++clicks; });
+  auto mouse = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 250, 30);
+  renderer_->PollInput(&tw.world());
   ExpectColour(RenderOnce(tw.world(), cam).Pixel(250, 30), {0.1f, 0.4f, 0.1f, 1}, 0.02f, "pressed button");
+  EXPECT_EQ(clicks, 0);
+  mouse(SDL_MOUSEBUTTONUP, 250, 30);
+  renderer_->PollInput(&tw.world());
+  EXPECT_EQ(clicks, 1);
+  mouse(SDL_MOUSEBUTTONDOWN, 20, 200);  // on the scene, away from every widget
+  mouse(SDL_MOUSEBUTTONUP, 20, 200);
+  renderer_->PollInput(&tw.world());
+  EXPECT_EQ(clicks, 1);
 }
