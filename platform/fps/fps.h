@@ -7,6 +7,7 @@
 #include "platform/fps/gameplay.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/item_types.h"
+#include "platform/fps/keyboard_mouse_input.h"
 #include "platform/fps/moving_platform.h"
 #include "platform/fps/one_shot_timer.h"
 #include "platform/fps/player_controller.h"

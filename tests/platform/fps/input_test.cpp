@@ -1,4 +1,5 @@
 #include "fps_fixture.h"
+#include "platform/engine/app/input.h"
 
 using namespace fpstest;
 
@@ -106,6 +107,41 @@ TEST_F(FpsInputTest, MoveAreaIsAVirtualStickAndInjectedPressLastsOneFrame) {
   input->Inject(press);
   EXPECT_TRUE(Frame().reload);
   EXPECT_FALSE(Frame().reload);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FpsTest, KeyboardAndMouseDriveTheSameControls) {
+  auto* km = player->AddComponent<KeyboardMouseInput>();
+  km->mouseSensitivity = 0.5f;
+  inventory->TryGiveUnitBank(gunA, 5, 2);
+  inventory->TryGiveUnitBank(gunB, 5, 7);
+  handler->SetWeapon(1);
+
+  Input::InjectPointer(100, 100);
+  tw.StepFrames(1);
+  Input::InjectKey(KeyCode::W, true);
+  Input::InjectPointer(120, 90);
+  tw.StepFrames(1);
+  FpsInputState s = input->Read();
+  EXPECT_EQ(s.move.y, 1.0f);
+  EXPECT_NEAR(s.look.x, 10.0f, 1e-4f);
+  EXPECT_NEAR(s.look.y, 5.0f, 1e-4f);
+
+  Input::TapKey(KeyCode::Q);
+  tw.StepFrames(2);
+  EXPECT_EQ(events->CurrentWeaponIndex(), 2) << "Q draws the next weapon once";
+  Input::InjectMouseButton(0, true);
+  tw.StepFrames(1);
+  EXPECT_EQ(handler->CurrentWeapon()->GetComponent<WeaponShooter>()->shotsFired(), 1);
+
+  input->allowGameplayInput = false;
+  tw.StepFrames(1);
+  EXPECT_EQ(input->Read().move.y, 0.0f) << "the same gates apply to the keyboard";
+  Input::InjectKey(KeyCode::W, false);
+  Input::InjectMouseButton(0, false);
 }
 
 }  // namespace

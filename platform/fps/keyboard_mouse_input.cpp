@@ -1,0 +1,48 @@
+#include "platform/fps/keyboard_mouse_input.h"
+
+#include "platform/engine/app/input.h"
+#include "platform/fps/player_input.h"
+
+namespace bb {
+
+void KeyboardMouseInput::Awake() {
+  auto* input = GetComponent<PlayerInput>();
+  if (!input) {
+    Debug::LogWarning("KeyboardMouseInput: no PlayerInput on " + gameObject()->name);
+    return;
+  }
+  Ref<KeyboardMouseInput> self(this);
+  input->deviceSource = [self](FpsInputState& s) {
+    if (self && self->isActiveAndEnabled()) self->Read(s);
+  };
+}
+
+void KeyboardMouseInput::OnDestroy() {
+  if (auto* input = GetComponent<PlayerInput>()) input->deviceSource = nullptr;
+}
+
+void KeyboardMouseInput::Read(FpsInputState& s) {
+  auto axis = [](KeyCode plus, KeyCode plusAlt, KeyCode minus, KeyCode minusAlt) {
+    float v = 0;
+    if (Input::GetKey(plus) || Input::GetKey(plusAlt)) v += 1;
+    if (Input::GetKey(minus) || Input::GetKey(minusAlt)) v -= 1;
+    return v;
+  };
+  s.move = {axis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow),
+            axis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow)};
+  s.fire = Input::GetMouseButton(0);
+  s.reload = Input::GetKeyDown(KeyCode::R);
+  s.nextWeapon = Input::GetKeyDown(KeyCode::Q);
+  s.jump = Input::GetKeyDown(KeyCode::Space);
+
+  Vector2 p = Input::mousePosition();
+  if (mouseLook && hasPointer_) {
+    Vector2 d = p - lastPointer_;
+    // Screen y grows downwards: moving the mouse up looks up.
+    s.look = {d.x * mouseSensitivity, -d.y * mouseSensitivity};
+  }
+  lastPointer_ = p;
+  hasPointer_ = true;
+}
+
+}  // namespace bb
