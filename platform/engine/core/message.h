@@ -15,10 +15,7 @@ using MessageArg = std::variant<std::monostate, int, float, Ref<Transform>, std:
 
 inline const int* ArgInt(const MessageArg& a) { return std::get_if<int>(&a); }
 inline const float* ArgFloat(const MessageArg& a) { return std::get_if<float>(&a); }
-inline Transform* ArgTransform(const MessageArg& a) {
-  auto* r = std::get_if<Ref<Transform>>(&a);
-  return r ? r->get() : nullptr;
-}
+Transform* ArgTransform(const MessageArg& a);
 template <class T>
 const T* ArgRecord(const MessageArg& a) {
   auto* any = std::get_if<std::any>(&a);
