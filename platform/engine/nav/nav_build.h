@@ -1,0 +1,27 @@
+#pragma once
+// Turns marked level geometry into Detour navigation-mesh data with Recast.
+#include <vector>
+
+#include "platform/engine/nav/nav_mesh.h"
+
+namespace bb {
+
+struct NavGeometry {
+  std::vector<float> verts;  // x, y, z
+  std::vector<int> tris;
+  void AddBox(const Vector3 corners[8], Vector3 centre);
+  bool empty() const { return tris.empty(); }
+};
+
+// The solid, enabled, active colliders marked navStatic in the current world.
+NavGeometry CollectNavGeometry();
+
+struct NavMeshData {
+  unsigned char* data = nullptr;  // owned by whoever inits a dtNavMesh with it
+  int size = 0;
+  int polygons = 0;
+};
+// False (with a log line) when the geometry holds no walkable surface.
+bool BuildNavMeshData(const NavGeometry& geo, const NavMeshBuildSettings& s, NavMeshData& out);
+
+}  // namespace bb
