@@ -91,6 +91,13 @@ bool NavMeshService::Build(const NavMeshBuildSettings& settings, bool sceneLoad)
   query_ = query;
   crowd_ = crowd;
   polygons_ = data.polygons;
+  // Medium-quality avoidance: steers well for a handful of skeletons at a fraction of the default cost.
+  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+  avoid.velBias = 0.5f;
+  avoid.adaptiveDivs = 5;
+  avoid.adaptiveRings = 2;
+  avoid.adaptiveDepth = 2;
+  crowd_->setObstacleAvoidanceParams(0, &avoid);
   for (NavMeshAgent* a : agents_)
     if (Place(a, a->transform()->position())) ApplyTarget(a);
   return true;

@@ -1,0 +1,70 @@
+// deps: bb_core bb_physics bb_nav
+// Navigation-mesh build for a 60 x 60 m map with walls, and a crowd update with 20 agents.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/nav/nav_mesh.h"
+#include "platform/engine/nav/nav_mesh_agent.h"
+#include "platform/engine/nav/nav_mesh_service.h"
+#include "platform/engine/physics/physics.h"
+
+using namespace bb;
+
+namespace {
+
+void BuildMap() {
+  auto box = [](Vector3 p, Vector3 s) {
+    GameObject* go = GameObject::Create("box");
+    go->transform()->SetPosition(p);
+    go->AddComponent<BoxCollider>(s)->navStatic = true;
+  };
+  box({0, -0.5f, 0}, {60, 1, 60});
+  for (int i = 0; i < 40; ++i)
+    box({Random::RangeFloat(-26, 26), 1.5f, Random::RangeFloat(-26, 26)}, i % 2 ? Vector3{8, 3, 0.5f} : Vector3{0.5f, 3, 8});
+}
+
+void BM_NavMeshBuild60x60(benchmark::State& state) {
+  TestWorld tw;
+  BuildMap();
+  for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Build());
+  state.counters["polygons"] = NavMesh::polygonCount();
+}
+BENCHMARK(BM_NavMeshBuild60x60)->Unit(benchmark::kMillisecond);
+
+void BM_CrowdUpdate20(benchmark::State& state) {
+  TestWorld tw;
+  BuildMap();
+  NavMesh::Build();
+  std::vector<NavMeshAgent*> agents;
+  for (int i = 0; i < 20; ++i) {
+    GameObject* go = GameObject::Create("agent");
+    NavMeshHit hit;
+    Vector3 p{Random::RangeFloat(-25, 25), 0, Random::RangeFloat(-25, 25)};
+    if (NavMesh::SamplePosition(p, hit, 5)) p = hit.position;
+    go->transform()->SetPosition(p);
+    agents.push_back(go->AddComponent<NavMeshAgent>());
+  }
+  auto& nav = tw.world().Service<NavMeshService>();
+  int frame = 0;
+  Time::deltaTime = 1.0f / 60;
+  for (auto _ : state) {
+    if (frame++ % 120 == 0) {
+      state.PauseTiming();
+      for (auto* a : agents) a->SetDestination({Random::RangeFloat(-25, 25), 0, Random::RangeFloat(-25, 25)});
+      state.ResumeTiming();
+    }
+    nav.OnAnimate();
+  }
+}
+BENCHMARK(BM_CrowdUpdate20)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculatePath(benchmark::State& state) {
+  TestWorld tw;
+  BuildMap();
+  NavMesh::Build();
+  NavMeshPath path;
+  for (auto _ : state) benchmark::DoNotOptimize(NavMesh::CalculatePath({-25, 0, -25}, {25, 0, 25}, ~0, path));
+}
+BENCHMARK(BM_CalculatePath)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
