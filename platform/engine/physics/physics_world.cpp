@@ -6,6 +6,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/physics_internal.h"
 
+
 namespace bb {
 
 namespace detail {
@@ -412,32 +413,124 @@ void PhysicsWorld::Simulate(float dt) {
   im.UpdateTriggers();
 }
 
+namespace {
+
+// Exact ray tests for boxes and spheres (Bullet's general convex ray cast is
+// several times slower); capsules go through Bullet. A ray starting inside a
+// shape does not hit it.
+bool RayBox(Vector3 lo, Vector3 ld, Vector3 h, float maxT, float& t, Vector3& n) {
+  float o[3] = {lo.x, lo.y, lo.z}, d[3] = {ld.x, ld.y, ld.z}, e[3] = {h.x, h.y, h.z};
+  float tin = -Mathf::Infinity, tout = maxT;
+  int axis = -1;
+  float sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (std::fabs(o[i]) > e[i]) return false;
+      continue;
+    }
+    float inv = 1.0f / d[i];
+    float t1 = (-e[i] - o[i]) * inv, t2 = (e[i] - o[i]) * inv;
+    float s = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      s = 1;
+    }
+    if (t1 > tin) {
+      tin = t1;
+      axis = i;
+      sign = s;
+    }
+    tout = std::min(tout, t2);
+    if (tin > tout) return false;
+  }
+  if (axis < 0 || tin < 0) return false;
+  t = tin;
+  n = {axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0};
+  return true;
+}
+
+bool RaySphere(Vector3 lo, Vector3 d, float r, float maxT, float& t, Vector3& n) {
+  float b = Vector3::Dot(lo, d);
+  float c = lo.sqrMagnitude() - r * r;
+  if (c < 0) return false;  // starts inside
+  float disc = b * b - c;
+  if (disc < 0) return false;
+  float tt = -b - std::sqrt(disc);
+  if (tt < 0 || tt > maxT) return false;
+  t = tt;
+  n = (lo + d * tt) / r;
+  return true;
+}
+
+struct BroadRay : btBroadphaseRayCallback {
+  Vector3 origin, dir;
+  int mask;
+  const Collider* ignore;
+  float best;
+  Collider* hit = nullptr;
+  Vector3 normal;
+  BroadRay(Vector3 o, Vector3 d, float len, int m, const Collider* i)
+      : origin(o), dir(d), mask(m), ignore(i), best(len) {
+    float dd[3] = {d.x, d.y, d.z};
+    for (int k = 0; k < 3; ++k) {
+      m_rayDirectionInverse[k] = dd[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1.0f / dd[k];
+      m_signs[k] = m_rayDirectionInverse[k] < 0;
+    }
+    m_lambda_max = len;
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    auto* c = static_cast<Collider*>(obj->getUserPointer());
+    if (!c || c == ignore || c->isTrigger() || !LayerMask::Contains(mask, c->gameObject()->layer)) return true;
+    detail::ColliderProxy* p = detail::PhysicsImpl::ProxyOf(c);
+    if (!p) return true;
+    float t = 0;
+    Vector3 n;
+    bool got = false;
+    Quaternion inv = p->rot.Inverse();
+    Vector3 lo = inv * (origin - p->pos), ld = inv * dir;
+    if (p->desc.type == ColliderShape::Box) {
+      auto* box = static_cast<btBoxShape*>(p->shape.get());
+      got = RayBox(lo, ld, detail::FromBt(box->getHalfExtentsWithMargin()), best, t, n);
+      n = p->rot * n;
+    } else if (p->desc.type == ColliderShape::Sphere) {
+      got = RaySphere(lo, ld, static_cast<btSphereShape*>(p->shape.get())->getRadius(), best, t, n);
+      n = p->rot * n;
+    } else {
+      btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + dir * best);
+      btCollisionWorld::ClosestRayResultCallback cb(from, to);
+      btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+      btCollisionWorld::rayTestSingle(a, b, obj, p->shape.get(), obj->getWorldTransform(), cb);
+      if (cb.hasHit()) {
+        got = true;
+        t = cb.m_closestHitFraction * best;
+        n = detail::FromBt(cb.m_hitNormalWorld);
+      }
+    }
+    if (got && t < best) {
+      best = t;
+      hit = c;
+      normal = n;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit,
                            const Collider* ignore) {
   Vector3 dir = direction.normalized();
   if (dir.sqrMagnitude() < 0.5f || !(maxDistance > 0)) return false;
   impl_->Sync();
   float len = std::min(maxDistance, 100000.0f);
-  struct Callback : btCollisionWorld::ClosestRayResultCallback {
-    int mask;
-    const Collider* ignore;
-    Callback(const btVector3& a, const btVector3& b, int m, const Collider* i)
-        : ClosestRayResultCallback(a, b), mask(m), ignore(i) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      auto* c = static_cast<Collider*>(obj->getUserPointer());
-      if (!c || c == ignore || c->isTrigger()) return false;
-      return LayerMask::Contains(mask, c->gameObject()->layer);
-    }
-  };
-  btVector3 from = detail::ToBt(origin), to = detail::ToBt(origin + dir * len);
-  Callback cb(from, to, layerMask, ignore);
-  impl_->world.rayTest(from, to, cb);
-  if (!cb.hasHit()) return false;
-  hit.point = detail::FromBt(cb.m_hitPointWorld);
-  hit.normal = detail::FromBt(cb.m_hitNormalWorld).normalized();
-  hit.distance = cb.m_closestHitFraction * len;
-  hit.collider = static_cast<Collider*>(cb.m_collisionObject->getUserPointer());
+  BroadRay cb(origin, dir, len, layerMask, ignore);
+  impl_->broadphase.rayTest(detail::ToBt(origin), detail::ToBt(origin + dir * len), cb);
+  if (!cb.hit) return false;
+  hit.point = origin + dir * cb.best;
+  hit.normal = cb.normal.normalized();
+  hit.distance = cb.best;
+  hit.collider = cb.hit;
   return true;
 }
 

@@ -150,3 +150,66 @@ TEST(Raycast, NothingToHitIsNotAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Inside(Collider* c, Vector3 p, float slack = 0) {
+  Transform* t = c->transform();
+  Vector3 local = t->rotation().Inverse() * (p - t->position());
+  Vector3 s = t->lossyScale();
+  if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+    Vector3 h = Vector3::Scale(box->size(), s) * 0.5f;
+    return std::fabs(local.x) <= h.x + slack && std::fabs(local.y) <= h.y + slack && std::fabs(local.z) <= h.z + slack;
+  }
+  auto* sphere = static_cast<SphereCollider*>(c);
+  return local.magnitude() <= sphere->radius() * std::max({s.x, s.y, s.z}) + slack;
+}
+
+// Checked against a plain walk along each ray in 2 cm steps.
+TEST(Raycast, MatchesAWalkAlongTheRayOnRandomScenes) {
+  TestWorld tw;
+  std::vector<Collider*> all;
+  for (int i = 0; i < 24; ++i) {
+    GameObject* go = GameObject::Create("shape");
+    go->transform()->SetPosition({Random::RangeFloat(-10, 10), Random::RangeFloat(-3, 3), Random::RangeFloat(-10, 10)});
+    go->transform()->SetEulerAngles({Random::RangeFloat(0, 360), Random::RangeFloat(0, 360), Random::RangeFloat(0, 360)});
+    go->transform()->SetLocalScale({Random::RangeFloat(0.5f, 2), Random::RangeFloat(0.5f, 2), Random::RangeFloat(0.5f, 2)});
+    if (i % 3 == 0)
+      all.push_back(go->AddComponent<SphereCollider>(Random::RangeFloat(0.3f, 1.5f)));
+    else
+      all.push_back(go->AddComponent<BoxCollider>(
+          Vector3{Random::RangeFloat(0.2f, 3), Random::RangeFloat(0.2f, 3), Random::RangeFloat(0.2f, 3)}));
+  }
+  int hits = 0;
+  for (int i = 0; i < 60; ++i) {
+    // Aimed near a random shape so that most rays hit something.
+    Vector3 o{Random::RangeFloat(-15, 15), Random::RangeFloat(-5, 5), Random::RangeFloat(-15, 15)};
+    Vector3 aim = all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))]->transform()->position() +
+                  Vector3{Random::RangeFloat(-1, 1), Random::RangeFloat(-1, 1), Random::RangeFloat(-1, 1)};
+    Vector3 d = (aim - o).normalized();
+    bool startsInside = false;
+    for (Collider* c : all) startsInside |= Inside(c, o);
+    if (startsInside) continue;
+    float walked = -1;
+    Collider* first = nullptr;
+    for (float t = 0; t < 30 && !first; t += 0.02f)
+      for (Collider* c : all)
+        if (Inside(c, o + d * t)) {
+          walked = t;
+          first = c;
+        }
+    RaycastHit hit;
+    bool got = Physics::Raycast(o, d, hit, 30);
+    if (got) EXPECT_TRUE(Inside(hit.collider, hit.point, 1e-3f)) << i;  // on the surface it names
+    if (!first) continue;  // a graze thinner than a step may still hit
+    ++hits;
+    ASSERT_TRUE(got) << i;
+    if (hit.collider == first)
+      EXPECT_NEAR(hit.distance, walked, 0.021f) << i;
+    else
+      EXPECT_LT(hit.distance, walked) << i;
+  }
+  EXPECT_GT(hits, 30);
+}
+
+}  // namespace
