@@ -16,6 +16,7 @@ int gSleep = kSystemSetting;
 
 int width() { return gWidth; }
 int height() { return gHeight; }
+float aspect() { return gHeight > 0 ? static_cast<float>(gWidth) / static_cast<float>(gHeight) : 1.0f; }
 bool fullScreen() { return gFullScreen; }
 
 void SetResolution(int w, int h, bool full) {

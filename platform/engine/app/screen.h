@@ -9,6 +9,8 @@ constexpr int kSystemSetting = -2;
 
 int width();
 int height();
+// width / height (1 when the height is 0).
+float aspect();
 bool fullScreen();
 // Asks for a resolution (and full screen); the window applies it when there is one.
 void SetResolution(int width, int height, bool fullScreen);

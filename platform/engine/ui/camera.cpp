@@ -72,11 +72,11 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(Screen::width), v.y * static_cast<float>(Screen::height), v.z};
+  return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
-  return ViewportToWorldPoint({s.x / static_cast<float>(Screen::width), s.y / static_cast<float>(Screen::height), s.z});
+  return ViewportToWorldPoint({s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z});
 }
 
 Ray Camera::ViewportPointToRay(Vector3 vp) const {
@@ -86,7 +86,7 @@ Ray Camera::ViewportPointToRay(Vector3 vp) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 s) const {
-  return ViewportPointToRay({s.x / static_cast<float>(Screen::width), s.y / static_cast<float>(Screen::height), 0});
+  return ViewportPointToRay({s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), 0});
 }
 
 Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane); }

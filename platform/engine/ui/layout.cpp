@@ -9,8 +9,8 @@ namespace bb {
 
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-  float w = std::log2(static_cast<float>(Screen::width) / referenceResolution.x);
-  float h = std::log2(static_cast<float>(Screen::height) / referenceResolution.y);
+  float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
+  float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
   return std::pow(2.0f, Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
@@ -39,7 +39,7 @@ void RectTransform::Stretch() {
 
 namespace {
 RectTransform::Frame ScreenFrame() {
-  return {{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}, {1, 1}, {0, 0}};
+  return {{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, {1, 1}, {0, 0}};
 }
 
 // The nearest ancestor's frame, its own layout used as the parent rectangle.
@@ -54,7 +54,7 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
   auto* canvas = GetComponent<Canvas>();
   if (canvas && canvas->isRootCanvas()) {
     float s = canvas->scaleFactor();
-    return {{0, 0, static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s}, {s, s}, {0, 0}};
+    return {{0, 0, static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s}, {s, s}, {0, 0}};
   }
   Frame parent = ParentFrame(transform());
   // The parent's children are laid out in its own layout rectangle.

@@ -64,8 +64,7 @@ const WindowInput& Renderer::PollInput(World* world) {
 void Renderer::Render(const World& world, const CameraView& camera) {
   if (!window_.isOpen()) return;
   int w = width(), h = height();
-  Screen::width = w;
-  Screen::height = h;
+  Screen::SetSize(w, h);
   scene_.Draw(CollectFrame(world, camera), camera, w, h);
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
   ui_.Draw(w, h, [&](ImDrawList& dl) {

@@ -15,8 +15,7 @@ namespace {
 class UiDrawList : public ::testing::Test {
  protected:
   void SetUp() override {
-    Screen::width = 800;
-    Screen::height = 600;
+    Screen::SetSize(800, 600);
   }
   GameObject* MakeCanvas(const char* name, int order) {
     GameObject* go = tw.Make(name);
@@ -52,7 +51,7 @@ TEST_F(UiDrawList, DrawsCanvasesBySortingOrderThenDepthFirstSkippingHiddenParts)
   Widget(back, "seeThrough", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::clear();
   Widget(back, "emptyLabel", {0, 0}, {10, 10})->AddComponent<Text>();
 
-  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height);
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
   ASSERT_EQ(cmds.size(), 3u);
   EXPECT_EQ(cmds[0].color, Color::green());
   EXPECT_EQ(cmds[1].color, Color::white());
@@ -68,7 +67,7 @@ TEST_F(UiDrawList, RectanglesAreFlippedToTopLeftPixelsAndTextScalesWithTheCanvas
   t->fontSize = 12;
   t->alignment = TextAnchor::UpperLeft;
 
-  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height);
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
   ASSERT_EQ(cmds.size(), 1u);
   const UiDrawCmd& c = cmds[0];
   EXPECT_EQ(c.kind, UiDrawKind::Label);
@@ -94,12 +93,12 @@ TEST_F(UiDrawList, ButtonsTintTheirTargetAndBareSlidersShowTheirValue) {
   tw.StepFrames(1);  // Awake picks the button's own image as its target
 
   btn->OnPointerDown({});
-  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height);
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
   ASSERT_EQ(cmds.size(), 2u);
   EXPECT_EQ(cmds[0].color, (Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(cmds[1].kind, UiDrawKind::SliderBar);
   EXPECT_FLOAT_EQ(cmds[1].fill, 0.25f);
 
   btn->interactable = false;
-  EXPECT_EQ(CollectUi(tw.world(), Screen::height)[0].color, btn->colors.disabledColor);
+  EXPECT_EQ(CollectUi(tw.world(), Screen::height())[0].color, btn->colors.disabledColor);
 }

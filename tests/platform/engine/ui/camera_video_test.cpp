@@ -12,8 +12,7 @@ using namespace bb;
 
 TEST(UiCamera, MainIsTheTaggedEnabledCameraAndProjectionRoundTrips) {
   TestWorld tw;
-  Screen::width = 1280;
-  Screen::height = 720;
+  Screen::SetSize(1280, 720);
   EXPECT_EQ(Camera::main(), nullptr);
   auto* other = tw.Make("other")->AddComponent<Camera>();
   EXPECT_EQ(Camera::main(), other) << "no tagged camera: the first one";

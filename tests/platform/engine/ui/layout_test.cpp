@@ -33,9 +33,7 @@ TEST(UiLayout, AnchorsPivotScaleAndReferenceResolution) {
 
   // A 1280x720 reference on a 2560x1440 screen doubles everything.
   f.canvas->GetComponent<Canvas>()->referenceResolution = {1280, 720};
-  Screen::width = 2560;
-  Screen::height = 1440;
+  Screen::SetSize(2560, 1440);
   ExpectRect(centre->GetComponent<RectTransform>()->GetScreenRect(), {1080, 620, 400, 200});
-  Screen::width = 1280;
-  Screen::height = 720;
+  Screen::SetSize(1280, 720);
 }

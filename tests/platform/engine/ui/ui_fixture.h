@@ -12,8 +12,7 @@ struct UiFixture {
   bb::TestWorld tw{1.0f / 64.0f};
   bb::GameObject* canvas = nullptr;
   UiFixture() {
-    bb::Screen::width = 1280;
-    bb::Screen::height = 720;
+    bb::Screen::SetSize(1280, 720);
     canvas = tw.Make("Canvas");
     canvas->AddComponent<bb::RectTransform>();
     canvas->AddComponent<bb::Canvas>();
