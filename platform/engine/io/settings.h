@@ -15,19 +15,25 @@ struct TestAdBehaviour {
 
 struct Settings {
   // Build channel and addresses.
-  std::string channel = "Official";
+  // The channel configuration's channel by name: "TapTap", "HYKB", "MoMoYu", "a233", "a4399".
+  std::string channel = "TapTap";
   std::string storeUrl = "https://boneblast.example.com/store";
+  std::string taptapStoreUrl = "https://boneblast.example.com/store/taptap";
+  std::string hykbStoreUrl = "https://boneblast.example.com/store/hykb";
+  std::string privacyUrl = "https://boneblast.example.com/privacy.html";
+  std::string termsUrl = "https://boneblast.example.com/terms.html";
   std::string publisherUrl = "https://boneblast.example.com/promo";
   std::string timeServerUrl = "https://www.example.com/";
   double httpTimeoutSeconds = 10.0;
 
   // Ad-mediation account and placements.
-  std::string adAppId = "boneblast-test-app";
+  // The publisher's forms: "a" + 13 lowercase hex digits; the key 32 hex digits; placements "b" + 13.
+  std::string adAppId = "a0000000000001";
   std::string adAppKey;  // secret
-  std::string bannerId = "banner";
-  std::string interstitialId = "interstitial";
-  std::string rewardedId = "rewarded";
-  std::string videoId = "video";
+  std::string bannerId = "b0000000000001";
+  std::string interstitialId = "b0000000000002";
+  std::string rewardedId = "b0000000000003";
+  std::string videoId = "b0000000000004";
   TestAdBehaviour testBanner;
   TestAdBehaviour testInterstitial;
   TestAdBehaviour testRewarded;

@@ -1,0 +1,137 @@
+#include "game/ads/ads.h"
+
+#include "game/ads/my_mediation_ads.h"
+#include "game/ads/pell_events.h"
+#include "game/publisher/anti_addiction_bridge.h"
+#include "game/publisher/nuvo.h"
+#include "game/state/enum_names.h"
+#include "game/state/saved_keys.h"
+#include "game/util/sound_manager.h"
+#include "platform/engine/app/application.h"
+#include "platform/engine/app/input.h"
+#include "platform/engine/app/screen.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/ui/button.h"
+
+using namespace bb;
+
+namespace {
+constexpr const char* kNetworkName = "topon";
+constexpr const char* kNoPlacement = "null";
+
+void SetActive(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+void OnClick(const Ref<Button>& button, std::function<void()> action) {
+  if (!button) return;
+  button->onClick.AddListener([action = std::move(action)] {
+    SoundManager::PlayBtnSound();
+    action();
+  });
+}
+}  // namespace
+
+bool IsLevelScene(const std::string& sceneName) {
+  return sceneName == "MazeWall" || sceneName == "Bridge" || sceneName == "Center";
+}
+
+void Ads::Awake() {
+  myMediationAds = GetComponent<MyMediationAds>();
+  Application::SetTargetFrameRate(60);
+  Screen::SetSleepTimeout(Screen::kNeverSleep);
+  interstitialAdDate1 = DateTime::Now();
+  videoAdDate1 = DateTime::Now();
+  WireButtons();
+  myMediationAds = GetComponent<MyMediationAds>();
+  myHYKB = GetComponent<AntiAddictionBridge>();
+}
+
+void Ads::WireButtons() {
+  OnClick(PrivacyPolicyBtn, [this] { OpenPrivacyURL(); });
+  OnClick(TermsConditionsBtn, [this] { OpenTermsURL(); });
+  // Declining is answered like accepting: the services start either way.
+  OnClick(RejectBtn, [this] { AnswerPrivacy(); });
+  OnClick(EnterBtn, [this] { AnswerPrivacy(); });
+  OnClick(yesBtn, [] { Application::Quit(); });
+  OnClick(noBtn, [this] { SetActive(QuitGameUI, false); });
+  OnClick(quitGameAgeCheckBtn, [] { Application::Quit(); });
+  OnClick(recheckAgeCheckBtn, [this] { SetActive(QuitPanelAgeCheckUI, false); });
+}
+
+void Ads::AnswerPrivacy() {
+  SetActive(RequestPrivacy01UI, false);
+  showPrivacy = 1;
+  PlayerPrefs::SetInt(SavedKeys::showPrivacy, 1);
+  InitService();
+}
+
+void Ads::Start() {
+  StartCoroutine(IEStartShowHealthTips(), "IEStartShowHealthTips");
+  CheckShowMyPrivacyUI();
+  // A period bought before a restart keeps counting from its stored start.
+  if (PlayerPrefs::GetInt(SavedKeys::noAds, 0) == 1 && !PlayerPrefs::GetString(NO_ADS_START_TIME).empty()) {
+    noAds = 1;
+    StartCoroutine(IEStartUpdateNoAdsLeftTime(), "IEStartUpdateNoAdsLeftTime");
+  }
+}
+
+void Ads::Update() {
+  // The home screen has its own exit dialog; in a level the back key asks here.
+  if (Input::BackKeyPressed() && IsLevelScene(SceneManager::ActiveSceneName())) SetActive(QuitGameUI, true);
+}
+
+Routine Ads::IEStartShowHealthTips() {
+  SetActive(healthTips, true);
+  co_await WaitForSeconds{1.5f};
+  if (healthTips) bb::Destroy(healthTips.get());
+}
+
+void Ads::CheckShowMyPrivacyUI() {
+  showPrivacy = PlayerPrefs::GetInt(SavedKeys::showPrivacy, 0);
+  if (showPrivacy != 0)
+    InitService();
+  else
+    SetActive(RequestPrivacy01UI, true);
+}
+
+void Ads::CheckShowIDFA() { InitService(); }
+
+void Ads::InitService() {
+  RequestBannerAd();
+  if (currentChannel == GameData::Channel::HYKB && myHYKB) myHYKB->InitSDK();
+}
+
+void Ads::OpenPrivacyURL() { Application::OpenURL(Nuvo::PrivacyURL()); }
+void Ads::OpenTermsURL() { Application::OpenURL(Nuvo::TermsURL()); }
+
+bool Ads::HasRewardedAd() { return myMediationAds && myMediationAds->HasRewardedVideo(); }
+
+void Ads::ShowRewardedAd() {
+  if (myMediationAds) myMediationAds->ShowRewardedVideo();
+  if (auto* events = PellSDK::PellEvents::Instance())
+    events->LogRwdAdShow(kNetworkName, std::string(EnumName(GameData::CurrentRwdPlacement)));
+}
+
+bool Ads::ShouldShowInterstitialAd() { return DateTime::Now() - interstitialAdDate1 >= iAdsRate; }
+bool Ads::ShouldShowVideoAd() { return DateTime::Now() - videoAdDate1 >= vAdsRate; }
+
+void Ads::ShowInterstitialAd() {
+  if (noAds == 1) return;
+  if (!ShouldShowInterstitialAd() || !myMediationAds || !myMediationAds->HasInterstitialAd()) return;
+  myMediationAds->ShowInterstitialAd();
+  if (auto* events = PellSDK::PellEvents::Instance()) events->LogIntAdShow(kNetworkName, kNoPlacement);
+}
+
+void Ads::ShowVideoAd() {
+  if (noAds == 1) return;
+  if (ShouldShowVideoAd()) StartCoroutine(IEStartShowVideoAd(), "IEStartShowVideoAd");
+}
+
+Routine Ads::IEStartShowVideoAd() {
+  SetActive(showAdsTips, true);
+  co_await WaitForSeconds{1.5f};
+  // A period that started during the tip keeps this one away too.
+  if (myMediationAds && noAds != 1) myMediationAds->ShowVideoAd();
+  if (auto* events = PellSDK::PellEvents::Instance()) events->LogVdoAdShow(kNetworkName, kNoPlacement);
+  SetActive(showAdsTips, false);
+}

@@ -1,0 +1,3 @@
+#include "game/publisher/ad_star_reset.h"
+
+void ADStarReset::OnEnable() { transform()->SetRotation(bb::Quaternion::identity()); }

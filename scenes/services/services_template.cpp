@@ -1,0 +1,119 @@
+#include "scenes/services/services_template.h"
+
+#include <string>
+
+#include "game/ads/ads.h"
+#include "game/ads/my_mediation_ads.h"
+#include "game/publisher/nuvo.h"
+#include "platform/engine/io/settings.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+
+using namespace bb;
+
+namespace {
+
+GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->sizeDelta = size;
+  rt->anchoredPosition = position;
+  return go;
+}
+
+void Label(Transform* parent, const std::string& text, int fontSize) {
+  GameObject* go = Widget("label", parent, {560, 80});
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+}
+
+// A full-screen dimmed panel, hidden until its owner shows it.
+GameObject* Panel(const std::string& name, Transform* parent, const std::string& text) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Stretch();
+  go->AddComponent<Image>()->color = Color{0, 0, 0, 0.75f};
+  Label(go->transform(), text, 26);
+  go->SetActive(false);
+  return go;
+}
+
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& text, Vector2 position) {
+  GameObject* go = Widget(name, parent, {220, 70}, position);
+  auto* image = go->AddComponent<Image>();
+  image->color = Color{0.2f, 0.45f, 0.8f, 1};
+  auto* button = go->AddComponent<Button>();
+  button->targetGraphic = image;
+  Label(go->transform(), text, 22);
+  return button;
+}
+
+void ApplyChannelSetting(Nuvo& nuvo) {
+  const std::string& name = Settings::Get().channel;
+  if (auto channel = ChannelFromName(name))
+    nuvo.currentChannel = *channel;
+  else
+    Debug::LogWarning("Services: unknown channel \"" + name + "\"; using TapTap");
+}
+
+void BuildServices(GameObject& root) {
+  // Nuvo first: a later copy destroys its object before the facade and the adapter wake.
+  auto* nuvo = root.AddComponent<Nuvo>();
+  ApplyChannelSetting(*nuvo);
+  auto* ads = root.AddComponent<Ads>();
+  root.AddComponent<MyMediationAds>();
+  nuvo->ads = ads;
+
+  GameObject* canvasGo = GameObject::Create("canvas", root.transform());
+  canvasGo->AddComponent<RectTransform>()->Stretch();
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->sortingOrder = 100;  // above every screen of the scenes
+  canvas->referenceResolution = {1280, 720};
+  Transform* ui = canvasGo->transform();
+
+  GameObject* healthTips = Panel("healthTips", ui,
+                                 "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
+                                 "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。");
+  healthTips->GetComponent<Image>()->color = Color{0, 0, 0, 1};
+  ads->healthTips = healthTips;
+
+  GameObject* showAdsTips = Widget("showAdsTips", ui, {420, 80}, {0, 200});
+  showAdsTips->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+  Label(showAdsTips->transform(), "An ad is coming...", 24);
+  showAdsTips->SetActive(false);
+  ads->showAdsTips = showAdsTips;
+
+  GameObject* privacy = Panel("RequestPrivacy01UI", ui,
+                              "Please read our Privacy Policy and Terms & Conditions.\n"
+                              "Ads and analytics start once you answer.");
+  ads->RequestPrivacy01UI = privacy;
+  ads->PrivacyPolicyBtn = MakeButton("PrivacyPolicyBtn", privacy->transform(), "Privacy Policy", {-130, -90});
+  ads->TermsConditionsBtn = MakeButton("TermsConditionsBtn", privacy->transform(), "Terms & Conditions", {130, -90});
+  ads->RejectBtn = MakeButton("RejectBtn", privacy->transform(), "Reject", {-130, -190});
+  ads->EnterBtn = MakeButton("EnterBtn", privacy->transform(), "Accept", {130, -190});
+
+  GameObject* quit = Panel("QuitGameUI", ui, "Quit the game?");
+  ads->QuitGameUI = quit;
+  ads->yesBtn = MakeButton("yesBtn", quit->transform(), "Yes", {-130, -120});
+  ads->noBtn = MakeButton("noBtn", quit->transform(), "No", {130, -120});
+
+  GameObject* ageCheck = Panel("QuitPanelAgeCheckUI", ui, "The age check does not allow play right now.");
+  ads->QuitPanelAgeCheckUI = ageCheck;
+  ads->quitGameAgeCheckBtn = MakeButton("quitGameAgeCheckBtn", ageCheck->transform(), "Quit", {-130, -120});
+  ads->recheckAgeCheckBtn = MakeButton("recheckAgeCheckBtn", ageCheck->transform(), "Check again", {130, -120});
+}
+
+}  // namespace
+
+void RegisterServicesTemplate() {
+  if (!Templates::Find(kServicesTemplateName)) Templates::Register(kServicesTemplateName, BuildServices);
+}
+
+GameObject* InstantiateServices() {
+  RegisterServicesTemplate();
+  GameObject* go = Instantiate(Templates::Find(kServicesTemplateName));
+  if (go) go->name = kServicesTemplateName;
+  return go;
+}
