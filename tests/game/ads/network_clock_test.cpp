@@ -62,15 +62,18 @@ TEST_F(NetworkClockTest, ErrorStatusesRetryThenUseTheDeviceClockAndTheBudgetIsNo
     int before = server.RequestCount("/time");
     // Without a Date header: the device clock, not a header, must give the time.
     Ads* ads = StartPeriod(status, false);
+    ASSERT_TRUE(StepUntilWall([&] { return ads->noAdsLeftTimeSec > 0; })) << "the countdown got its time too";
     EXPECT_EQ(server.RequestCount("/time") - before, 5) << "the first try, three retries, then the countdown's one try";
     EXPECT_EQ(ads->connectrionRetries, 3);
     EXPECT_DOUBLE_EQ(ads->nowDateTime - DateTime::Now(), 0);
     EXPECT_TRUE(PlayerPrefs::HasKey("NoAdsStartTime"));
 
     // With the budget spent, each clock asks once and falls back at once (the start and its countdown).
+    ads->StopCoroutine("IEStartUpdateNoAdsLeftTime");
+    ads->noAdsLeftTimeSec = 0;
     before = server.RequestCount("/time");
     ads->StartRemoveAdsNow();
-    ASSERT_TRUE(StepUntilWall([&] { return !ads->IsRunning("IEStartRemoveAdsNow"); }));
+    ASSERT_TRUE(StepUntilWall([&] { return ads->noAdsLeftTimeSec > 0; }));
     EXPECT_EQ(server.RequestCount("/time") - before, 2);
     DestroyImmediate(ads->gameObject());
     PlayerPrefs::DeleteAll();
