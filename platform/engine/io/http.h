@@ -49,7 +49,7 @@ class HttpRequest {
   // Header value by name, letter case ignored.
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
   // The body decoded as PNG or JPEG.
-  std::optional<Texture> texture() const { return Image::Decode(body); }
+  std::optional<Texture> texture() const { return ImageCodec::Decode(body); }
 
  private:
   friend struct HttpWorker;

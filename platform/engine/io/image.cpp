@@ -9,7 +9,7 @@
 
 #include "platform/engine/core/log.h"
 
-namespace bb::Image {
+namespace bb::ImageCodec {
 
 namespace {
 void Append(void* context, void* data, int size) {
@@ -75,4 +75,4 @@ std::optional<Texture> ReadFile(const std::string& path) {
   return Decode(bytes);
 }
 
-}  // namespace bb::Image
+}  // namespace bb::ImageCodec

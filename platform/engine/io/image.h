@@ -9,6 +9,7 @@
 namespace bb {
 
 struct Texture {
+  std::string name;
   int width = 0;
   int height = 0;
   int channels = 0;
@@ -19,7 +20,7 @@ struct Texture {
   bool valid() const { return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width) * height * channels; }
 };
 
-namespace Image {
+namespace ImageCodec {
 // PNG bytes of a 3- or 4-channel texture; empty on an invalid texture.
 std::vector<uint8_t> EncodePng(const Texture& texture);
 // Decodes PNG or JPEG bytes, keeping the file's own channel count (grey becomes RGB).
@@ -27,6 +28,6 @@ std::optional<Texture> Decode(const std::vector<uint8_t>& bytes);
 // Writes the texture as PNG, replacing the file; false (and a log line) on failure.
 bool WritePng(const Texture& texture, const std::string& path);
 std::optional<Texture> ReadFile(const std::string& path);
-}  // namespace Image
+}  // namespace ImageCodec
 
 }  // namespace bb

@@ -38,7 +38,7 @@ struct Collector {
       cmd.fontPixels = static_cast<float>(text->fontSize) * rt->ComputeFrame().scale.y;
       cmd.alignment = text->alignment;
     } else if (auto* img = dynamic_cast<const Image*>(g)) {
-      cmd.kind = img->texture && !img->texture->rgba.empty() ? UiDrawKind::Picture : UiDrawKind::Fill;
+      cmd.kind = img->texture && img->texture->valid() ? UiDrawKind::Picture : UiDrawKind::Fill;
       cmd.texture = img->texture;
       if (img->type == ImageType::Filled) cmd.fill = Mathf::Clamp01(img->fillAmount);
       if (cmd.fill <= 0) return;

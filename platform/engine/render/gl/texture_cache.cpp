@@ -5,9 +5,7 @@
 namespace bb {
 
 unsigned TextureCache::Get(const std::shared_ptr<Texture>& t) {
-  if (!t || t->width <= 0 || t->height <= 0 ||
-      t->rgba.size() != static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4)
-    return 0;
+  if (!t || !t->valid() || (t->channels != 3 && t->channels != 4)) return 0;
   auto it = entries_.find(t.get());
   if (it != entries_.end() && it->second.source.lock() == t) return it->second.id;
   if (it != entries_.end()) {  // same address, a new picture
@@ -22,7 +20,8 @@ unsigned TextureCache::Get(const std::shared_ptr<Texture>& t) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width, t->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t->rgba.data());
+  GLenum format = t->channels == 4 ? GL_RGBA : GL_RGB;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t->width, t->height, 0, format, GL_UNSIGNED_BYTE, t->pixels.data());
   glBindTexture(GL_TEXTURE_2D, 0);
   entries_[t.get()] = {t, id};
   return id;

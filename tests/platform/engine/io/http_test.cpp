@@ -128,7 +128,7 @@ TEST_F(HttpTest, ASlowServerTimesOutAndADroppedResponseFails) {
 TEST_F(HttpTest, ImageBodiesDecode) {
   Texture t(3, 2, 4);
   for (size_t i = 0; i < t.pixels.size(); ++i) t.pixels[i] = static_cast<uint8_t>(i);
-  auto png = Image::EncodePng(t);
+  auto png = ImageCodec::EncodePng(t);
   TestHttpServer::Route route;
   route.body.assign(png.begin(), png.end());
   route.contentType = "image/png";

@@ -16,9 +16,9 @@ Texture Pattern(int w, int h, int channels) {
 TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
   for (int channels : {3, 4}) {
     Texture t = Pattern(17, 9, channels);
-    auto png = Image::EncodePng(t);
+    auto png = ImageCodec::EncodePng(t);
     ASSERT_FALSE(png.empty());
-    auto back = Image::Decode(png);
+    auto back = ImageCodec::Decode(png);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 17);
     EXPECT_EQ(back->height, 9);
@@ -29,21 +29,21 @@ TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
 
 TEST(ImageTest, FileIsReplacedAndReadBack) {
   auto path = (std::filesystem::temp_directory_path() / ("bb_share_" + std::to_string(::getpid()) + ".png")).string();
-  ASSERT_TRUE(Image::WritePng(Pattern(4, 4, 3), path));
-  ASSERT_TRUE(Image::WritePng(Pattern(8, 2, 3), path));
-  auto back = Image::ReadFile(path);
+  ASSERT_TRUE(ImageCodec::WritePng(Pattern(4, 4, 3), path));
+  ASSERT_TRUE(ImageCodec::WritePng(Pattern(8, 2, 3), path));
+  auto back = ImageCodec::ReadFile(path);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->width, 8);
   std::filesystem::remove(path);
 }
 
 TEST(ImageTest, BadInputFailsWithoutCrashing) {
-  EXPECT_FALSE(Image::Decode({}));
-  EXPECT_FALSE(Image::Decode({1, 2, 3, 4, 5}));
+  EXPECT_FALSE(ImageCodec::Decode({}));
+  EXPECT_FALSE(ImageCodec::Decode({1, 2, 3, 4, 5}));
   Texture broken(4, 4, 3);
   broken.pixels.resize(5);
-  EXPECT_TRUE(Image::EncodePng(broken).empty());
-  EXPECT_TRUE(Image::EncodePng(Texture(2, 2, 2)).empty());
+  EXPECT_TRUE(ImageCodec::EncodePng(broken).empty());
+  EXPECT_TRUE(ImageCodec::EncodePng(Texture(2, 2, 2)).empty());
 }
 
 }  // namespace
