@@ -1,0 +1,12 @@
+#include "game/level/new_crate_node.h"
+
+#include "platform/engine/physics/physics.h"
+
+bool SnapCrateNodeToGround(NewCrateNode& node) {
+  if (!node.snapToGround) return false;
+  bb::RaycastHit hit;
+  bb::Vector3 from = node.transform()->position();
+  if (!bb::Physics::Raycast(from, bb::Vector3(0, -1, 0), hit, 3.0f, node.groundLayer)) return false;
+  node.transform()->SetPosition(hit.point + bb::Vector3(0, node.nodeSize.y * 0.5f, 0));
+  return true;
+}

@@ -1,0 +1,92 @@
+#include "game/level/tovo_game_ui.h"
+
+#include "game/level/number_text.h"
+#include "game/state/game_data.h"
+#include "game/state/my_data.h"
+#include "game/state/state_flow.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/fps/player_event_handler.h"
+
+using namespace bb;
+
+void Tovo_GameUI::Awake() {
+  if (!Instance) Instance = this;
+  hasWeaponList.clear();
+  ResetLevelSceneState();
+  if (lookSlider) lookSlider->SetValueWithoutNotify(MyData::LookSensitivity);
+  if (smoothSlider) smoothSlider->SetValueWithoutNotify(MyData::LookSmooth);
+  OnLookValueChanged(lookSlider ? lookSlider->value() : MyData::LookSensitivity);
+  OnSmoothValueChanged(smoothSlider ? smoothSlider->value() : MyData::LookSmooth);
+  newCrateNodes.clear();
+  for (GameObject* go : GameObject::FindGameObjectsWithTag("CrateRespawnPoint"))
+    if (auto* node = go->GetComponent<NewCrateNode>()) newCrateNodes.emplace_back(node);
+}
+
+void Tovo_GameUI::OnEnable() {
+  playerDiedToken_ = PlayerDamageHandler::PlayerDied.Add([this] { OnPlayerDie(); });
+}
+
+void Tovo_GameUI::OnDisable() {
+  PlayerDamageHandler::PlayerDied.Remove(playerDiedToken_);
+  playerDiedToken_ = 0;
+}
+
+void Tovo_GameUI::OnDestroy() {
+  if (Instance.get() == this) Instance.reset();
+}
+
+void Tovo_GameUI::Start() {
+  BtnListen();
+  StartWeaponOffer();
+  currentLevelCount = 1;
+  if (currentLevelCountText) currentLevelCountText->text = NumberText(currentLevelCount);
+  GameData::isThirdMap = SceneManager::ActiveSceneName() == "Center";
+  LoadLevel();
+}
+
+void Tovo_GameUI::Update() {
+  if (!myPlayerEvent) return;
+  if (hasAmmoCountText) {
+    if (myPlayerEvent->CurrentWeaponIndex() <= 0)
+      hasAmmoCountText->text = "0/0";
+    else
+      hasAmmoCountText->text = NumberText(myPlayerEvent->CurrentWeaponAmmoCount()) + "/" +
+                               NumberText(myPlayerEvent->CurrentWeaponClipCount());
+  }
+  float health = myPlayerEvent->Health();
+  if (hasHealthCountText) hasHealthCountText->text = NumberText(health) + "%";
+  if (healthSlider) healthSlider->SetValue(Round(health / 100.0f));
+}
+
+// One row per button: the later offer, continue and panel work adds its rows here, in the order
+// the buttons are listed for the level scene.
+void Tovo_GameUI::BtnListen() {
+  struct Row {
+    Ref<Button> button;
+    void (Tovo_GameUI::*handler)();
+  };
+  const Row rows[] = {
+      {closeAddAmmoPanelBtn, &Tovo_GameUI::OnClickCloseAddAmmoPanelBtn},
+      {closePassLevelInfoBtn, &Tovo_GameUI::OnClickClosePassLevelInfoBtn},
+  };
+  for (const Row& r : rows) {
+    if (!r.button) continue;
+    auto handler = r.handler;
+    r.button->onClick.AddListener([this, handler] { (this->*handler)(); });
+  }
+}
+
+void Tovo_GameUI::CanMoveAndShoot() {
+  if (MoveCollider) MoveCollider->SetActive(true);
+  if (ShootCollider) ShootCollider->SetActive(true);
+}
+
+void Tovo_GameUI::CanNotMoveAndShoot() {
+  if (MoveCollider) MoveCollider->SetActive(false);
+  if (ShootCollider) ShootCollider->SetActive(false);
+}
+
+float Tovo_GameUI::Round(float v) { return Mathf::Truncate2(v); }

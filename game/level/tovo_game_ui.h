@@ -1,0 +1,156 @@
+#pragma once
+// The level scene's controller: runs levels 1 to 9 of a map from the level
+// table, places crates and spawns skeletons from the pool, keeps the head-up
+// display, counts deaths, passes levels, writes stars and the map-unlock code,
+// wins after level 9 of "Center" and turns the player's death into game over.
+//
+// Split by concern: tovo_game_ui.cpp (creation, start, display, buttons),
+// tovo_game_ui_level.cpp (level loop), tovo_game_ui_panels.cpp (pass, win,
+// game over, add-ammunition panel, look settings), tovo_game_ui_continue.cpp
+// (where the continue after death plugs in), tovo_game_ui_offers.cpp (the
+// weapon offer at the first start).
+#include <string>
+#include <vector>
+
+#include "game/level/new_crate_node.h"
+#include "game/state/weapons.h"
+#include "platform/engine/core/engine.h"
+
+namespace bb {
+class Button;
+class Slider;
+class Text;
+class Collider;
+class PlayerEventHandler;
+class PlayerDamageHandler;
+class TouchLook;
+class TouchInput;
+}  // namespace bb
+class Tovo_PlayerInventory;
+
+class Tovo_GameUI : public bb::Component {
+ public:
+  using Weapons = ::Weapons;
+  using GameOverHandle = bb::Event<>;
+
+  static inline bb::Ref<Tovo_GameUI> Instance;
+  static inline GameOverHandle OnGameOver;
+
+  // Level state.
+  int currentLevelCount = 0;
+  int currentLevelMaxEnemyCount = 0;
+  int currentLevelEnemyCount = 0;
+  std::vector<bb::Ref<NewCrateNode>> newCrateNodes;
+  int currentCrateNullCount = 0;
+  int currentCrateGetBulletCount = 0;
+  std::vector<bb::Ref<bb::GameObject>> SkeletonList;
+  std::vector<bb::Ref<bb::GameObject>> CrateList;
+  int currentCrateNodeID = 0;
+  bb::Vector3 crateBornPos;
+  bool continueGame = false;
+  bool hasShowContinueVideo = false;
+  bool hasShowAddHealth = false;
+  // Raised once a level's spawn routine has spawned its skeletons (and after
+  // the level 9 Mage): every skeleton then alive starts to move.
+  bb::Event<> OnEnemyStartMove;
+  std::vector<Weapons> hasWeaponList;
+
+  // Head-up display.
+  bb::Ref<bb::GameObject> gameUI;
+  bb::Ref<bb::Text> currentLevelCountText;
+  bb::Ref<bb::Text> hasAmmoCountText;
+  bb::Ref<bb::Text> hasHealthCountText;
+  bb::Ref<bb::Text> hasEnemyCountText;
+  bb::Ref<bb::Slider> healthSlider;
+  bb::Ref<bb::Slider> enemySlider;
+  // Pass panel.
+  bb::Ref<bb::GameObject> passLevelUI;
+  bb::Ref<bb::GameObject> passLevelInfoUI;
+  bb::Ref<bb::GameObject> levelCompleteUI;
+  bb::Ref<bb::Slider> passLevelSlider;
+  bb::Ref<bb::GameObject> star1;
+  bb::Ref<bb::GameObject> star2;
+  bb::Ref<bb::Text> killCount1Text;
+  bb::Ref<bb::Text> killCount2Text;
+  bb::Ref<bb::Button> closePassLevelInfoBtn;
+  // Win and game over.
+  bb::Ref<bb::GameObject> winUI;
+  bb::Ref<bb::Button> winRateBtn;
+  bb::Ref<bb::Button> winShareBtn;
+  bb::Ref<bb::GameObject> gameOverUI;
+  bb::Ref<bb::Button> gameOverShareBtn;
+  bb::Ref<bb::GameObject> myIconAD;  // the self-promotion icon, when the scene has one
+  // Panels and controls around the level.
+  bb::Ref<bb::GameObject> addAmmoPanel;
+  bb::Ref<bb::Button> closeAddAmmoPanelBtn;
+  bb::Ref<bb::GameObject> lowHealthUI;
+  bb::Ref<bb::GameObject> addHealthUI;
+  bb::Ref<bb::Slider> lookSlider;
+  bb::Ref<bb::Text> lookValueText;
+  bb::Ref<bb::Slider> smoothSlider;
+  bb::Ref<bb::Text> smoothValueText;
+  bb::Ref<bb::TouchLook> LookSensitivityControl;
+  bb::Ref<bb::TouchInput> PlayerTouchSmooth;
+  // Templates.
+  const bb::Template* skeletonTemplate = nullptr;
+  const bb::Template* crateNullTemplate = nullptr;
+  const bb::Template* crateGetBulletTemplate = nullptr;
+  // The player.
+  bb::Ref<bb::GameObject> Player;
+  bb::Ref<Tovo_PlayerInventory> myTovo_PlayerInventory;
+  bb::Ref<bb::PlayerEventHandler> myPlayerEvent;
+  bb::Ref<bb::PlayerDamageHandler> myDamageHandler;
+  // The two touch areas that let the player move and shoot.
+  bb::Ref<bb::GameObject> MoveCollider;
+  bb::Ref<bb::GameObject> ShootCollider;
+
+  // Lifecycle (tovo_game_ui.cpp).
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void BtnListen();
+
+  // Level loop (tovo_game_ui_level.cpp).
+  void LoadLevel();
+  bb::Routine CreateCrate(const bb::Template* first, int firstCount, const bb::Template* second, int secondCount);
+  bb::Routine CreateEnemy(const bb::Template* first, int firstCount, const bb::Template* second, int secondCount);
+  void OnEnemyDie();
+  void OnSpiderDie() {}
+  void CheckIfPassLevel();
+  void RecycleObjs();
+  static float Round(float v);
+  void CanMoveAndShoot();
+  void CanNotMoveAndShoot();
+
+  // Panels (tovo_game_ui_panels.cpp).
+  bb::Routine ShowPassLevelUI();
+  void OnClickClosePassLevelInfoBtn();
+  bb::Routine ShowWinUI();
+  void OnPlayerDie();
+  void PlayerDie();
+  bb::Routine ShowGameOverUI();
+  void OnClickCloseAddAmmoPanelBtn();
+  void OnLookValueChanged(float value);
+  void OnSmoothValueChanged(float value);
+  void OnShowLowHealthUI();
+  void OnShowAddHealthUI();
+
+  // Plug-in points for the weapon offer and the continue after death.
+  void StartWeaponOffer();
+  void StartContinueFlow();
+
+ private:
+  // Index of a free crate node, or -1 when every node is taken.
+  int ChooseCrateNode();
+  void PlaceCrates(const bb::Template* t, int count);
+  void ShowKillTexts();
+  bb::EventToken playerDiedToken_ = 0;
+  bool crateNodesExhausted_ = false;
+};
+
+// Stars and the map-unlock code written when `level` is passed on `map`
+// (the win on "Center" is written by the pass check, not here).
+void RecordLevelPassStars(const std::string& map, int level);

@@ -1,0 +1,3 @@
+#include "game/level/tovo_player_inventory.h"
+
+void Tovo_PlayerInventory::RandomGetBullet() { ++randomGetBulletCalls; }
