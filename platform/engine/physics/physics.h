@@ -6,6 +6,7 @@
 
 #include "platform/engine/physics/character_controller.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/joint.h"
 #include "platform/engine/physics/physics_world.h"
 #include "platform/engine/physics/raycast_hit.h"
 #include "platform/engine/physics/rigidbody.h"

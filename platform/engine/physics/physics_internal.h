@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/physics/joint.h"
 #include "platform/engine/physics/physics_world.h"
 
 namespace bb::detail {
@@ -51,6 +52,14 @@ struct BodyProxy {
   Quaternion writtenRot;
 };
 
+struct JointProxy {
+  Joint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;  // only while both bodies are simulated
+  btRigidBody* a = nullptr;
+  btRigidBody* b = nullptr;
+  bool stale = true;  // settings changed: build again
+};
+
 struct PairState {
   Ref<Collider> a, b;
 };
@@ -64,6 +73,7 @@ struct PhysicsImpl {
 
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
+  std::vector<std::unique_ptr<JointProxy>> joints;
   std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
   bool dirty = true;
   uint64_t syncedStamp = ~uint64_t{0};
@@ -72,10 +82,16 @@ struct PhysicsImpl {
 
   static ColliderProxy*& ProxyOf(Collider* c) { return c->proxy_; }
   static BodyProxy*& ProxyOf(Rigidbody* rb) { return rb->proxy_; }
+  static JointProxy*& ProxyOf(Joint* j) { return j->proxy_; }
   void Sync();
   void RebuildBody(BodyProxy& bp);
   void UpdateTriggers();
   void DropPairsOf(Collider* c);
+  // Joints: constraints leave the world before either of their bodies does,
+  // and come back once both bodies are simulated again.
+  void DetachJoints(const btRigidBody* body);
+  void UpdateJoints();
+  void BuildJoint(JointProxy& jp, btRigidBody* a, btRigidBody* b);
 };
 
 // The Bullet body of a dynamic rigid body (null while kinematic or not yet built).

@@ -145,6 +145,7 @@ void PhysicsImpl::Sync() {
     for (auto& bp : bodies)
       if (bp->needsRebuild) rebuild.insert(bp.get());
   for (BodyProxy* bp : rebuild) RebuildBody(*bp);
+  if (full) UpdateJoints();
 
   // A dynamic body whose transform was set by game code jumps there.
   for (auto& bp : bodies) {
@@ -169,6 +170,7 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   Rigidbody* rb = bp.rb;
   Vector3 keepVel = rb->velocity_, keepAng = rb->angularVelocity_;
   if (bp.body) {
+    DetachJoints(bp.body.get());
     keepVel = FromBt(bp.body->getLinearVelocity());
     keepAng = FromBt(bp.body->getAngularVelocity());
     world.removeRigidBody(bp.body.get());
@@ -309,6 +311,10 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsImpl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (auto& jp : impl_->joints) {
+    if (jp->constraint) impl_->world.removeConstraint(jp->constraint.get());
+    PhysicsImpl::ProxyOf(jp->joint) = nullptr;
+  }
   for (auto& bp : impl_->bodies) {
     if (bp->body) impl_->world.removeRigidBody(bp->body.get());
     PhysicsImpl::ProxyOf(bp->rb) = nullptr;
@@ -364,6 +370,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   detail::BodyProxy* bp = PhysicsImpl::ProxyOf(rb);
   if (!bp) return;
   if (bp->body) {
+    impl_->DetachJoints(bp->body.get());
     rb->velocity_ = detail::FromBt(bp->body->getLinearVelocity());
     rb->angularVelocity_ = detail::FromBt(bp->body->getAngularVelocity());
     impl_->world.removeRigidBody(bp->body.get());
@@ -374,6 +381,23 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   for (auto& p : impl_->colliders)
     if (p->body == rb) p->body = nullptr;
   impl_->dirty = true;
+}
+
+void PhysicsWorld::Add(Joint* j) {
+  if (PhysicsImpl::ProxyOf(j)) return;
+  auto jp = std::make_unique<detail::JointProxy>();
+  jp->joint = j;
+  PhysicsImpl::ProxyOf(j) = jp.get();
+  impl_->joints.push_back(std::move(jp));
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::Remove(Joint* j) {
+  detail::JointProxy* jp = PhysicsImpl::ProxyOf(j);
+  if (!jp) return;
+  if (jp->constraint) impl_->world.removeConstraint(jp->constraint.get());
+  PhysicsImpl::ProxyOf(j) = nullptr;
+  std::erase_if(impl_->joints, [jp](auto& p) { return p.get() == jp; });
 }
 
 void PhysicsWorld::MarkDirty() { impl_->dirty = true; }
@@ -396,6 +420,8 @@ void PhysicsWorld::OnPhysics() {
 void PhysicsWorld::Simulate(float dt) {
   PhysicsImpl& im = *impl_;
   im.Sync();
+  beforeStep.Raise(dt);
+  im.Sync();  // the step's listeners may have moved or changed bodies
   im.world.setGravity(detail::ToBt(Physics::gravity));
   for (auto& bp : im.bodies)
     if (bp->body) bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(Physics::gravity) : btVector3(0, 0, 0));

@@ -7,6 +7,7 @@
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/joint.h"
 #include "platform/engine/physics/raycast_hit.h"
 #include "platform/engine/physics/rigidbody.h"
 
@@ -27,6 +28,8 @@ class PhysicsWorld : public WorldService {
   void Remove(Collider* c);
   void Add(Rigidbody* rb);
   void Remove(Rigidbody* rb);
+  void Add(Joint* j);
+  void Remove(Joint* j);
   void MarkDirty();  // a collider or body setting changed
 
   void SyncTransforms();
@@ -36,6 +39,10 @@ class PhysicsWorld : public WorldService {
   bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit,
                const Collider* ignore = nullptr);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask, bool includeTriggers);
+
+  // Raised before each fixed step with its length, after bodies are brought up
+  // to date: the place for controllers that drive bodies (ragdoll muscles).
+  Event<float> beforeStep;
 
   int stepCount() const;
   detail::PhysicsImpl& impl() { return *impl_; }
