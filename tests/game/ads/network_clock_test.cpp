@@ -63,6 +63,8 @@ TEST_F(NetworkClockTest, ErrorStatusesRetryThenUseTheDeviceClockAndTheBudgetIsNo
     // Without a Date header: the device clock, not a header, must give the time.
     Ads* ads = StartPeriod(status, false);
     ASSERT_TRUE(StepUntilWall([&] { return ads->noAdsLeftTimeSec > 0; })) << "the countdown got its time too";
+    // The countdown's request may still be on its way to the server.
+    StepUntilWall([&] { return server.RequestCount("/time") - before >= 5; });
     EXPECT_EQ(server.RequestCount("/time") - before, 5) << "the first try, three retries, then the countdown's one try";
     EXPECT_EQ(ads->connectrionRetries, 3);
     EXPECT_DOUBLE_EQ(ads->nowDateTime - DateTime::Now(), 0);
@@ -74,7 +76,9 @@ TEST_F(NetworkClockTest, ErrorStatusesRetryThenUseTheDeviceClockAndTheBudgetIsNo
     before = server.RequestCount("/time");
     ads->StartRemoveAdsNow();
     ASSERT_TRUE(StepUntilWall([&] { return ads->noAdsLeftTimeSec > 0; }));
+    StepUntilWall([&] { return server.RequestCount("/time") - before >= 2; });
     EXPECT_EQ(server.RequestCount("/time") - before, 2);
+    ads->StopAllCoroutines();
     DestroyImmediate(ads->gameObject());
     PlayerPrefs::DeleteAll();
   }
