@@ -1,0 +1,39 @@
+#include "game/combat/crate_damage_handle.h"
+
+#include "game/util/my_pool_manager.h"
+#include "game/util/sound_manager.h"
+
+using namespace bb;
+
+void CrateDamageHandle::OnEnable() {
+  if (SceneManager::ActiveSceneName() != "Home") currentHealth = maxHealth;
+}
+
+void CrateDamageHandle::OnMessage(std::string_view message, const MessageArg& arg) {
+  if (message != "Damage") return;
+  if (const int* d = ArgInt(arg))
+    Damage(*d);
+  else if (const float* f = ArgFloat(arg))
+    Damage(static_cast<int>(*f));
+}
+
+void CrateDamageHandle::Damage(int damage) {
+  if (!enabled() || !gameObject()->activeSelf() || currentHealth <= 0) return;
+  currentHealth -= Random::RangeInt(damage - 5, damage + 4);
+  if (currentHealth > 0) {
+    gameObject()->SendMessage("DoDamageMessage");
+    if (!damageSounds.empty())
+      SoundManager::PlaySound(damageSounds[static_cast<size_t>(Random::RangeIntExclusive(0, static_cast<int>(damageSounds.size())))]);
+    return;
+  }
+  currentHealth = 0;
+  gameObject()->SendMessage("DoDieMessage");
+  if (!deathSounds.empty())
+    SoundManager::PlaySound(deathSounds[static_cast<size_t>(Random::RangeIntExclusive(0, static_cast<int>(deathSounds.size())))],
+                            transform());
+  const Vector3 pos = transform()->position();
+  const Quaternion rot = transform()->rotation();
+  for (const Template* t : deathSpawnObjects)
+    if (t) MyPoolManager::Spawn(t, pos, rot);
+  MyPoolManager::Despawn(gameObject());
+}

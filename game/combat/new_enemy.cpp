@@ -1,0 +1,342 @@
+#include "game/combat/new_enemy.h"
+
+#include "game/combat/ragdoll_link.h"
+#include "game/combat/skeleton_kind.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/state/my_data.h"
+#include "game/util/sound_manager.h"
+#include "game/util/tovo_utility.h"
+#include "platform/engine/physics/physics.h"
+
+using namespace bb;
+
+namespace {
+bool InHome() { return SceneManager::ActiveSceneName() == "Home"; }
+
+void CollectActive(Transform* t, std::vector<Ref<Transform>>& out) {
+  out.emplace_back(t);
+  for (Transform* c : t->children())
+    if (c->gameObject()->activeSelf()) CollectActive(c, out);
+}
+}  // namespace
+
+void SkeletonMesh::SetMainTexture(int material, Color texture) const {
+  for (const auto& r : material == 0 ? bodyParts : headParts)
+    if (r) r->color = texture;
+}
+
+void NewEnemy::Awake() {
+  m_NextAllowedFireTime = Time::time;
+  myAgent = GetComponent<NavMeshAgent>();
+  myAnimator = GetComponent<Animator>();
+  myTransform = transform();
+  viewRangeSqrd = viewRange * viewRange;
+  attackDistSqrd = attackDist * attackDist;
+  forwardId = Animator::StringToHash("Forward");
+  isMovingId = Animator::StringToHash("isMoving");
+  isDancingId = Animator::StringToHash("isDancing");
+  fireId = Animator::StringToHash("Fire");
+  canFireId = Animator::StringToHash("CanFire");
+}
+
+void NewEnemy::OnEnable() {
+  if (InHome()) return;
+  coverNodes.clear();
+  if (GameObject* root = GameObject::FindWithTag("CoverNodeRoot")) CollectActive(root->transform(), coverNodes);
+  if (!m_Player) m_Player = GameObject::FindWithTag("Player");
+  myPlayerCamTransform = nullptr;
+  if (m_Player) {
+    Transform* cam = Tovo_Utility::GetTransformByNameInChildren(m_Player->transform(), "camera", false, false);
+    myPlayerCamTransform = cam ? cam : m_Player->transform();
+  }
+  lookAtPlayer = hasFindPlayer = isDie = isGameOver = isMoving = isDancing = false;
+  currentHealth = maxHealth;
+  ApplySkeletonKind();
+
+  if (coverNodes.size() > 1) {
+    int i = Random::RangeIntExclusive(1, static_cast<int>(coverNodes.size()));
+    myTargetPos = coverNodes[static_cast<size_t>(i)]->position();
+    if (ragdollController) ragdollController->transform()->SetPosition(myTargetPos);
+    transform()->SetPosition(myTargetPos);
+  }
+  // The game's decision: skeletons stop where they are when the level is lost.
+  Ref<NewEnemy> self(this);
+  gameOverToken_ = Tovo_GameUI::OnGameOver.Add([self] {
+    if (!self) return;
+    self->isGameOver = true;
+    if (self->myAgent && self->myAgent->enabled()) self->myAgent->Stop();
+  });
+  Invoke("DoActions", [this] { DoActions(); }, 2);
+}
+
+void NewEnemy::OnDisable() {
+  if (gameOverToken_) Tovo_GameUI::OnGameOver.Remove(gameOverToken_);
+  gameOverToken_ = 0;
+  if (InHome()) return;
+  Component* rc = ragdollController.get();
+  RagdollLink::SetAlive(rc);
+  RagdollLink::SetMuscleWeight(rc, 1);
+  RagdollLink::SetMappingWeight(rc, 1);
+  RagdollLink::SetPinWeight(rc, 1);
+  if (myAgent) myAgent->SetEnabled(false);
+}
+
+void NewEnemy::ApplySkeletonKind() {
+  const GameData::SkeletonType kind = GameData::CurrentSkeletonType;
+  const SkeletonVariants shown = SkeletonKindVariants(kind);
+  const Ref<GameObject>* objs[kSkeletonVariantCount] = {&DarkObjA,  &DarkObjB, &DarkObjC, &FreshObjA,
+                                                        &FreshObjB, &MageObjA, &MageObjB, &MageObjC};
+  for (int i = 0; i < kSkeletonVariantCount; ++i)
+    if (*objs[i]) (*objs[i])->SetActive(shown[static_cast<size_t>(i)]);
+  Color body = skeletonBodyNormal, head = skeletonHeadNormal;
+  switch (kind) {
+    case GameData::SkeletonType::Normal: break;
+    case GameData::SkeletonType::Fresh: body = skeletonBodyFresh, head = skeletonHeadFresh; break;
+    case GameData::SkeletonType::Dark: body = skeletonBodyDark, head = skeletonHeadDark; break;
+    case GameData::SkeletonType::Mage: body = skeletonBodyMage, head = skeletonHeadMage; break;
+  }
+  skeletonMesh.SetMainTexture(0, body);
+  skeletonMesh.SetMainTexture(1, head);
+}
+
+void NewEnemy::DoActions() {
+  if (isDie) return;
+  if (myAgent) {
+    myAgent->SetEnabled(true);
+    myAgent->Stop();
+  }
+  if (myAnimator) myAnimator->SetEnabled(true);
+  if (mimimapPoint) mimimapPoint->SetActive(true);
+  // A hit during the first two seconds already set it on the player.
+  if (hasFindPlayer) {
+    currentState = State::Trace;
+  } else {
+    currentState = State::Guard;
+    GuardMove();
+    StartCoroutine(FindPlayer(), "FindPlayer");
+  }
+  StartCoroutine(DoAIAction(), "DoAIAction");
+}
+
+void NewEnemy::GuardMove() {
+  if (coverNodes.size() > 1) {
+    int i = Random::RangeIntExclusive(1, static_cast<int>(coverNodes.size()));
+    if (coverNodes[static_cast<size_t>(i)]) myTargetPos = coverNodes[static_cast<size_t>(i)]->position();
+  }
+  if (myAgent && myAgent->enabled()) {
+    myAgent->SetDestination(myTargetPos);
+    myAgent->speed = runSpeed;
+    myAgent->Resume();
+  }
+  isMoving = true;
+  forwardsValue = 0.5f;
+  if (myAnimator) myAnimator->SetBool(isMovingId, true);
+  currentState = State::Guard;
+}
+
+void NewEnemy::Update() {
+  if (isDie || isGameOver) return;
+  if (isMoving && myAnimator) myAnimator->SetFloat(forwardId, forwardsValue, animationDampTime, Time::deltaTime);
+}
+
+// Facing comes after the agent has moved and turned the body this frame, so
+// a skeleton that has shot keeps its face on the player even while running.
+void NewEnemy::LateUpdate() {
+  if (isDie || isGameOver || !lookAtPlayer || !m_Player) return;
+  Vector3 to = PlayerPosition() - transform()->position();
+  to.y = 0;
+  if (to.sqrMagnitude() > 1e-6f) transform()->SetRotation(Quaternion::LookRotation(to));
+}
+
+void NewEnemy::OnMessage(std::string_view message, const MessageArg&) {
+  if (message == "SkeleonDownGround") SkeleonDownGround();
+  else if (message == "SkeletonDestory") SkeletonDestory();
+  else if (message == "DoActions") DoActions();
+}
+
+Vector3 NewEnemy::PlayerPosition() const { return m_Player ? m_Player->transform()->position() : transform()->position(); }
+
+float NewEnemy::SqrDistanceToPlayer() const { return (PlayerPosition() - transform()->position()).sqrMagnitude(); }
+
+bool NewEnemy::SightClear() const {
+  if (!myPlayerCamTransform) return false;
+  return !Physics::Linecast(transform()->position() + Vector3::up() * 2, myPlayerCamTransform->position(),
+                            mapLayerMask);
+}
+
+Routine NewEnemy::FindPlayer() {
+  co_await WaitForSeconds{0.2f};
+  while (!isDie && !isGameOver && !hasFindPlayer) {
+    if (m_Player && SqrDistanceToPlayer() < static_cast<float>(viewRangeSqrd) && SightClear()) {
+      if (MyData::hasFindPlayer) {
+        hasFindPlayer = true;
+        currentState = State::Trace;
+        co_return;
+      }
+      Vector3 dir = PlayerPosition() - transform()->position();
+      if (Vector3::Angle(transform()->forward(), dir) <= static_cast<float>(viewAngle) * 0.5f) {
+        hasFindPlayer = true;
+        MyData::hasFindPlayer = true;
+        currentState = State::Trace;
+        co_return;
+      }
+    }
+    co_await WaitForSeconds{0.2f};
+  }
+}
+
+Routine NewEnemy::DoAIAction() {
+  for (;;) {
+    if (isDie || isGameOver) co_return;
+    co_await WaitForSeconds{0.01f};
+    NavMeshAgent* agent = myAgent && myAgent->enabled() ? myAgent.get() : nullptr;
+    switch (currentState) {
+      case State::Guard: {
+        co_await WaitForSeconds{0.2f};
+        Vector3 p = transform()->position();
+        Vector3 flat{myTargetPos.x, p.y, myTargetPos.z};
+        if (isMoving && Vector3::Distance(p, flat) <= 3) {
+          if (myAgent && myAgent->enabled()) myAgent->Stop();
+          forwardsValue = 0;
+          co_await WaitForSeconds{2};
+          if (currentState == State::Guard) GuardMove();
+        }
+        break;
+      }
+      case State::Trace: {
+        myTargetPos = PlayerPosition();
+        co_await WaitForSeconds{0.2f};
+        agent = myAgent && myAgent->enabled() ? myAgent.get() : nullptr;
+        if (agent) {
+          agent->speed = runSpeed;
+          agent->SetDestination(myTargetPos);
+          agent->Resume();
+        }
+        isMoving = true;
+        forwardsValue = 1;
+        isDancing = false;
+        if (myAnimator) {
+          myAnimator->SetBool(isMovingId, true);
+          myAnimator->SetBool(isDancingId, false);
+        }
+        if (SqrDistanceToPlayer() <= attackDistSqrd && SightClear()) {
+          forwardsValue = 0;
+          if (agent) agent->Stop();
+          co_await WaitForSeconds{0.2f};
+          isMoving = false;
+          if (myAnimator) myAnimator->SetBool(isMovingId, false);
+          currentState = State::Fire;
+        }
+        break;
+      }
+      case State::Fire: {
+        lookAtPlayer = true;
+        co_await WaitForSeconds{0.2f};
+        if (myAgent && myAgent->enabled()) myAgent->Stop();
+        myTargetPos = PlayerPosition();
+        TryFire();
+        canFire = false;
+        if (myAnimator) myAnimator->SetBool(canFireId, false);
+        if (SqrDistanceToPlayer() <= attackDistSqrd && SightClear()) {
+          co_await WaitForSeconds{enemyFiringRate};
+          canFire = true;
+          if (myAnimator) myAnimator->SetBool(canFireId, true);
+        } else {
+          isMoving = true;
+          if (myAnimator) myAnimator->SetBool(isMovingId, true);
+          currentState = State::Trace;
+        }
+        break;
+      }
+      case State::Idle:
+      case State::FindPlayer:
+        break;
+    }
+  }
+}
+
+void NewEnemy::TryFire() {
+  if (Time::time >= m_NextAllowedFireTime) Fire();
+}
+
+void NewEnemy::Fire() {
+  m_NextAllowedFireTime = Time::time + ProjectileFiringRate;
+  if (myAnimator) myAnimator->SetTrigger(fireId);
+  if (FireSound) SoundManager::PlaySound(FireSound, SoundManager::soundVolume / 3, transform());
+  Vector3 from = transform()->position() + Vector3::up();
+  for (int i = 0; i < ProjectileCount; ++i) {
+    GameObject* p = Tovo_Utility::Instantiate(ProjectileTemplate, from, transform()->rotation(), nullptr);
+    if (!p) continue;
+    if (useSpread) {
+      p->transform()->Rotate(Vector3{0, 0, static_cast<float>(Random::RangeInt(0, 359))});
+      p->transform()->Rotate(Vector3{0, Random::RangeFloat(-ProjectileSpread, ProjectileSpread), 0});
+    }
+    p->SendMessage("OnMessage_CanFire");
+  }
+}
+
+void NewEnemy::DoDamage(int damage, Component* broadcaster, float unpin, float force, const Ray& myRay,
+                        const RaycastHit& myHit) {
+  if (currentHealth <= 0) return;
+  currentHealth -= damage;
+  const bool killed = currentHealth <= 0;
+  if (!killed && !hasFindPlayer) {
+    // The game's decision: a hit sets it on the player at once.
+    hasFindPlayer = true;
+    currentState = State::Trace;
+    StopCoroutine("FindPlayer");
+  }
+  const Vector3 impulse = myRay.direction * force;
+  if (broadcaster) {
+    RagdollLink::Hit(broadcaster, unpin, killed ? impulse * 10 : impulse, myHit.point);
+  } else if (Rigidbody* body = myHit.rigidbody()) {
+    body->AddForceAtPosition(killed ? impulse * 5 : impulse, myHit.point, ForceMode::Impulse);
+  }
+  if (killed) {
+    currentHealth = 0;
+    DoDie();
+  }
+}
+
+void NewEnemy::DoDie() {
+  StopAllCoroutines();
+  CancelInvoke();
+  isDie = true;
+  if (Component* rc = ragdollController.get()) {
+    StartCoroutine(FadeOutPinWeight(), "FadeOutPinWeight");
+    StartCoroutine(FadeOutMuscleWeight(), "FadeOutMuscleWeight");
+    RagdollLink::Kill(rc);
+    if (myAgent) myAgent->SetEnabled(false);
+  }
+  if (mimimapPoint) mimimapPoint->SetActive(false);
+  if (Tovo_GameUI* ui = Tovo_GameUI::Instance.get()) ui->OnEnemyDie();
+}
+
+Routine NewEnemy::FadeOutPinWeight() {
+  while (ragdollController && RagdollLink::PinWeight(ragdollController.get()) > 0) {
+    Component* rc = ragdollController.get();
+    RagdollLink::SetPinWeight(rc, Mathf::MoveTowards(RagdollLink::PinWeight(rc), 0, fadeOutPinWeightSpeed * Time::deltaTime));
+    co_await NextFrame{};
+  }
+}
+
+Routine NewEnemy::FadeOutMuscleWeight() {
+  while (ragdollController && RagdollLink::MuscleWeight(ragdollController.get()) > 0) {
+    Component* rc = ragdollController.get();
+    RagdollLink::SetMuscleWeight(
+        rc, Mathf::MoveTowards(RagdollLink::MuscleWeight(rc), deadMuscleWeight, fadeOutMuscleWeightSpeed * Time::deltaTime));
+    co_await NextFrame{};
+  }
+}
+
+void NewEnemy::SkeleonDownGround() {
+  for (auto& bone : boneObjs)
+    if (bone)
+      for (Collider* c : bone->GetComponents<Collider>()) c->SetEnabled(false);
+}
+
+void NewEnemy::SkeletonDestory() {
+  for (auto& bone : boneObjs)
+    if (bone) bb::Destroy(bone.get());
+  if (Transform* parent = transform()->parent()) bb::Destroy(parent->gameObject());
+}

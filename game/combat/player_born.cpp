@@ -1,0 +1,22 @@
+#include "game/combat/player_born.h"
+
+using namespace bb;
+
+void PlayerBornPos::Awake() {
+  BornPos.clear();
+  for (GameObject* go : GameObject::FindGameObjectsWithTag("PlayerBornPos")) BornPos.emplace_back(go);
+}
+
+void PlayerBornPos::OnResetPlayerPos() {
+  if (BornPos.empty()) return;
+  randomX = Random::RangeInt(0, static_cast<int>(BornPos.size()) - 1);
+  GameObject* at = BornPos[static_cast<size_t>(randomX)].get();
+  if (!at) return;
+  transform()->SetPosition(at->transform()->position());
+  transform()->SetRotation(at->transform()->rotation());
+}
+
+void PlayerBornPoint::Start() {
+  player = GameObject::FindWithTag("Player");
+  if (player) player->transform()->SetPosition(transform()->position());
+}

@@ -1,0 +1,50 @@
+#include "game/combat/player_bullet.h"
+
+#include "game/combat/player_hit.h"
+#include "game/util/my_pool_manager.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/fps/surface_effects.h"
+
+using namespace bb;
+
+void PlayerBullet::OnEnable() {
+  if (SceneManager::ActiveSceneName() == "Home") return;
+  StartCoroutine(LifeTime(maxLifeTime), "LifeTime");
+  myRay = Ray(transform()->position(), transform()->forward());
+}
+
+void PlayerBullet::OnMessage(std::string_view message, const MessageArg&) {
+  if (message == "OnMessage_CanFire") OnMessage_CanFire();
+}
+
+void PlayerBullet::Update() {
+  if (!canMove) return;
+  float step = speed * Time::deltaTime;
+  if (step <= 0) return;
+  Transform* t = transform();
+  Vector3 pos = t->position();
+  Vector3 fwd = t->forward();
+  if (!Physics::Raycast(pos, fwd, myHit, step, layerMask)) {
+    t->SetPosition(pos + fwd * step);
+    return;
+  }
+  t->SetPositionAndRotation(myHit.point, Quaternion::LookRotation(myHit.normal));
+  if (CurrentBulletType == BulletType::Bullet) {
+    GameObject* struck = myHit.collider ? myHit.collider->gameObject() : nullptr;
+    SurfaceEffects::Get().SpawnHitEffect(ImpactEvent, myHit.point, myHit.normal, struck);
+    TryDamage(myHit, damage, unpin, force, myRay);
+  } else if (explosionObj) {
+    MyPoolManager::Spawn(explosionObj, myHit.point, Quaternion::identity());
+  }
+  BackToPool();
+}
+
+Routine PlayerBullet::LifeTime(float seconds) {
+  co_await WaitForSeconds{seconds};
+  if (gameObject()->activeSelf()) BackToPool();
+}
+
+void PlayerBullet::BackToPool() {
+  canMove = false;
+  MyPoolManager::Despawn(gameObject());
+}
