@@ -1,0 +1,18 @@
+#pragma once
+// A label whose text is the table's text of `key` in the current language,
+// refreshed as soon as the language changes.
+#include <string>
+
+#include "platform/engine/core/component.h"
+
+class LocalizedText : public bb::Component {
+ public:
+  std::string key;
+
+  void OnEnable() override { Refresh(); }
+  void LateUpdate() override;
+  void Refresh();
+
+ private:
+  std::string shownLanguage_;
+};

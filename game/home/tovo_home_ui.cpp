@@ -1,0 +1,302 @@
+#include "game/home/tovo_home_ui.h"
+
+#include "game/ads/ads.h"
+#include "game/home/home_self_promo.h"
+#include "game/publisher/nuvo.h"
+#include "game/state/game_data.h"
+#include "game/state/my_data.h"
+#include "game/state/state_flow.h"
+#include "game/util/sound_manager.h"
+#include "game/util/tovo_utility.h"
+#include "platform/engine/app/application.h"
+#include "platform/engine/app/input.h"
+#include "platform/engine/app/share_sheet.h"
+#include "platform/engine/io/localization.h"
+#include "platform/fps/gameplay.h"
+#include "platform/fps/moving_platform.h"
+#include "platform/tween/shortcuts.h"
+
+using namespace bb;
+
+namespace {
+Ads* TheAds() { return Nuvo::Instance ? Nuvo::Instance->ads.get() : nullptr; }
+void SetActive(GameObject* go, bool active) {
+  if (go) go->SetActive(active);
+}
+void SetActive(Component* c, bool active) {
+  if (c) c->gameObject()->SetActive(active);
+}
+void Listen(Button* b, std::function<void()> fn) {
+  if (b) b->onClick.AddListener(std::move(fn));
+}
+}  // namespace
+
+void Tovo_HomeUI::Awake() {
+  Gameplay::isPaused = false;
+  BtnListen();
+  LoadHomeProgress();
+  StartCoroutine(IEUpdateNoAdsTimeShow(), "IEUpdateNoAdsTimeShow");
+}
+
+void Tovo_HomeUI::OnEnable() {
+  Ads* ads = TheAds();
+  if (!ads || subscribed_) return;
+  closedToken_ = ads->OnRewardedVideoClosedEvent.Add([this] { OnRewardedVideoClosed(); });
+  subscribed_ = true;
+}
+
+void Tovo_HomeUI::OnDisable() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  // The facade may be gone already when the process ends.
+  if (Ads* ads = TheAds()) ads->OnRewardedVideoClosedEvent.Remove(closedToken_);
+}
+
+void Tovo_HomeUI::BtnListen() {
+  Listen(noAdsBtn.get(), [this] {
+    SoundManager::PlayBtnSound();
+    ShowNoAdsUI();
+  });
+  for (Button* close : {closeNoAdsBtn.get(), closeNoAdsBtn2.get(), closeNoAdsBtn3.get()})
+    Listen(close, [this] {
+      SoundManager::PlayBtnSound();
+      SetActive(noAdsUI.get(), false);
+    });
+  Listen(videoRemoveAdsBtn.get(), [this] { OnClickVideoRemoveAdsBtn(); });
+  Listen(updateBtn.get(), [this] { OnClickUpdateBtn(); });
+  Listen(playBtn.get(), [this] { OnClickHomeUIPlayBtn(); });
+  Listen(shareBtn.get(), [this] { OnClickHomeShareBtn(); });
+  Listen(homeRateBtn.get(), [this] { OnClickHomeRateBtn(); });
+  Listen(exitYesBtn.get(), [this] { OnClickExitUIYesBtn(); });
+  Listen(exitNoBtn.get(), [this] { OnClickExitUINoBtn(); });
+  Listen(part1Level1Btn.get(), [this] { OnClickMapUIMazeWallBtn(); });
+  Listen(part1Level2Btn.get(), [this] { OnClickMapUIBridgeBtn(); });
+  Listen(part1Level3Btn.get(), [this] { OnClickMapUICenterBtn(); });
+  Listen(settingBtn.get(), [this] {
+    SoundManager::PlayBtnSound();
+    SetActive(settingUI.get(), true);
+    HomeSelfPromo::HideVideo(myVideoAD);
+  });
+  Listen(settingCloseBtn.get(), [this] {
+    SoundManager::PlayBtnSound();
+    SetActive(settingUI.get(), false);
+    HomeSelfPromo::ShowIcon(myIconAD);
+    HomeSelfPromo::ShowVideo(myVideoAD);
+  });
+}
+
+void Tovo_HomeUI::Start() {
+  SetActive(playBtn.get(), false);
+  SetActive(mapUI.get(), false);
+  SetActive(part1UI.get(), false);
+  bool rateShare = Nuvo::ShowRateShare();
+  SetActive(shareBtn.get(), rateShare);
+  SetActive(homeRateBtn.get(), rateShare);
+  if (!HomeSelfPromo::TakeFirstLogin()) {
+    HomeSelfPromo::ShowVideo(myVideoAD);
+    HomeSelfPromo::ShowIcon(myIconAD);
+  }
+  Invoke("UpdateShowReleaseTips", [this] { UpdateShowReleaseTips(); }, 2);
+  SoundManager::PlaySound(homeBGSound, SoundManager::soundVolume, 1.5f);
+}
+
+void Tovo_HomeUI::Update() {
+  if (!Input::BackKeyPressed()) return;
+  SoundManager::PlayBtnSound();
+  SetActive(exitUI.get(), true);
+}
+
+void Tovo_HomeUI::PlayButtonSound() { SoundManager::PlaySound(buttonSound, SoundManager::soundVolume); }
+
+void Tovo_HomeUI::UpdateShowReleaseTips() {
+  std::string published = HomeSelfPromo::Version();
+  SetActive(updateBtn.get(), !published.empty() && Application::version() != published);
+}
+
+void Tovo_HomeUI::OnClickHomeUIPlayBtn() {
+  HomeSelfPromo::HideVideo(myVideoAD);
+  PlayButtonSound();
+  SetActive(playBtnTips.get(), false);
+  SetActive(playBtn.get(), false);
+  HomeSelfPromo::HideIcon(myIconAD);
+  if (Door)
+    if (auto* platform = Door->GetComponent<MovingPlatform>()) platform->TryAutoStart();
+  StartCoroutine(ShowMapUI(), "ShowMapUI");
+}
+
+void Tovo_HomeUI::DrawStars(int count, Image* s1, Image* s2, Image* s3) {
+  // 0, 1 and 2 fill that many; anything else counts as all three.
+  int full = (count >= 0 && count <= 2) ? count : 3;
+  Image* stars[3] = {s1, s2, s3};
+  for (int i = 0; i < 3; ++i)
+    if (stars[i]) stars[i]->sprite = i < full ? starTex : starEmptyTex;
+}
+
+void Tovo_HomeUI::OpenMap(Image* s1, Image* s2, Image* s3, GameObject* lock, bool open) {
+  SetActive(s1, open);
+  SetActive(s2, open);
+  SetActive(s3, open);
+  SetActive(lock, !open);
+}
+
+Routine Tovo_HomeUI::ShowMapUI() {
+  co_await WaitForSeconds{1};
+  Tovo_Utility::Activate(mapUI.get(), true);
+  if (part1TopName) part1TopName->text = Localization::Get("Home.Part1Name");
+  if (NPC) bb::Destroy(NPC.get());
+
+  Image *m1a = part1Level1Star1.get(), *m1b = part1Level1Star2.get(), *m1c = part1Level1Star3.get();
+  Image *m2a = part1Level2Star1.get(), *m2b = part1Level2Star2.get(), *m2c = part1Level2Star3.get();
+  Image *m3a = part1Level3Star1.get(), *m3b = part1Level3Star2.get(), *m3c = part1Level3Star3.get();
+  switch (GameData::passedLevel) {
+    case 13:
+      DrawStars(GameData::part1Map1Star, m1a, m1b, m1c);
+      DrawStars(GameData::part1Map2Star, m2a, m2b, m2c);
+      DrawStars(GameData::part1Map3Star, m3a, m3b, m3c);
+      OpenMap(m2a, m2b, m2c, part1Level2LockObj.get(), true);
+      OpenMap(m3a, m3b, m3c, part1Level3LockObj.get(), true);
+      break;
+    case 12:
+      OpenMap(m2a, m2b, m2c, part1Level2LockObj.get(), true);
+      OpenMap(m3a, m3b, m3c, part1Level3LockObj.get(), false);
+      DrawStars(GameData::part1Map1Star, m1a, m1b, m1c);
+      DrawStars(GameData::part1Map2Star, m2a, m2b, m2c);
+      // Code 12 is written when map 2 earns its first star: the map after it opens.
+      OpenMap(m3a, m3b, m3c, part1Level3LockObj.get(), true);
+      DrawStars(GameData::part1Map3Star, m3a, m3b, m3c);
+      break;
+    case 11:
+      OpenMap(m2a, m2b, m2c, part1Level2LockObj.get(), false);
+      OpenMap(m3a, m3b, m3c, part1Level3LockObj.get(), false);
+      DrawStars(GameData::part1Map1Star, m1a, m1b, m1c);
+      // Code 11 is also the first-launch code: map 2 opens once map 1 holds a star.
+      if (GameData::part1Map1Star >= 1) {
+        OpenMap(m2a, m2b, m2c, part1Level2LockObj.get(), true);
+        DrawStars(GameData::part1Map2Star, m2a, m2b, m2c);
+      }
+      break;
+    default:
+      break;
+  }
+  Tovo_Utility::Activate(part1UI.get(), true);
+}
+
+void Tovo_HomeUI::OnClickMapUIMazeWallBtn() {
+  SoundManager::PlayBtnSound();
+  MyData::CurrentSelectedMap = MyData::MyMap::MazeWall;
+  StartCoroutine(LoadLevel("MazeWall"), "LoadLevel");
+}
+
+void Tovo_HomeUI::OnClickMapUIBridgeBtn() {
+  if (part1Level2LockObj && part1Level2LockObj->activeSelf()) return;
+  PlayButtonSound();
+  MyData::CurrentSelectedMap = MyData::MyMap::Bridge;
+  StartCoroutine(LoadLevel("Bridge"), "LoadLevel");
+}
+
+void Tovo_HomeUI::OnClickMapUICenterBtn() {
+  if (part1Level3LockObj && part1Level3LockObj->activeSelf()) return;
+  PlayButtonSound();
+  MyData::CurrentSelectedMap = MyData::MyMap::Center;
+  StartCoroutine(LoadLevel("Center"), "LoadLevel");
+}
+
+Routine Tovo_HomeUI::LoadLevel(std::string levelName) {
+  std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(levelName);
+  op->allowSceneActivation = false;
+  if (part1UI) {
+    Ref<GameObject> loading = loadingUI;
+    DOScale(part1UI->transform(), 0.0f, 1).OnComplete([loading] {
+      if (loading) loading->SetActive(true);
+    });
+  }
+  co_await WaitForSeconds{3};
+  op->allowSceneActivation = true;
+  co_await WaitUntil{[op] { return op->isDone; }};
+}
+
+void Tovo_HomeUI::OnClickUpdateBtn() {
+  PlayButtonSound();
+  Application::OpenURL(Nuvo::StoreURL());
+  SetActive(updateBtn.get(), false);
+}
+
+void Tovo_HomeUI::OnClickHomeShareBtn() {
+  PlayButtonSound();
+  ShareRequest request;
+  request.text = Nuvo::ShareText() + Nuvo::StoreURL();
+  ShareSheet::Share(request);
+}
+
+void Tovo_HomeUI::OnClickHomeRateBtn() {
+  PlayButtonSound();
+  Application::OpenURL(Nuvo::StoreURL());
+}
+
+void Tovo_HomeUI::OnClickExitUIYesBtn() {
+  SoundManager::PlayBtnSound();
+  Application::Quit();
+}
+
+void Tovo_HomeUI::OnClickExitUINoBtn() {
+  SoundManager::PlayBtnSound();
+  SetActive(exitUI.get(), false);
+  Time::timeScale = 1;
+}
+
+void Tovo_HomeUI::ShowNoAdsUI() {
+  Ads* ads = TheAds();
+  if (!ads) return;
+  std::string minutes = std::to_string(ads->noAdsTime);
+  if (noAdsTimeText2) noAdsTimeText2->text = minutes;
+  if (noAdsTimeText) noAdsTimeText->text = minutes;
+  SetActive(showAdsPanel.get(), ads->noAds == 0);
+  SetActive(noAdsPanel.get(), ads->noAds != 0);
+  SetActive(noAdsUI.get(), true);
+  ads->hasShowRemoveAdsTipsUI = true;
+}
+
+Routine Tovo_HomeUI::IEUpdateNoAdsTimeShow() {
+  while (true) {
+    co_await WaitForSeconds{1};
+    Ads* ads = TheAds();
+    std::string left = ads ? ads->noAdsTimeText.value_or("") : "";
+    if (noAdsBtnLeftTimeText) noAdsBtnLeftTimeText->text = left;
+    if (noAdsUILeftTimeText) noAdsUILeftTimeText->text = "剩余时间：" + left;
+  }
+}
+
+void Tovo_HomeUI::OnClickVideoRemoveAdsBtn() {
+  Ads* ads = TheAds();
+  if (ads && ads->HasRewardedAd()) {
+    SoundManager::PlayBtnSound();
+    GameData::CurrentRwdPlacement = GameData::AdPlacement::RwdRemoveAds;
+    ads->ShowRewardedAd();
+    return;
+  }
+  SoundManager::PlayWarningSound();
+  StartCoroutine(ShowVideoNotReadyTips(), "ShowVideoNotReadyTips");
+}
+
+Routine Tovo_HomeUI::ShowVideoNotReadyTips() {
+  SoundManager::PlayBtnSound();
+  SetActive(videoNotReadyTipsUI.get(), true);
+  co_await WaitForSeconds{1.5f};
+  SetActive(videoNotReadyTipsUI.get(), false);
+}
+
+void Tovo_HomeUI::OnRewardedVideoClosed() {
+  Time::timeScale = 1;
+  StartCoroutine(StartCheckingRewards(), "StartCheckingRewards");
+}
+
+Routine Tovo_HomeUI::StartCheckingRewards() {
+  co_await WaitForSeconds{0.5f};
+  Ads* ads = TheAds();
+  if (!ads || !ads->shouldGetRewards || GameData::CurrentRwdPlacement != GameData::AdPlacement::RwdRemoveAds) co_return;
+  SoundManager::PlayUnlockSound();
+  SetActive(showAdsPanel.get(), false);
+  SetActive(noAdsPanel.get(), true);
+  SetActive(noAdsUI.get(), true);
+  ads->StartRemoveAdsNow();
+}
