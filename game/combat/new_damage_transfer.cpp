@@ -4,7 +4,7 @@
 
 using namespace bb;
 
-void NewDamageTransfer::DoDamage(int damage, Component* broadcaster, float unpin, float force,
+void NewDamageTransfer::DoDamage(int damage, CollisionBroadcaster* broadcaster, float unpin, float force,
                                  const Ray& myRay, const RaycastHit& myHit) {
   if (!enabled()) return;
   if (!TargetObject) {

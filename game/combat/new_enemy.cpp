@@ -1,6 +1,5 @@
 #include "game/combat/new_enemy.h"
 
-#include "game/combat/ragdoll_link.h"
 #include "game/combat/skeleton_kind.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
@@ -73,11 +72,12 @@ void NewEnemy::OnDisable() {
   if (gameOverToken_) Tovo_GameUI::OnGameOver.Remove(gameOverToken_);
   gameOverToken_ = 0;
   if (InHome()) return;
-  Component* rc = ragdollController.get();
-  RagdollLink::SetAlive(rc);
-  RagdollLink::SetMuscleWeight(rc, 1);
-  RagdollLink::SetMappingWeight(rc, 1);
-  RagdollLink::SetPinWeight(rc, 1);
+  if (RagdollController* rc = ragdollController.get()) {
+    rc->SetState(PuppetState::Alive);
+    rc->muscleWeight = 1;
+    rc->mappingWeight = 1;
+    rc->pinWeight = 1;
+  }
   if (myAgent) myAgent->SetEnabled(false);
 }
 
@@ -275,7 +275,7 @@ void NewEnemy::Fire() {
   }
 }
 
-void NewEnemy::DoDamage(int damage, Component* broadcaster, float unpin, float force, const Ray& myRay,
+void NewEnemy::DoDamage(int damage, CollisionBroadcaster* broadcaster, float unpin, float force, const Ray& myRay,
                         const RaycastHit& myHit) {
   if (currentHealth <= 0) return;
   currentHealth -= damage;
@@ -288,7 +288,7 @@ void NewEnemy::DoDamage(int damage, Component* broadcaster, float unpin, float f
   }
   const Vector3 impulse = myRay.direction * force;
   if (broadcaster) {
-    RagdollLink::Hit(broadcaster, unpin, killed ? impulse * 10 : impulse, myHit.point);
+    broadcaster->Hit(unpin, killed ? impulse * 10 : impulse, myHit.point);
   } else if (Rigidbody* body = myHit.rigidbody()) {
     body->AddForceAtPosition(killed ? impulse * 5 : impulse, myHit.point, ForceMode::Impulse);
   }
@@ -302,10 +302,10 @@ void NewEnemy::DoDie() {
   StopAllCoroutines();
   CancelInvoke();
   isDie = true;
-  if (Component* rc = ragdollController.get()) {
+  if (RagdollController* rc = ragdollController.get()) {
     StartCoroutine(FadeOutPinWeight(), "FadeOutPinWeight");
     StartCoroutine(FadeOutMuscleWeight(), "FadeOutMuscleWeight");
-    RagdollLink::Kill(rc);
+    rc->Kill();
     if (myAgent) myAgent->SetEnabled(false);
   }
   if (mimimapPoint) mimimapPoint->SetActive(false);
@@ -313,18 +313,17 @@ void NewEnemy::DoDie() {
 }
 
 Routine NewEnemy::FadeOutPinWeight() {
-  while (ragdollController && RagdollLink::PinWeight(ragdollController.get()) > 0) {
-    Component* rc = ragdollController.get();
-    RagdollLink::SetPinWeight(rc, Mathf::MoveTowards(RagdollLink::PinWeight(rc), 0, fadeOutPinWeightSpeed * Time::deltaTime));
+  while (ragdollController && ragdollController->pinWeight > 0) {
+    RagdollController* rc = ragdollController.get();
+    rc->pinWeight = Mathf::MoveTowards(rc->pinWeight, 0, fadeOutPinWeightSpeed * Time::deltaTime);
     co_await NextFrame{};
   }
 }
 
 Routine NewEnemy::FadeOutMuscleWeight() {
-  while (ragdollController && RagdollLink::MuscleWeight(ragdollController.get()) > 0) {
-    Component* rc = ragdollController.get();
-    RagdollLink::SetMuscleWeight(
-        rc, Mathf::MoveTowards(RagdollLink::MuscleWeight(rc), deadMuscleWeight, fadeOutMuscleWeightSpeed * Time::deltaTime));
+  while (ragdollController && ragdollController->muscleWeight > 0) {
+    RagdollController* rc = ragdollController.get();
+    rc->muscleWeight = Mathf::MoveTowards(rc->muscleWeight, deadMuscleWeight, fadeOutMuscleWeightSpeed * Time::deltaTime);
     co_await NextFrame{};
   }
 }

@@ -11,6 +11,8 @@
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/raycast_hit.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/ragdoll/collision_broadcaster.h"
+#include "platform/ragdoll/ragdoll_controller.h"
 
 // The skinned body as the renderer has it: material 0 is the body, material 1
 // the head, each a set of body-part renderers. A texture here is a colour.
@@ -24,7 +26,7 @@ class NewEnemy : public bb::Component {
  public:
   enum class State : int32_t { Idle = 0, Guard = 1, FindPlayer = 2, Trace = 3, Fire = 4 };
 
-  bb::Ref<bb::Component> ragdollController;
+  bb::Ref<bb::RagdollController> ragdollController;
   float fadeOutPinWeightSpeed = 0.5f;
   float fadeOutMuscleWeightSpeed = 0.5f;
   float deadMuscleWeight = 0.1f;
@@ -78,7 +80,7 @@ class NewEnemy : public bb::Component {
   void OnMessage(std::string_view message, const bb::MessageArg& arg) override;
 
   void DoActions();
-  void DoDamage(int damage, bb::Component* broadcaster, float unpin, float force, const bb::Ray& myRay,
+  void DoDamage(int damage, bb::CollisionBroadcaster* broadcaster, float unpin, float force, const bb::Ray& myRay,
                 const bb::RaycastHit& myHit);
   void TryFire();
   void SkeleonDownGround();

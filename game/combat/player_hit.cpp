@@ -2,8 +2,8 @@
 
 #include "game/combat/combat_layers.h"
 #include "game/combat/new_damage_transfer.h"
-#include "game/combat/ragdoll_link.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/rigidbody.h"
 
 using namespace bb;
 
@@ -11,7 +11,8 @@ void TryDamage(const RaycastHit& myHit, int damage, float unpin, float force, co
   if (!myHit.collider) return;
   GameObject* struck = myHit.collider->gameObject();
   if (struck->layer == CombatLayers::Of("Ragdoll")) {
-    Component* broadcaster = RagdollLink::BroadcasterOf(myHit.collider->attachedRigidbody());
+    Rigidbody* body = myHit.collider->attachedRigidbody();
+    CollisionBroadcaster* broadcaster = body ? body->GetComponent<CollisionBroadcaster>() : nullptr;
     if (auto* transfer = struck->GetComponent<NewDamageTransfer>())
       transfer->DoDamage(damage, broadcaster, unpin, force, myRay, myHit);
     return;
