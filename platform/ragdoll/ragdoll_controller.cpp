@@ -1,0 +1,210 @@
+#include "platform/ragdoll/ragdoll_controller.h"
+
+#include "platform/ragdoll/collision_broadcaster.h"
+
+namespace bb {
+
+namespace {
+
+bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
+bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
+
+// World angular velocity (radians per second) that turns `from` into `to` in `dt`.
+Vector3 TurnVelocity(Quaternion from, Quaternion to, float dt) {
+  Quaternion q = (to * from.Inverse()).normalized();
+  if (q.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
+  float s = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
+  if (s < 1e-6f) return {};
+  float angle = 2.0f * std::atan2(s, q.w);
+  return Vector3{q.x, q.y, q.z} * (angle / (s * dt));
+}
+
+// A body the controller may drive this step.
+Rigidbody* Driven(const Muscle& m) {
+  Rigidbody* rb = m.rigidbody.get();
+  if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic()) return nullptr;
+  return rb;
+}
+
+}  // namespace
+
+void RagdollController::SetState(PuppetState value) {
+  if (value == state_) return;
+  state_ = value;
+  deadTime_ = 0;
+  for (auto& m : muscles_)
+    if (Rigidbody* rb = Driven(m)) rb->WakeUp();
+}
+
+int RagdollController::AddMuscle(Rigidbody* rigidbody, Transform* target, int parent, Transform* visual) {
+  if (!rigidbody || !target) {
+    Debug::LogWarning("RagdollController: a muscle needs a rigid body and a target");
+    return -1;
+  }
+  Muscle m;
+  m.name = rigidbody->gameObject()->name;
+  m.rigidbody = rigidbody;
+  m.target = target;
+  m.parent = parent >= 0 && parent < static_cast<int>(muscles_.size()) ? parent : -1;
+  Transform* t = rigidbody->transform();
+  Quaternion inv = target->rotation().Inverse();
+  m.targetOffsetPosition = inv * (t->position() - target->position());
+  m.targetOffsetRotation = inv * t->rotation();
+  if (visual) {
+    m.visual = visual;
+    Quaternion pinv = t->rotation().Inverse();
+    m.visualOffsetPosition = pinv * (visual->position() - t->position());
+    m.visualOffsetRotation = pinv * visual->rotation();
+  }
+  int index = static_cast<int>(muscles_.size());
+  muscles_.push_back(std::move(m));
+  auto* b = rigidbody->GetComponent<CollisionBroadcaster>();
+  if (!b) b = rigidbody->gameObject()->AddComponent<CollisionBroadcaster>();
+  b->puppet = this;
+  b->muscleIndex = index;
+  return index;
+}
+
+Muscle* RagdollController::muscle(int index) {
+  return index >= 0 && index < static_cast<int>(muscles_.size()) ? &muscles_[index] : nullptr;
+}
+
+int RagdollController::IndexOf(const Rigidbody* rigidbody) const {
+  for (size_t i = 0; i < muscles_.size(); ++i)
+    if (muscles_[i].rigidbody.get() == rigidbody) return static_cast<int>(i);
+  return -1;
+}
+
+void RagdollController::Hit(int muscleIndex, float unpin, Vector3 force, Vector3 point) {
+  Muscle* m = muscle(muscleIndex);
+  if (!m) return;
+  unpin = std::max(unpin, 0.0f);
+  m->pinWeightMlp = std::max(0.0f, m->pinWeightMlp - unpin);
+  // Joined parts give way too, or the joints would hold the struck part still.
+  float shared = unpin * Mathf::Clamp01(unpinNeighbours);
+  for (size_t i = 0; i < muscles_.size(); ++i) {
+    Muscle& n = muscles_[i];
+    if (static_cast<int>(i) == m->parent || n.parent == muscleIndex)
+      n.pinWeightMlp = std::max(0.0f, n.pinWeightMlp - shared);
+  }
+  if (Rigidbody* rb = m->rigidbody.get()) rb->AddForceAtPosition(force, point, ForceMode::Force);
+}
+
+bool RagdollController::Goal(const Muscle& m, Pose& out) const {
+  Transform* t = m.target.get();
+  if (!t) return false;
+  Quaternion r = t->rotation();
+  out.position = t->position() + r * m.targetOffsetPosition;
+  out.rotation = (r * m.targetOffsetRotation).normalized();
+  return true;
+}
+
+void RagdollController::ResetPose() {
+  for (auto& m : muscles_) {
+    Pose g;
+    Rigidbody* rb = m.rigidbody.get();
+    m.pinWeightMlp = 1;
+    if (!rb || !Goal(m, g)) continue;
+    rb->transform()->SetPositionAndRotation(g.position, g.rotation);
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+  }
+}
+
+void RagdollController::OnEnable() {
+  // A pooled puppet comes back standing in its animated pose.
+  ResetPose();
+  auto& physics = World::Current().Service<PhysicsWorld>();
+  stepToken_ = physics.beforeStep.Add([this](float dt) { Drive(dt); });
+}
+
+void RagdollController::OnDisable() {
+  if (auto* physics = PhysicsWorld::Find()) physics->beforeStep.Remove(stepToken_);
+  stepToken_ = 0;
+}
+
+void RagdollController::Drive(float dt) {
+  if (muscles_.empty() || dt <= 0) return;
+  bool alive = isAlive();
+  float deadMlp = 1;
+  if (!alive) {
+    deadTime_ += dt;
+    float k = killDuration > 0 ? deadTime_ / killDuration : 1.0f;
+    deadMlp = Mathf::Lerp(1.0f, Mathf::Clamp01(deadMuscleWeight), k);
+  }
+  float masterPin = alive ? Mathf::Clamp01(pinWeight) : 0.0f;
+  float masterMuscle = Mathf::Clamp01(muscleWeight) * deadMlp;
+
+  std::vector<Pose> goals(muscles_.size());
+  std::vector<bool> has(muscles_.size());
+  for (size_t i = 0; i < muscles_.size(); ++i) has[i] = Goal(muscles_[i], goals[i]) && Driven(muscles_[i]);
+
+  // A pinned body far from its animation (moved by game code, stuck behind a wall) jumps back whole.
+  if (masterPin > 0)
+    for (size_t i = 0; i < muscles_.size(); ++i)
+      if (has[i] && muscles_[i].pinWeightMlp >= 1 &&
+          Vector3::Distance(muscles_[i].rigidbody->position(), goals[i].position) > teleportDistance) {
+        ResetPose();
+        return;
+      }
+
+  for (size_t i = 0; i < muscles_.size(); ++i) {
+    Muscle& m = muscles_[i];
+    m.pinWeightMlp = std::min(1.0f, m.pinWeightMlp + std::max(regainPinSpeed, 0.0f) * dt);
+    if (!has[i]) continue;
+    Rigidbody* rb = m.rigidbody.get();
+    if (!alive && rb->IsSleeping()) continue;  // a body at rest stays asleep
+    float pin = masterPin * Mathf::Clamp01(m.pinWeight) * m.pinWeightMlp;
+    float partMuscle = masterMuscle * Mathf::Clamp01(m.muscleWeight);
+    float wPin = Mathf::Clamp01(pin * partMuscle);
+    float wMuscle = Mathf::Clamp01(partMuscle * Mathf::Lerp(unpinnedMuscleWeight, 1.0f, m.pinWeightMlp));
+    const Pose& g = goals[i];
+
+    if (wPin > 0) {
+      Vector3 v = rb->velocity();
+      Vector3 want = (g.position - rb->position()) / dt;
+      if (rb->useGravity()) want -= Physics::gravity * dt;  // the step adds it back
+      rb->SetVelocity(v + (want - v) * wPin);
+    }
+
+    Quaternion turnTo = g.rotation;
+    float wTurn = wPin;
+    const Muscle* p = m.parent >= 0 ? &muscles_[m.parent] : nullptr;
+    if (p && has[m.parent]) {
+      // Keep the animated angle to the parent part as it is now; pinning leans on the world pose.
+      Quaternion rel = goals[m.parent].rotation.Inverse() * g.rotation;
+      Quaternion relGoal = p->rigidbody->transform()->rotation() * rel;
+      turnTo = Quaternion::Slerp(relGoal, g.rotation, pin);
+      wTurn = wMuscle;
+    }
+    if (wTurn > 0) {
+      Vector3 w = rb->angularVelocity();
+      Vector3 want = TurnVelocity(rb->transform()->rotation(), turnTo, dt);
+      Vector3 next = w + (want - w) * wTurn;
+      if (alive || (next - w).sqrMagnitude() > 1e-8f) rb->SetAngularVelocity(next);
+    }
+  }
+}
+
+void RagdollController::LateUpdate() {
+  float w = Mathf::Clamp01(mappingWeight);
+  for (auto& m : muscles_) {
+    Transform* v = m.visual.get();
+    Rigidbody* rb = m.rigidbody.get();
+    if (!v || !rb) continue;
+    Transform* t = rb->transform();
+    Vector3 pos = t->position();
+    Quaternion rot = t->rotation();
+    Pose g;
+    if (w < 1 && Goal(m, g)) {
+      pos = Vector3::Lerp(g.position, pos, w);
+      rot = Quaternion::Slerp(g.rotation, rot, w);
+    }
+    Vector3 vp = pos + rot * m.visualOffsetPosition;
+    Quaternion vr = rot * m.visualOffsetRotation;
+    // Writing only on change keeps a mapped (w = 1) visual child from stirring the physics sync.
+    if (!Near(v->position(), vp) || !Near(v->rotation(), vr)) v->SetPositionAndRotation(vp, vr);
+  }
+}
+
+}  // namespace bb

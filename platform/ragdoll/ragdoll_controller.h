@@ -1,0 +1,87 @@
+#pragma once
+// The ragdoll controller: body parts ("muscles") are rigid bodies joined by
+// joints that follow an animated skeleton ("targets") while the puppet is
+// alive. Each fixed step, a part is pulled towards its target's world pose
+// (pin: master pin x part pin x muscle weights) and turned towards its
+// target's pose relative to its parent part (muscle weight). Kill drops the
+// pin at once and fades the muscles, so gravity folds the body; the mapping
+// weight blends what is drawn between the animation and the bodies.
+#include <string>
+#include <vector>
+
+#include "platform/engine/core/engine.h"
+#include "platform/engine/physics/physics.h"
+
+namespace bb {
+
+enum class PuppetState { Alive, Dead };
+
+struct Muscle {
+  std::string name;
+  Ref<Rigidbody> rigidbody;
+  Ref<Transform> target;  // the animated bone this part follows
+  int parent = -1;        // index of the part it is jointed to, -1 for the root part
+  float pinWeight = 1;    // per part, 0..1, times the master weights
+  float muscleWeight = 1;
+  Ref<Transform> visual;  // optional: drawn at the mapped pose
+
+  // Kept by the controller.
+  float pinWeightMlp = 1;  // lowered by hits, regained over time
+  Vector3 targetOffsetPosition;  // the part's pose in its target's space
+  Quaternion targetOffsetRotation;
+  Vector3 visualOffsetPosition;  // the visual's pose in the part's space
+  Quaternion visualOffsetRotation;
+};
+
+class RagdollController : public Component {
+ public:
+  // Master weights, 0..1.
+  float pinWeight = 1;
+  float muscleWeight = 1;
+  float mappingWeight = 1;  // 0: draw the animation, 1: draw the bodies
+
+  float regainPinSpeed = 1;           // per second, a struck part's pin comes back
+  float unpinNeighbours = 0.5f;       // share of a hit's unpin taken by the parts jointed to it
+  float unpinnedMuscleWeight = 0.3f;  // muscles of a fully unpinned part work at this share
+  float deadMuscleWeight = 0.1f;      // muscle share a dead puppet fades to
+  float killDuration = 1;             // seconds of that fade
+  float teleportDistance = 2;         // a pinned part this far from its target brings the body there at once
+
+  PuppetState state() const { return state_; }
+  void SetState(PuppetState value);
+  void Kill() { SetState(PuppetState::Dead); }
+  bool isAlive() const { return state_ == PuppetState::Alive; }
+
+  // Adds a part that follows `target` from its present pose relative to it, and
+  // gives its object a CollisionBroadcaster. `visual`, when given, is drawn at
+  // the mapped pose, keeping its present pose relative to the part.
+  int AddMuscle(Rigidbody* rigidbody, Transform* target, int parent = -1, Transform* visual = nullptr);
+  const std::vector<Muscle>& muscles() const { return muscles_; }
+  Muscle* muscle(int index);
+  int IndexOf(const Rigidbody* rigidbody) const;
+
+  // Pushes a part with `force` for one fixed step at `point` and lowers its pin
+  // (and, by `unpinNeighbours`, its neighbours') by `unpin`.
+  void Hit(int muscleIndex, float unpin, Vector3 force, Vector3 point);
+  // Every part jumps to its target's pose, at rest, fully pinned again.
+  void ResetPose();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  bool Goal(const Muscle& m, Pose& out) const;
+  void Drive(float dt);
+
+  std::vector<Muscle> muscles_;
+  PuppetState state_ = PuppetState::Alive;
+  float deadTime_ = 0;
+  EventToken stepToken_ = 0;
+};
+
+}  // namespace bb
