@@ -1,0 +1,66 @@
+#include "scenes/level/level_templates.h"
+
+#include <algorithm>
+
+#include "game/combat/broken_crate_pieces.h"
+#include "game/combat/crate_damage_handle.h"
+#include "game/combat/new_crate_get_bullet.h"
+#include "game/combat/provisional_skeleton.h"
+#include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/render/mesh_renderer.h"
+
+using namespace bb;
+
+namespace {
+const Color kWood{0.55f, 0.38f, 0.2f, 1};
+
+void BuildCrate(GameObject& root) {
+  root.AddComponent<BoxCollider>(Vector3(1, 1, 1), Vector3(0, 0.5f, 0));
+  auto* body = GameObject::Create("body", root.transform());
+  body->transform()->SetLocalPosition({0, 0.5f, 0});
+  body->AddComponent<MeshRenderer>(PrimitiveType::Box, kWood);
+  auto* h = root.AddComponent<CrateDamageHandle>();
+  h->deathSpawnObjects.push_back(Templates::Find(kCrateBrokenTemplate));
+  h->deathSounds.push_back(AudioSynth::CrateBreak());
+  h->damageSounds.push_back(AudioSynth::Hit());
+}
+
+void BuildAmmoCrate(GameObject& root) {
+  BuildCrate(root);
+  // The ammunition mark: a yellow plate on top, shown once the crate is hit.
+  auto* mark = GameObject::Create("BulletSprite", root.transform());
+  mark->transform()->SetLocalPosition({0, 1.05f, 0});
+  mark->transform()->SetLocalScale({0.6f, 0.1f, 0.6f});
+  mark->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{1, 0.85f, 0.1f, 1}, "Unlit");
+  root.AddComponent<NewCrateGetBullet>()->BulletSprite = mark;
+}
+
+void BuildBrokenPieces(GameObject& root) {
+  const Vector3 offsets[] = {{-0.3f, 0.1f, -0.2f}, {0.25f, 0.1f, 0.3f}, {0.1f, 0.1f, -0.35f}, {-0.2f, 0.1f, 0.25f}};
+  for (Vector3 o : offsets) {
+    auto* piece = GameObject::Create("piece", root.transform());
+    piece->transform()->SetLocalPosition(o);
+    piece->transform()->SetLocalScale({0.4f, 0.15f, 0.2f});
+    piece->AddComponent<MeshRenderer>(PrimitiveType::Box, kWood);
+  }
+  root.AddComponent<BrokenCratePieces>();
+}
+
+void BuildSkeleton(GameObject& root) {
+  root.layer = std::max(0, LayerMask::NameToLayer("Enemy"));
+  root.AddComponent<CapsuleCollider>(0.4f, 2.0f, 1, Vector3(0, 1, 0));
+  auto* body = GameObject::Create("body", root.transform());
+  body->transform()->SetLocalPosition({0, 1, 0});
+  body->AddComponent<MeshRenderer>(PrimitiveType::Capsule, Color{0.9f, 0.88f, 0.8f, 1});
+  root.AddComponent<ProvisionalSkeleton>();
+}
+}  // namespace
+
+void RegisterLevelTemplates() {
+  if (Templates::Find(kSkeletonTemplate)) return;
+  Templates::Register(kCrateBrokenTemplate, BuildBrokenPieces);
+  Templates::Register(kCrateNullTemplate, BuildCrate);
+  Templates::Register(kCrateGetBulletTemplate, BuildAmmoCrate);
+  Templates::Register(kSkeletonTemplate, BuildSkeleton);
+}

@@ -1,0 +1,165 @@
+#include "scenes/level/level_ui.h"
+
+#include <string>
+
+#include "game/level/tovo_game_ui.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/fps/player_input.h"
+#include "platform/fps/touch_area.h"
+
+using namespace bb;
+
+namespace {
+GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->sizeDelta = size;
+  rt->anchoredPosition = position;
+  return go;
+}
+
+Text* MakeText(const std::string& name, Transform* parent, const std::string& text, Vector2 position,
+               int fontSize = 24) {
+  GameObject* go = Widget(name, parent, {300, 50}, position);
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  return t;
+}
+
+GameObject* MakePanel(const std::string& name, Transform* parent, Color color, bool active) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Stretch();
+  go->AddComponent<Image>()->color = color;
+  go->SetActive(active);
+  return go;
+}
+
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position) {
+  GameObject* go = Widget(name, parent, {220, 70}, position);
+  auto* image = go->AddComponent<Image>();
+  image->color = Color{0.2f, 0.45f, 0.8f, 1};
+  auto* b = go->AddComponent<Button>();
+  b->targetGraphic = image;
+  MakeText("label", go->transform(), label, {0, 0}, 22);
+  return b;
+}
+
+Slider* MakeSlider(const std::string& name, Transform* parent, Vector2 position, float value) {
+  GameObject* go = Widget(name, parent, {300, 24}, position);
+  go->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
+  auto* s = go->AddComponent<Slider>();
+  s->SetValueWithoutNotify(value);
+  return s;
+}
+
+GameObject* MakeStar(const std::string& name, Transform* parent, Vector2 position) {
+  GameObject* go = Widget(name, parent, {60, 60}, position);
+  go->AddComponent<Image>()->color = Color{1, 0.85f, 0.1f, 1};
+  return go;
+}
+
+TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::Kind kind, float x, PlayerInput* input) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Stretch();
+  auto* area = go->AddComponent<TouchArea>();
+  area->kind = kind;
+  area->x = x;
+  area->width = 0.5f;
+  area->target = input;
+  return area;
+}
+
+const Color kDim{0, 0, 0, 0.7f};
+}  // namespace
+
+void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
+  GameObject* canvasGo = GameObject::Create("Canvas");
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->referenceResolution = {1280, 720};
+  canvasGo->AddComponent<RectTransform>()->Stretch();
+  Transform* root = canvasGo->transform();
+
+  // Touch areas under the display: left half moves, right half shoots and turns.
+  TouchArea* move = MakeTouchArea("MoveCollider", root, TouchArea::Kind::Move, 0, input);
+  TouchArea* shoot = MakeTouchArea("ShootCollider", root, TouchArea::Kind::Shoot, 0.5f, input);
+  ui.MoveCollider = move->gameObject();
+  ui.ShootCollider = shoot->gameObject();
+  if (input) {
+    input->moveArea = move;
+    input->shootArea = shoot;
+  }
+
+  GameObject* hud = GameObject::Create("gameUI", root);
+  hud->AddComponent<RectTransform>()->Stretch();
+  ui.gameUI = hud;
+  ui.currentLevelCountText = MakeText("currentLevelCountText", hud->transform(), "1", {0, 320});
+  ui.hasAmmoCountText = MakeText("hasAmmoCountText", hud->transform(), "0/0", {520, -300});
+  ui.hasHealthCountText = MakeText("hasHealthCountText", hud->transform(), "100%", {-520, -300});
+  ui.hasEnemyCountText = MakeText("hasEnemyCountText", hud->transform(), "0", {520, 320});
+  ui.healthSlider = MakeSlider("healthSlider", hud->transform(), {-480, -330}, 1);
+  ui.enemySlider = MakeSlider("enemySlider", hud->transform(), {480, 290}, 1);
+  ui.lowHealthUI = MakePanel("lowHealthUI", root, Color{0.8f, 0, 0, 0.25f}, false);
+  ui.lowHealthUI->GetComponent<Image>()->raycastTarget = false;
+
+  GameObject* pass = MakePanel("passLevelUI", root, kDim, false);
+  ui.passLevelUI = pass;
+  GameObject* info = MakePanel("passLevelInfoUI", pass->transform(), Color{0, 0, 0, 0}, false);
+  ui.passLevelInfoUI = info;
+  MakeText("title", info->transform(), "Level passed", {0, 200}, 36);
+  ui.passLevelSlider = MakeSlider("passLevelSlider", info->transform(), {0, 120}, 0);
+  ui.star1 = MakeStar("star1", info->transform(), {-60, 50});
+  ui.star2 = MakeStar("star2", info->transform(), {60, 50});
+  ui.killCount1Text = MakeText("killCount1Text", info->transform(), "0", {0, -30});
+  ui.closePassLevelInfoBtn = MakeButton("closePassLevelInfoBtn", info->transform(), "Next level", {0, -150});
+  GameObject* complete = MakePanel("levelCompleteUI", pass->transform(), Color{0, 0, 0, 0}, false);
+  ui.levelCompleteUI = complete;
+  MakeText("title", complete->transform(), "Map complete", {0, 200}, 36);
+  ui.killCount2Text = MakeText("killCount2Text", complete->transform(), "0", {0, 0});
+  MakeButton("backHomeBtn", complete->transform(), "Home", {0, -150});
+
+  GameObject* win = MakePanel("winUI", root, kDim, false);
+  ui.winUI = win;
+  MakeText("title", win->transform(), "You win!", {0, 200}, 40);
+  ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Rate", {-130, -150});
+  ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Share", {130, -150});
+
+  GameObject* over = MakePanel("gameOverUI", root, kDim, false);
+  ui.gameOverUI = over;
+  MakeText("title", over->transform(), "Game over", {0, 200}, 40);
+  ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Share", {-130, -150});
+  MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
+
+  GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
+  ui.addAmmoPanel = ammo;
+  MakeText("title", ammo->transform(), "More ammunition?", {0, 200}, 36);
+  MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Triple ammo", {-130, -150});
+  ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "No thanks", {130, -150});
+
+  ui.addHealthUI = MakePanel("addHealthUI", root, kDim, false);
+  MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "+30", {-130, -150});
+  MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Full health", {130, -150});
+
+  GameObject* pause = MakePanel("pauseUI", root, kDim, false);
+  MakeText("lookLabel", pause->transform(), "Look", {-250, 60});
+  ui.lookSlider = MakeSlider("lookSlider", pause->transform(), {0, 60}, 0.5f);
+  ui.lookValueText = MakeText("lookValueText", pause->transform(), "0.5", {250, 60});
+  MakeText("smoothLabel", pause->transform(), "Smooth", {-250, -20});
+  ui.smoothSlider = MakeSlider("smoothSlider", pause->transform(), {0, -20}, 0.5f);
+  ui.smoothValueText = MakeText("smoothValueText", pause->transform(), "0.5", {250, -20});
+  MakeButton("pauseResumeBtn", pause->transform(), "Resume", {-130, -150});
+  MakeButton("pauseExitBtn", pause->transform(), "Exit", {130, -150});
+  // The sliders are bound here, as the scene binds them.
+  Tovo_GameUI* self = &ui;
+  Ref<Tovo_GameUI> ref(self);
+  ui.lookSlider->onValueChanged.AddListener([ref](float v) {
+    if (ref) ref->OnLookValueChanged(v);
+  });
+  ui.smoothSlider->onValueChanged.AddListener([ref](float v) {
+    if (ref) ref->OnSmoothValueChanged(v);
+  });
+}
