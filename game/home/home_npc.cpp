@@ -4,6 +4,8 @@
 #include "platform/engine/physics/collider.h"
 
 void HomeNPC::OnEnable() {
+  // Every enable starts with the waiting second, also one that interrupts a walk.
+  CanGo = false;
   FaceTarget();
   StartCoroutine(RunToTarget(), "RunToTarget");
 }
