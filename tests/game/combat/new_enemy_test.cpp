@@ -1,0 +1,175 @@
+#include "damage_fixture.h"
+#include "game/combat/new_enemy.h"
+#include "game/combat/skeleton_kind.h"
+#include "game/state/game_data.h"
+#include "platform/engine/nav/nav_mesh.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/ragdoll/ragdoll.h"
+#include "scenes/combat/combat_templates.h"
+
+using namespace bb;
+using namespace damage_test;
+
+namespace {
+
+TEST(SkeletonKind, VariantTable) {
+  using K = GameData::SkeletonType;
+  struct Row {
+    K kind;
+    SkeletonVariants shown;
+  };
+  const Row rows[] = {
+      {K::Normal, {false, true, false, false, false, false, false, false}},
+      {K::Fresh, {false, false, false, true, true, false, false, false}},
+      {K::Dark, {true, true, true, false, false, false, false, false}},
+      {K::Mage, {false, false, false, false, false, true, true, true}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(SkeletonKindVariants(r.kind), r.shown) << static_cast<int>(r.kind);
+}
+
+class NewEnemyTest : public CombatFixture {
+ protected:
+  NewEnemyTest() {
+    RegisterCombatTemplates();
+    auto* floor = Box("floor", {0, -0.5f, 0}, {60, 1, 60});
+    floor->GetComponent<BoxCollider>()->navStatic = true;
+    auto* root = tw.Make("coverRoot");
+    root->tag = "CoverNodeRoot";
+    for (Vector3 p : {Vector3{-12, 0, 0}, Vector3{12, 0, 0}}) {
+      auto* n = tw.Make("cover", root->transform());
+      n->transform()->SetPosition(p);
+    }
+    NavMesh::Build();
+    player = tw.Make("player");
+    player->tag = "Player";
+    player->layer = CombatLayers::LocalPlayer;
+    player->transform()->SetPosition({0, 0, 45});  // out of sight range
+    player->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, Vector3{0, 0.9f, 0});
+    player->AddComponent<PlayerDamageHandler>();
+    tw.Make("camera", player->transform())->transform()->SetLocalPosition({0, 1.6f, 0});
+  }
+  NewEnemy* Spawn() {
+    GameObject* s = MyPoolManager::Spawn(Templates::Find("skeletonTemplate"));
+    return s->GetComponentInChildren<NewEnemy>();
+  }
+  Rigidbody* Part(NewEnemy* e, const char* name) {
+    for (auto* rb : e->transform()->parent()->gameObject()->GetComponentsInChildren<Rigidbody>())
+      if (rb->gameObject()->name == name) return rb;
+    return nullptr;
+  }
+  GameObject* player;
+};
+
+TEST_F(NewEnemyTest, StandsTwoSecondsThenRunsToACoverPoint) {
+  NewEnemy* e = nullptr;
+  for (uint64_t seed = 1; seed < 30; ++seed) {
+    Random::InitState(seed);
+    e = Spawn();
+    Vector3 born = e->transform()->position();
+    tw.StepSeconds(1.9f);
+    EXPECT_EQ(e->transform()->position(), born);
+    EXPECT_FALSE(e->myAgent->enabled());
+    tw.StepSeconds(0.2f);
+    ASSERT_TRUE(e->myAgent->enabled());
+    EXPECT_EQ(e->myAgent->speed, 4);
+    if (Vector3::Distance(e->myTargetPos, born) < 1) {
+      MyPoolManager::Despawn(e->transform()->parent()->gameObject());
+      continue;
+    }
+    tw.StepSeconds(0.5f);  // let it reach speed
+    Vector3 a = e->transform()->position();
+    tw.StepSeconds(1);
+    float moved = Vector3::Distance(a, e->transform()->position());
+    EXPECT_GT(moved, 3.0f);
+    EXPECT_LT(moved, 4.2f);
+    EXPECT_EQ(e->currentState, NewEnemy::State::Guard);
+    return;
+  }
+  FAIL() << "never chose the other cover point";
+}
+
+TEST_F(NewEnemyTest, FiveBulletsOfTwentyKillAndTheBodyGoesLimp) {
+  NewEnemy* e = Spawn();
+  tw.StepSeconds(0.1f);
+  Rigidbody* spine = Part(e, "Spine");
+  ASSERT_NE(spine, nullptr);
+  const Template* bullet = Templates::Find("playerBullet_M4A1");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(e->isDie) << i;
+    Vector3 target = spine->transform()->position();
+    GameObject* b = MyPoolManager::Spawn(bullet, target - Vector3{0, 0, 3}, Quaternion::identity());
+    b->SendMessage("OnMessage_CanFire");
+    tw.StepFrames(1);
+    EXPECT_EQ(e->currentHealth, 100 - 20 * (i + 1));
+  }
+  EXPECT_TRUE(e->isDie);
+  EXPECT_EQ(e->ragdollController->state(), PuppetState::Dead);
+  EXPECT_FALSE(e->mimimapPoint->activeSelf());
+  tw.StepSeconds(3);
+  EXPECT_FLOAT_EQ(e->ragdollController->pinWeight, 0);
+  EXPECT_NEAR(e->ragdollController->muscleWeight, e->deadMuscleWeight, 1e-4f);
+}
+
+TEST_F(NewEnemyTest, AHitBeforeBeingSpottedSetsItOnThePlayer) {
+  NewEnemy* e = Spawn();
+  tw.StepSeconds(2.1f);
+  Rigidbody* spine = Part(e, "Spine");
+  RaycastHit hit;
+  hit.point = spine->transform()->position();
+  e->DoDamage(10, nullptr, 10, 500, Ray(hit.point, Vector3::forward()), hit);
+  EXPECT_TRUE(e->hasFindPlayer);
+  EXPECT_EQ(e->currentState, NewEnemy::State::Trace);
+  EXPECT_FALSE(MyData::hasFindPlayer);
+}
+
+// A killing hit pushes ten times harder through the broadcaster, five times directly.
+TEST_F(NewEnemyTest, KillingHitPushesHarder) {
+  struct Case {
+    bool broadcaster;
+    float ratio;
+  };
+  for (Case c : {Case{true, 10}, Case{false, 5}}) {
+    float speeds[2];
+    for (int kill = 0; kill < 2; ++kill) {
+      auto* enemy = tw.Make("enemy")->AddComponent<NewEnemy>();
+      enemy->currentHealth = kill ? 20 : 100;
+      auto* part = Box("part", {0, 10, 0}, {0.3f, 0.3f, 0.3f}, CombatLayers::Ragdoll);
+      auto* rb = part->AddComponent<Rigidbody>();
+      rb->SetUseGravity(false);
+      auto* b = c.broadcaster ? part->AddComponent<CollisionBroadcaster>() : nullptr;
+      RaycastHit hit;
+      hit.point = part->transform()->position();
+      hit.collider = part->GetComponent<Collider>();
+      tw.StepFrames(1);
+      enemy->DoDamage(20, b, 10, 1, Ray(hit.point - Vector3::forward(), Vector3::forward()), hit);
+      tw.StepFrames(2);
+      speeds[kill] = rb->velocity().magnitude();
+      Destroy(part);
+      Destroy(enemy->gameObject());
+      tw.StepFrames(1);
+    }
+    ASSERT_GT(speeds[0], 0) << c.broadcaster;
+    EXPECT_NEAR(speeds[1] / speeds[0], c.ratio, c.ratio * 0.02f) << c.broadcaster;
+  }
+}
+
+TEST_F(NewEnemyTest, AfterItsFirstShotItKeepsFacingThePlayer) {
+  MyData::hasFindPlayer = true;  // the alert is out: range and sight are enough
+  NewEnemy* e = Spawn();
+  Vector3 p = e->transform()->position();
+  player->transform()->SetPosition(p + Vector3{0, 0, 2});
+  ASSERT_TRUE(tw.StepUntil([&] { return e->lookAtPlayer; }, 5));
+  tw.StepSeconds(0.5f);
+  auto facing = [&] {
+    Vector3 to = player->transform()->position() - e->transform()->position();
+    to.y = 0;
+    return Vector3::Angle(e->transform()->forward(), to);
+  };
+  EXPECT_LT(facing(), 5);
+  // The player steps away to the side: it runs after the player, face first.
+  player->transform()->SetPosition(p + Vector3{8, 0, -4});
+  tw.StepSeconds(2.6f);  // the pause after the shot, then the chase
+  EXPECT_EQ(e->currentState, NewEnemy::State::Trace);
+  EXPECT_LT(facing(), 5);
+}
+}  // namespace
