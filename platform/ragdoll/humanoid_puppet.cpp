@@ -1,5 +1,7 @@
 #include "platform/ragdoll/humanoid_puppet.h"
 
+#include "platform/ragdoll/humanoid_gait.h"
+
 namespace bb {
 
 namespace {
@@ -112,7 +114,7 @@ HumanoidPuppet BuildHumanoidPuppet(Transform* root, Transform* character, const 
     auto* rb = go->AddComponent<Rigidbody>();
     rb->SetMass(std::max(settings.mass, 0.1f) * p.massShare / shares);
     rb->SetDrag(0.05f);
-    rb->SetAngularDrag(0.3f);
+    rb->SetAngularDrag(0.8f);
     out.parts[i] = rb;
     if (p.parent >= 0) {
       auto* j = go->AddComponent<Joint>(p.joint, out.parts[p.parent].get());
@@ -134,6 +136,11 @@ HumanoidPuppet BuildHumanoidPuppet(Transform* root, Transform* character, const 
     controller->AddMuscle(rb, boneGo->transform(), p.parent, visual);
   }
   SetLayerDeep(puppetGo->transform(), layer);
+  if (settings.gait) {
+    auto* gait = character->gameObject()->AddComponent<HumanoidGait>();
+    gait->bones = out.bones;
+    out.gait = gait;
+  }
   return out;
 }
 

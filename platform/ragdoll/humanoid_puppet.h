@@ -10,6 +10,8 @@
 
 namespace bb {
 
+class HumanoidGait;
+
 enum class HumanoidPart {
   Pelvis, Spine, Head,
   UpperArmL, LowerArmL, UpperArmR, LowerArmR,
@@ -26,6 +28,7 @@ struct HumanoidSettings {
   Color color{0.9f, 0.88f, 0.8f};
   std::string material;
   bool visuals = true;  // add a MeshRenderer child to each part
+  bool gait = true;     // add a HumanoidGait to the character: a walk cycle by its ground speed
 };
 
 struct HumanoidPuppet {
@@ -34,6 +37,7 @@ struct HumanoidPuppet {
   std::array<Ref<Transform>, kHumanoidPartCount> bones;
   std::array<Ref<Rigidbody>, kHumanoidPartCount> parts;
   std::array<Ref<MeshRenderer>, kHumanoidPartCount> renderers;
+  Ref<HumanoidGait> gait;
 
   Transform* bone(HumanoidPart p) const { return bones[static_cast<int>(p)].get(); }
   Rigidbody* part(HumanoidPart p) const { return parts[static_cast<int>(p)].get(); }

@@ -126,17 +126,20 @@ void RagdollController::OnDisable() {
 void RagdollController::Drive(float dt) {
   if (muscles_.empty() || dt <= 0) return;
   bool alive = isAlive();
-  float deadMlp = 1;
+  // Dead: the pin is gone at once, the muscles let go of the pose over killDuration
+  // and then only damp the joints, so the body folds and comes to rest.
+  float hold = 1;
   if (!alive) {
     deadTime_ += dt;
-    float k = killDuration > 0 ? deadTime_ / killDuration : 1.0f;
-    deadMlp = Mathf::Lerp(1.0f, Mathf::Clamp01(deadMuscleWeight), k);
+    hold = killDuration > 0 ? 1.0f - Mathf::Clamp01(deadTime_ / killDuration) : 0.0f;
   }
   float masterPin = alive ? Mathf::Clamp01(pinWeight) : 0.0f;
-  float masterMuscle = Mathf::Clamp01(muscleWeight) * deadMlp;
+  float masterMuscle = Mathf::Clamp01(muscleWeight);
 
-  std::vector<Pose> goals(muscles_.size());
-  std::vector<bool> has(muscles_.size());
+  std::vector<Pose>& goals = goals_;
+  std::vector<char>& has = hasGoal_;
+  goals.resize(muscles_.size());
+  has.resize(muscles_.size());
   for (size_t i = 0; i < muscles_.size(); ++i) has[i] = Goal(muscles_[i], goals[i]) && Driven(muscles_[i]);
 
   // A pinned body far from its animation (moved by game code, stuck behind a wall) jumps back whole.
@@ -153,11 +156,22 @@ void RagdollController::Drive(float dt) {
     m.pinWeightMlp = std::min(1.0f, m.pinWeightMlp + std::max(regainPinSpeed, 0.0f) * dt);
     if (!has[i]) continue;
     Rigidbody* rb = m.rigidbody.get();
-    if (!alive && rb->IsSleeping()) continue;  // a body at rest stays asleep
-    float pin = masterPin * Mathf::Clamp01(m.pinWeight) * m.pinWeightMlp;
+    const Muscle* p = m.parent >= 0 && has[m.parent] ? &muscles_[m.parent] : nullptr;
     float partMuscle = masterMuscle * Mathf::Clamp01(m.muscleWeight);
+
+    if (!alive && hold <= 0) {
+      // Bodies this slow are left to the simulation, which puts them to sleep.
+      Vector3 w = rb->angularVelocity();
+      if (!p || rb->IsSleeping() || (w.sqrMagnitude() < 1.0f && rb->velocity().sqrMagnitude() < 0.64f)) continue;
+      Vector3 pw = p->rigidbody->angularVelocity();
+      Vector3 next = w + (pw - w) * Mathf::Clamp01(partMuscle * deadMuscleDamper);
+      if ((next - w).sqrMagnitude() > 1e-6f) rb->SetAngularVelocity(next);
+      continue;
+    }
+
+    float pin = masterPin * Mathf::Clamp01(m.pinWeight) * m.pinWeightMlp;
     float wPin = Mathf::Clamp01(pin * partMuscle);
-    float wMuscle = Mathf::Clamp01(partMuscle * Mathf::Lerp(unpinnedMuscleWeight, 1.0f, m.pinWeightMlp));
+    float wMuscle = Mathf::Clamp01(partMuscle * hold * Mathf::Lerp(unpinnedMuscleWeight, 1.0f, m.pinWeightMlp));
     const Pose& g = goals[i];
 
     if (wPin > 0) {
@@ -169,8 +183,7 @@ void RagdollController::Drive(float dt) {
 
     Quaternion turnTo = g.rotation;
     float wTurn = wPin;
-    const Muscle* p = m.parent >= 0 ? &muscles_[m.parent] : nullptr;
-    if (p && has[m.parent]) {
+    if (p) {
       // Keep the animated angle to the parent part as it is now; pinning leans on the world pose.
       Quaternion rel = goals[m.parent].rotation.Inverse() * g.rotation;
       Quaternion relGoal = p->rigidbody->transform()->rotation() * rel;
@@ -180,8 +193,7 @@ void RagdollController::Drive(float dt) {
     if (wTurn > 0) {
       Vector3 w = rb->angularVelocity();
       Vector3 want = TurnVelocity(rb->transform()->rotation(), turnTo, dt);
-      Vector3 next = w + (want - w) * wTurn;
-      if (alive || (next - w).sqrMagnitude() > 1e-8f) rb->SetAngularVelocity(next);
+      rb->SetAngularVelocity(w + (want - w) * wTurn);
     }
   }
 }

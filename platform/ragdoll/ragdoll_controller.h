@@ -4,8 +4,9 @@
 // alive. Each fixed step, a part is pulled towards its target's world pose
 // (pin: master pin x part pin x muscle weights) and turned towards its
 // target's pose relative to its parent part (muscle weight). Kill drops the
-// pin at once and fades the muscles, so gravity folds the body; the mapping
-// weight blends what is drawn between the animation and the bodies.
+// pin at once and lets the muscles go, so gravity folds the body, and leaves
+// them damping the joints; the mapping weight blends what is drawn between the
+// animation and the bodies.
 #include <string>
 #include <vector>
 
@@ -43,8 +44,8 @@ class RagdollController : public Component {
   float regainPinSpeed = 1;           // per second, a struck part's pin comes back
   float unpinNeighbours = 0.5f;       // share of a hit's unpin taken by the parts jointed to it
   float unpinnedMuscleWeight = 0.3f;  // muscles of a fully unpinned part work at this share
-  float deadMuscleWeight = 0.1f;      // muscle share a dead puppet fades to
-  float killDuration = 1;             // seconds of that fade
+  float killDuration = 1;             // seconds in which a dead puppet's muscles let go of the pose
+  float deadMuscleDamper = 0.2f;      // then, share of a joint's spin they take out per step (x muscle weights)
   float teleportDistance = 2;         // a pinned part this far from its target brings the body there at once
 
   PuppetState state() const { return state_; }
@@ -79,6 +80,8 @@ class RagdollController : public Component {
   void Drive(float dt);
 
   std::vector<Muscle> muscles_;
+  std::vector<Pose> goals_;  // per step scratch, kept to spare allocations
+  std::vector<char> hasGoal_;
   PuppetState state_ = PuppetState::Alive;
   float deadTime_ = 0;
   EventToken stepToken_ = 0;

@@ -215,3 +215,38 @@ TEST(Ragdoll, BroadcasterWithoutAPuppetPushesItsOwnBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thigh's turn about the character's +X (negative: swung forward), degrees.
+float ThighSwing(const HumanoidPuppet& p, HumanoidPart leg) {
+  Vector3 down = p.part(leg)->transform()->rotation() * Vector3::down();
+  return std::atan2(-down.z, -down.y) * Mathf::Rad2Deg;
+}
+
+TEST(HumanoidGait, LegsSwingInTurnWhileWalkingAndRestWhenStill) {
+  Yard y;
+  HumanoidPuppet p = y.Make({0, 0, 0});
+  ASSERT_TRUE(p.gait);
+  float lo = 0, hi = 0;
+  for (int i = 0; i < 100; ++i) {  // 2 s at 3 m/s
+    p.character->Translate({0, 0, 0.06f}, Space::World);
+    y.tw.StepFrames(1);
+    float l = ThighSwing(p, HumanoidPart::UpperLegL), r = ThighSwing(p, HumanoidPart::UpperLegR);
+    if (i > 20) {
+      EXPECT_LT(l * r, 1.0f);  // the legs are never forward together
+    }
+    lo = std::min(lo, l);
+    hi = std::max(hi, l);
+  }
+  EXPECT_LT(lo, -12.0f);  // the puppet's leg, not only the bone, swings both ways
+  EXPECT_GT(hi, 12.0f);
+  EXPECT_LT(Pos(p, HumanoidPart::LowerLegL).y, 0.35f);  // still on its feet, not floating
+  EXPECT_GT(Pos(p, HumanoidPart::Head).y, 1.6f);
+
+  y.tw.StepSeconds(1.5f);
+  EXPECT_NEAR(ThighSwing(p, HumanoidPart::UpperLegL), 0, 3.0f);
+  EXPECT_LT(WorstPoseError(p), 0.05f);
+}
+
+}  // namespace

@@ -67,7 +67,9 @@ TEST(Joint, HingeLimitsAreTheBodysTurnAboutTheAxis) {
     Physics::gravity = {0, -9.81f, 0};
     EXPECT_GT(lo, -6.0f) << spin;
     EXPECT_LT(hi, 36.0f) << spin;
-    if (spin > 0) EXPECT_GT(hi, 25.0f);
+    if (spin > 0) {
+      EXPECT_GT(hi, 25.0f);
+    }
   }
 }
 

@@ -1,0 +1,46 @@
+// deps: bb_core bb_physics bb_ragdoll
+// Frames of a level with humanoid puppets: alive ones following a walking
+// character, dead ones lying on the floor.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/core/test_world.h"
+#include "platform/ragdoll/ragdoll.h"
+
+using namespace bb;
+
+namespace {
+
+void Puppets(benchmark::State& state, bool dead) {
+  TestWorld tw(1.0f / 50.0f);
+  GameObject* floor = GameObject::Create("floor");
+  floor->transform()->SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>(Vector3{60, 1, 60});
+  std::vector<HumanoidPuppet> puppets;
+  for (int i = 0; i < state.range(0); ++i) {
+    GameObject* root = GameObject::Create("skeleton");
+    root->transform()->SetPosition({(i % 4) * 3.0f - 4.5f, 0, (i / 4) * 3.0f});
+    puppets.push_back(BuildHumanoidPuppet(root->transform()));
+  }
+  tw.StepFrames(10);
+  if (dead) {
+    for (auto& p : puppets) p.controller->Kill();
+    tw.StepFrames(100);  // lying down
+  }
+  float dz = 0.04f;
+  for (auto _ : state) {
+    if (!dead)
+      for (auto& p : puppets) p.character->Translate({0, 0, dz}, Space::World);
+    tw.StepFrames(1);  // one fixed step per frame
+    dz = -dz;
+  }
+  state.SetLabel(dead ? "dead" : "alive, walking");
+}
+
+void BM_PuppetsAlive(benchmark::State& state) { Puppets(state, false); }
+void BM_PuppetsDead(benchmark::State& state) { Puppets(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_PuppetsAlive)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuppetsDead)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,37 @@
+#include "platform/ragdoll/humanoid_gait.h"
+
+namespace bb {
+
+void HumanoidGait::Start() { lastPosition_ = transform()->position(); }
+
+void HumanoidGait::Turn(HumanoidPart part, float degreesAboutX) {
+  if (Transform* b = bones[static_cast<int>(part)].get())
+    b->SetLocalRotation(Quaternion::AngleAxis(degreesAboutX, Vector3::right()));
+}
+
+void HumanoidGait::LateUpdate() {
+  float dt = Time::deltaTime;
+  Vector3 pos = transform()->position();
+  Vector3 moved = pos - lastPosition_;
+  lastPosition_ = pos;
+  if (dt <= 0) return;
+  moved.y = 0;
+  float measured = moved.magnitude() / dt;
+  if (measured > 50) measured = 0;  // a teleport, not a walk
+  // Eased so a stop settles over a few frames instead of snapping.
+  speed_ += (measured - speed_) * Mathf::Clamp01(dt * 10);
+  float amount = fullSpeed > 0 ? Mathf::Clamp01(speed_ / fullSpeed) : 0.0f;
+  if (strideLength > 0) phase_ = Mathf::Repeat(phase_ + speed_ * dt / strideLength * 2 * Mathf::PI, 2 * Mathf::PI);
+  float s = std::sin(phase_), c = std::cos(phase_);
+  // A leg forward is a negative turn about +X; a knee bends with a positive one.
+  Turn(HumanoidPart::UpperLegL, -legSwing * amount * s);
+  Turn(HumanoidPart::UpperLegR, legSwing * amount * s);
+  Turn(HumanoidPart::LowerLegL, kneeBend * amount * std::max(0.0f, c));
+  Turn(HumanoidPart::LowerLegR, kneeBend * amount * std::max(0.0f, -c));
+  Turn(HumanoidPart::UpperArmL, armSwing * amount * s);
+  Turn(HumanoidPart::UpperArmR, -armSwing * amount * s);
+  Turn(HumanoidPart::LowerArmL, -15 * amount);
+  Turn(HumanoidPart::LowerArmR, -15 * amount);
+}
+
+}  // namespace bb
