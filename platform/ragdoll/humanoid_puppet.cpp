@@ -9,7 +9,7 @@ namespace {
 // One part of a 1.8 m figure: its bone (the joint it turns about) in the
 // character's space, its shape around the part's centre (bone + centre), and
 // the joint to its parent. Left is -X, the figure faces +Z.
-struct PartSpec {
+struct PartShape {
   const char* name;
   int parent;
   Vector3 bone;
@@ -23,7 +23,7 @@ struct PartSpec {
 };
 
 // Elbows bend forward (a negative turn about +X), knees backward (positive).
-constexpr PartSpec kParts[kHumanoidPartCount] = {
+constexpr PartShape kParts[kHumanoidPartCount] = {
     {"Pelvis", -1, {0, 0.95f, 0}, {0, 0, 0}, ColliderShape::Box, {0.32f, 0.2f, 0.18f}, 0.16f, JointType::ConeTwist, {0, 1, 0}, 0, 0},
     {"Spine", 0, {0, 1.08f, 0}, {0, 0.24f, 0}, ColliderShape::Box, {0.36f, 0.42f, 0.2f}, 0.28f, JointType::ConeTwist, {0, 1, 0}, 25, 20},
     {"Head", 1, {0, 1.56f, 0}, {0, 0.16f, 0}, ColliderShape::Sphere, {0.13f, 0, 0}, 0.08f, JointType::ConeTwist, {0, 1, 0}, 35, 45},
@@ -72,7 +72,7 @@ HumanoidPuppet BuildHumanoidPuppet(Transform* root, Transform* character, const 
   if (layer < 0) layer = root->gameObject()->layer;
   float s = std::max(settings.height, 0.1f) / 1.8f;
   float shares = 0;
-  for (const PartSpec& p : kParts) shares += p.massShare;
+  for (const PartShape& p : kParts) shares += p.massShare;
 
   GameObject* puppetGo = GameObject::Create("Puppet", root);
   puppetGo->layer = layer;
@@ -80,7 +80,7 @@ HumanoidPuppet BuildHumanoidPuppet(Transform* root, Transform* character, const 
   out.controller = controller;
 
   for (int i = 0; i < kHumanoidPartCount; ++i) {
-    const PartSpec& p = kParts[i];
+    const PartShape& p = kParts[i];
     std::string name = p.name;
     // The animated bone, in the character's hierarchy.
     Transform* boneParent = p.parent >= 0 ? out.bones[p.parent].get() : character;
