@@ -1,48 +1,48 @@
-// boneblast: for now a headless run of the engine core that shows its frame
-// loop, routines and scene switch at work.
-#include <cstdio>
-#include <cstring>
+// boneblast: the game in a window, or headless for tests, QA and the autoplay.
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/launch/command_line.h"
+#include "app/launch/game_start.h"
+#include "app/launch/run_loop.h"
 #include "platform/engine/core/engine.h"
-
-using namespace bb;
-
-namespace {
-struct Countdown : Component {
-  int left = 3;
-  Routine Tick() {
-    while (left > 0) {
-      std::printf("t=%.2fs  %d skeleton(s) left\n", Time::time, left);
-      co_await WaitForSeconds{0.5f};
-      --left;
-    }
-    std::printf("t=%.2fs  level passed\n", Time::time);
-    SceneManager::LoadScene("Done");
-  }
-  void Start() override { StartCoroutine(Tick(), "Tick"); }
-};
-
-void Usage() {
-  std::puts("usage: boneblast play [--headless] [--seconds S]\n  a headless demo of the engine core");
-}
-}  // namespace
+#ifdef BB_WITH_WINDOW
+#include "app/window/window_loop.h"
+#endif
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "play") != 0) {
-    Usage();
-    return argc < 2 || std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
+  ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.options.help) {
+    std::cout << UsageText();
+    return 0;
   }
-  float seconds = 5;
-  for (int i = 2; i < argc; ++i)
-    if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::stof(argv[++i]);
+  if (!parsed.error.empty()) {
+    std::cerr << "boneblast: " << parsed.error << "\n\n" << UsageText();
+    return 2;
+  }
+  const CommandLine& options = parsed.options;
+  // Log lines go to stderr; stdout carries the drive results and the bot's lines.
+  bb::Debug::SetEcho(true);
+  bb::Debug::SetCaptureLimit(10000);
 
-  World world;
-  SceneManager::Register("Demo", [] { GameObject::Create("level")->AddComponent<Countdown>(); });
-  SceneManager::Register("Done", [] {});
-  world.SwitchSceneNow("Demo");
-  const float dt = 1.0f / 60.0f;
-  while (Time::unscaledTime < seconds && SceneManager::ActiveSceneName() != "Done") world.Step(dt);
-  std::printf("scene: %s, frames: %d\n", SceneManager::ActiveSceneName().c_str(), Time::frameCount);
-  return 0;
+  bb::World world;
+  std::string first, error;
+  if (!PrepareGame(options, first, error)) {
+    std::cerr << "boneblast: " << error << '\n';
+    return 2;
+  }
+  if (!world.SwitchSceneNow(first)) {
+    std::cerr << "boneblast: the scene " << first << " could not be built\n";
+    return 1;
+  }
+  if (!options.headless) {
+#ifdef BB_WITH_WINDOW
+    if (auto code = RunWindow(world, options)) return *code;
+    std::cerr << "boneblast: no window (" << WindowError() << "); running headless\n";
+#else
+    std::cerr << "boneblast: this build has no window; running headless\n";
+#endif
+  }
+  return RunHeadless(world, options, std::cout);
 }

@@ -1,0 +1,70 @@
+// The fields the game's components show to QA through `field`.
+#include "app/drive/inspect.h"
+#include "game/ads/ads.h"
+#include "game/ads/pell_ads.h"
+#include "game/level/tovo_game_ui.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/fps/player_event_handler.h"
+#if __has_include("game/combat/new_enemy.h")
+#include "game/combat/new_enemy.h"
+#define BB_HAS_NEW_ENEMY 1
+#endif
+
+using nlohmann::json;
+
+namespace drive {
+
+void RegisterGameFields() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+
+  RegisterFields<Tovo_GameUI>("Tovo_GameUI", {
+      {"currentLevelCount", [](Tovo_GameUI& c) { return json(c.currentLevelCount); }},
+      {"currentLevelMaxEnemyCount", [](Tovo_GameUI& c) { return json(c.currentLevelMaxEnemyCount); }},
+      {"currentLevelEnemyCount", [](Tovo_GameUI& c) { return json(c.currentLevelEnemyCount); }},
+      {"currentCrateNullCount", [](Tovo_GameUI& c) { return json(c.currentCrateNullCount); }},
+      {"currentCrateGetBulletCount", [](Tovo_GameUI& c) { return json(c.currentCrateGetBulletCount); }},
+      {"continueGame", [](Tovo_GameUI& c) { return json(c.continueGame); }},
+      {"hasShowContinueVideo", [](Tovo_GameUI& c) { return json(c.hasShowContinueVideo); }},
+      {"hasShowAddHealth", [](Tovo_GameUI& c) { return json(c.hasShowAddHealth); }},
+  });
+  RegisterFields<Ads>("Ads", {
+      {"noAds", [](Ads& c) { return json(c.noAds); }},
+      {"shouldGetRewards", [](Ads& c) { return json(c.shouldGetRewards); }},
+      {"noAdsTimeText", [](Ads& c) { return c.noAdsTimeText ? json(*c.noAdsTimeText) : json(nullptr); }},
+  });
+  RegisterFields<PellSDK::PellAds>("PellAds", {
+      {"rwdAdSkippedTime", [](PellSDK::PellAds& c) { return json(c.rwdAdSkippedTime); }},
+      {"curPlayerType", [](PellSDK::PellAds&) {
+         static const char* names[] = {"XPlayer", "RwdPlayer", "NoRwdPlayer", "IAPPlayer"};
+         int t = static_cast<int>(PellSDK::PellAds::curPlayerType);
+         return t >= 0 && t < 4 ? json(names[t]) : json(t);
+       }},
+  });
+  RegisterFields<bb::PlayerEventHandler>("PlayerEventHandler", {
+      {"health", [](bb::PlayerEventHandler& c) { return json(c.Health()); }},
+      {"maxHealth", [](bb::PlayerEventHandler& c) { return json(c.MaxHealth()); }},
+      {"currentWeaponIndex", [](bb::PlayerEventHandler& c) { return json(c.CurrentWeaponIndex()); }},
+      {"currentWeaponAmmoCount", [](bb::PlayerEventHandler& c) { return json(c.CurrentWeaponAmmoCount()); }},
+      {"currentWeaponClipCount", [](bb::PlayerEventHandler& c) { return json(c.CurrentWeaponClipCount()); }},
+  });
+  RegisterFields<bb::PlayerDamageHandler>("PlayerDamageHandler", {
+      {"currentHealth", [](bb::PlayerDamageHandler& c) { return json(c.currentHealth); }},
+      {"maxHealth", [](bb::PlayerDamageHandler& c) { return json(c.maxHealth); }},
+  });
+#ifdef BB_HAS_NEW_ENEMY
+  RegisterFields<NewEnemy>("NewEnemy", {
+      {"currentHealth", [](NewEnemy& c) { return json(c.currentHealth); }},
+      {"maxHealth", [](NewEnemy& c) { return json(c.maxHealth); }},
+      {"isDie", [](NewEnemy& c) { return json(c.isDie); }},
+      {"currentState", [](NewEnemy& c) {
+         static const char* names[] = {"Idle", "Guard", "FindPlayer", "Trace", "Fire"};
+         int s = static_cast<int>(c.currentState);
+         return s >= 0 && s < 5 ? json(names[s]) : json(s);
+       }},
+  });
+#endif
+}
+
+}  // namespace drive

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the boneblast executable, parsed into plain options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool help = false;
+  bool play = false;
+  bool headless = false;
+  bool autoplay = false;
+  std::string map;           // start in this level scene
+  std::string drive;         // a file of JSON-line commands, or "-" for stdin
+  std::string dataDir;
+  std::string settingsFile;
+  std::optional<uint64_t> seed;
+  int frames = 0;            // stop after this many frames (0: no limit)
+  float seconds = 0;         // stop after this much unscaled time (0: no limit)
+  std::string screenshot;    // window: capture the last frame to this PNG
+};
+
+struct ParsedCommandLine {
+  CommandLine options;
+  std::string error;  // empty when the line was understood
+};
+
+// `args` without the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,47 @@
+#include "app/launch/game_start.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/engine/core/engine.h"
+#include "platform/engine/io/paths.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/io/settings.h"
+#include "scenes/all_scenes.h"
+
+void DefineGameLayers() {
+  bb::LayerMask::Define(8, "Enemy");
+  bb::LayerMask::Define(9, "Ragdoll");
+  bb::LayerMask::Define(10, "LocalPlayer");
+  bb::LayerMask::Define(11, "Map");
+}
+
+std::string ChooseFirstScene(const std::string& map, std::string& error) {
+  if (!map.empty()) {
+    if (bb::SceneManager::Exists(map)) return map;
+    error = "unknown map: " + map;
+    return "";
+  }
+  for (const char* name : {"Home", "MazeWall", "Bridge", "Center"})
+    if (bb::SceneManager::Exists(name)) return name;
+  auto names = bb::SceneManager::Names();
+  if (!names.empty()) return names.front();
+  error = "no scene is registered";
+  return "";
+}
+
+bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& error) {
+  if (!o.settingsFile.empty() && !bb::Settings::LoadFile(o.settingsFile))
+    // A broken settings file is not worth refusing to play: the defaults stay.
+    bb::Debug::LogWarning("settings: could not use " + o.settingsFile + ", playing with the defaults");
+  if (!o.dataDir.empty()) bb::Paths::SetDataDirOverride(o.dataDir);
+  bb::PlayerPrefs::Open(bb::Paths::PersistentDataPath() + "/prefs.sqlite");
+  bb::SaveGame::Open(bb::Paths::PersistentDataPath() + "/savegame.sqlite");
+  DefineGameLayers();
+  uint64_t seed = o.seed ? *o.seed
+                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  bb::Random::InitState(seed);
+  RegisterAllScenes();
+  firstScene = ChooseFirstScene(o.map, error);
+  return !firstScene.empty();
+}

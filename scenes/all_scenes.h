@@ -1,0 +1,3 @@
+#pragma once
+// Every scene and template of the game, registered once at start-up.
+void RegisterAllScenes();
