@@ -13,6 +13,7 @@
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/fps/surface_effects.h"
 #include "platform/ragdoll/ragdoll.h"
+#include "scenes/level/level_templates.h"
 
 using namespace bb;
 
@@ -191,6 +192,9 @@ int PlayerBulletLayerMask() {
 
 void RegisterCombatTemplates() {
   CombatLayers::Ensure();
+  // The level's templates first, whatever order the caller uses: their
+  // registration stops early once a "skeletonTemplate" exists.
+  RegisterLevelTemplates();
   RegisterOrReplace(kEnemyMeleeBulletTemplate, BuildEnemyMeleeBullet);
   RegisterOrReplace(kBulletImpactTemplate, [](GameObject& root) {
     BuildImpact(root, Color{0.8f, 0.75f, 0.6f, 1}, 0.12f, 1, AudioSynth::Hit());

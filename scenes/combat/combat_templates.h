@@ -1,6 +1,6 @@
 #pragma once
-// The combat templates, registered explicitly (call after the level's own
-// templates; an existing "skeletonTemplate" gets the ragdoll skeleton's
+// The combat templates, registered explicitly (the level's own templates are
+// registered first when they are not yet; an existing "skeletonTemplate" gets the ragdoll skeleton's
 // builder in place, so pointers already taken to it stay good): the ragdoll
 // skeleton, its hit, one bullet per gun, the impact effects and the surface
 // effect table.
