@@ -212,7 +212,11 @@ Routine Tovo_HomeUI::LoadLevel(std::string levelName) {
   }
   co_await WaitForSeconds{3};
   op->allowSceneActivation = true;
-  co_await WaitUntil{[op] { return op->isDone; }};
+  // A named awaiter that captures nothing with a destructor: g++ 12 frees a co_await
+  // operand's captured temporaries twice when the routine is destroyed while it waits.
+  AsyncOperation* loading = op.get();
+  WaitUntil loaded{[loading] { return loading->isDone; }};
+  co_await loaded;
 }
 
 void Tovo_HomeUI::OnClickUpdateBtn() {

@@ -4,6 +4,7 @@
 
 #include "game/ads/ads.h"
 #include "game/ads/my_mediation_ads.h"
+#include "game/home/language_manager.h"
 #include "game/publisher/nuvo.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
@@ -65,6 +66,8 @@ void BuildServices(GameObject& root) {
   auto* ads = root.AddComponent<Ads>();
   root.AddComponent<MyMediationAds>();
   nuvo->ads = ads;
+  // Texts are English until this wakes; it picks the device language once per run.
+  nuvo->languageManager = root.AddComponent<LanguageManager>();
 
   GameObject* canvasGo = GameObject::Create("canvas", root.transform());
   canvasGo->AddComponent<RectTransform>()->Stretch();

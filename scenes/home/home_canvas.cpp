@@ -1,0 +1,192 @@
+#include "game/home/language_setting.h"
+#include "game/home/tovo_home_ui.h"
+#include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "scenes/home/home_parts.h"
+#include "scenes/home/home_widgets.h"
+
+using namespace bb;
+using namespace home_widgets;
+
+namespace {
+
+const Color kGreen{0.25f, 0.7f, 0.3f, 1};
+const Color kGrey{0.35f, 0.35f, 0.4f, 1};
+
+struct MapWidgets {
+  Button* button;
+  Image* stars[3];
+  GameObject* lock;
+};
+
+MapWidgets MakeMap(const std::string& prefix, Transform* parent, const std::string& nameKey, Vector2 position,
+                   bool locked) {
+  MapWidgets m{};
+  m.button = MakeButton(prefix + "Btn", parent, "", {300, 260}, position, kGrey);
+  Transform* b = m.button->transform();
+  Label("mapName", b, nameKey, 26, {280, 50}, {0, 90});
+  for (int i = 0; i < 3; ++i) {
+    m.stars[i] = Star(prefix + "Star" + std::to_string(i + 1), b, {-60.0f + 60.0f * i, -80}, kStarEmptySprite);
+    if (locked) m.stars[i]->gameObject()->SetActive(false);
+  }
+  if (locked) {
+    m.lock = Widget(prefix + "LockObj", b, {300, 260});
+    auto* shade = m.lock->AddComponent<Image>();
+    shade->color = Color{0, 0, 0, 0.6f};
+    shade->raycastTarget = false;  // the button still hears the tap and ignores it while locked
+    Label("label", m.lock->transform(), "Home.Locked", 28);
+  }
+  return m;
+}
+
+void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
+  GameObject* mapUI = Panel("mapUI", root);
+  ui.mapUI = mapUI;
+  GameObject* part1UI = Widget("part1UI", mapUI->transform(), {1100, 500});
+  part1UI->SetActive(false);
+  ui.part1UI = part1UI;
+  Transform* p = part1UI->transform();
+  // Also follows a language change while the panel is up.
+  ui.part1TopName = Label("part1TopName", p, "Home.Part1Name", 40, {600, 70}, {0, 200});
+  MapWidgets m1 = MakeMap("part1Level1", p, "Home.MapMazeWall", {-360, -20}, false);
+  MapWidgets m2 = MakeMap("part1Level2", p, "Home.MapBridge", {0, -20}, true);
+  MapWidgets m3 = MakeMap("part1Level3", p, "Home.MapCenter", {360, -20}, true);
+  ui.part1Level1Btn = m1.button;
+  ui.part1Level1Star1 = m1.stars[0];
+  ui.part1Level1Star2 = m1.stars[1];
+  ui.part1Level1Star3 = m1.stars[2];
+  ui.part1Level2Btn = m2.button;
+  ui.part1Level2Star1 = m2.stars[0];
+  ui.part1Level2Star2 = m2.stars[1];
+  ui.part1Level2Star3 = m2.stars[2];
+  ui.part1Level2LockObj = m2.lock;
+  ui.part1Level3Btn = m3.button;
+  ui.part1Level3Star1 = m3.stars[0];
+  ui.part1Level3Star2 = m3.stars[1];
+  ui.part1Level3Star3 = m3.stars[2];
+  ui.part1Level3LockObj = m3.lock;
+}
+
+void BuildNoAdsPanel(Tovo_HomeUI& ui, Transform* root) {
+  GameObject* noAdsUI = Panel("noAdsUI", root);
+  ui.noAdsUI = noAdsUI;
+  Transform* n = noAdsUI->transform();
+  Label("title", n, "Home.NoAdsTitle", 40, {600, 70}, {0, 230});
+  ui.closeNoAdsBtn3 = MakeButton("closeNoAdsBtn3", n, "Home.Close", {140, 60}, {520, 290}, kGrey);
+
+  GameObject* offer = Widget("showAdsPanel", n, {900, 400});
+  ui.showAdsPanel = offer;
+  Label("offer", offer->transform(), "Home.NoAdsOffer", 28, {800, 60}, {0, 100});
+  ui.noAdsTimeText = FixedLabel("noAdsTimeText", offer->transform(), "", 44, {200, 70}, {0, 30});
+  ui.videoRemoveAdsBtn = MakeButton("videoRemoveAdsBtn", offer->transform(), "Home.WatchVideo", {280, 80}, {0, -70}, kGreen);
+  ui.closeNoAdsBtn = MakeButton("closeNoAdsBtn", offer->transform(), "Home.Close", {200, 70}, {0, -170}, kGrey);
+
+  GameObject* running = Widget("noAdsPanel", n, {900, 400});
+  running->SetActive(false);
+  ui.noAdsPanel = running;
+  Label("running", running->transform(), "Home.NoAdsRunning", 28, {800, 60}, {0, 100});
+  ui.noAdsTimeText2 = FixedLabel("noAdsTimeText2", running->transform(), "", 44, {200, 70}, {0, 30});
+  ui.noAdsUILeftTimeText = FixedLabel("noAdsUILeftTimeText", running->transform(), "", 30, {500, 60}, {0, -50});
+  ui.closeNoAdsBtn2 = MakeButton("closeNoAdsBtn2", running->transform(), "Home.Close", {200, 70}, {0, -170}, kGrey);
+
+  GameObject* tips = Widget("videoNotReadyTipsUI", n, {700, 90}, {0, -280});
+  tips->AddComponent<Image>()->color = Color{0, 0, 0, 0.85f};
+  Label("label", tips->transform(), "Game.Video", 24, {680, 80});
+  tips->SetActive(false);
+  ui.videoNotReadyTipsUI = tips;
+}
+
+// Each language button shows the language's own name, the same in every language.
+struct LanguageButton {
+  Ref<Button> LanguageSetting::*field;
+  const char* name;
+  const char* label;
+};
+constexpr LanguageButton kLanguageButtons[] = {
+    {&LanguageSetting::englishBtn, "englishBtn", "English"},
+    {&LanguageSetting::persianBtn, "persianBtn", "فارسی"},
+    {&LanguageSetting::russianBtn, "russianBtn", "Русский"},
+    {&LanguageSetting::spanishBtn, "spanishBtn", "Español"},
+    {&LanguageSetting::uzbekBtn, "uzbekBtn", "Oʻzbekcha"},
+    {&LanguageSetting::turkishBtn, "turkishBtn", "Türkçe"},
+    {&LanguageSetting::arabicBtn, "arabicBtn", "العربية"},
+    {&LanguageSetting::frenchBtn, "frenchBtn", "Français"},
+    {&LanguageSetting::indonesianBtn, "indonesianBtn", "Bahasa Indonesia"},
+    {&LanguageSetting::ukrainianBtn, "ukrainianBtn", "Українська"},
+    {&LanguageSetting::vietnameseBtn, "vietnameseBtn", "Tiếng Việt"},
+    {&LanguageSetting::thailandBtn, "thailandBtn", "ไทย"},
+    {&LanguageSetting::portugueseBtn, "portugueseBtn", "Português"},
+    {&LanguageSetting::japaneseBtn, "japaneseBtn", "日本語"},
+    {&LanguageSetting::koreanBtn, "koreanBtn", "한국어"},
+    {&LanguageSetting::chineseSimBtn, "chineseSimBtn", "简体中文"},
+    {&LanguageSetting::chineseTraBtn, "chineseTraBtn", "繁體中文"},
+    {&LanguageSetting::germanBtn, "germanBtn", "Deutsch"},
+};
+
+void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
+  GameObject* settingUI = Panel("settingUI", root);
+  ui.settingUI = settingUI;
+  Transform* s = settingUI->transform();
+  Label("title", s, "Home.Settings", 40, {600, 70}, {0, 300});
+  Label("languageTitle", s, "Home.Language", 28, {600, 50}, {0, 240});
+  auto* list = Widget("languageList", s, {1100, 420}, {0, 0})->AddComponent<LanguageSetting>();
+  int i = 0;
+  for (const LanguageButton& b : kLanguageButtons) {
+    Vector2 at{-450.0f + 180.0f * static_cast<float>(i % 6), 150.0f - 100.0f * static_cast<float>(i / 6)};
+    Button* button = MakeButton(b.name, list->transform(), "", {170, 80}, at, Color::white());
+    FixedLabel("label", button->transform(), b.label, 22, {170, 80})->color = Color{0.1f, 0.1f, 0.1f, 1};
+    list->*b.field = button;
+    ++i;
+  }
+  ui.settingCloseBtn = MakeButton("settingCloseBtn", s, "Home.Close", {200, 70}, {0, -290}, kGrey);
+}
+
+void BuildExitDialog(Tovo_HomeUI& ui, Transform* root) {
+  GameObject* exitUI = Panel("exitUI", root);
+  ui.exitUI = exitUI;
+  Transform* e = exitUI->transform();
+  Label("title", e, "Home.ExitTitle", 40, {700, 80}, {0, 80});
+  ui.exitYesBtn = MakeButton("exitYesBtn", e, "Home.Yes", {200, 70}, {-140, -60});
+  ui.exitNoBtn = MakeButton("exitNoBtn", e, "Home.No", {200, 70}, {140, -60}, kGrey);
+}
+
+}  // namespace
+
+Tovo_HomeUI* BuildHomeCanvas() {
+  GameObject* root = GameObject::Create("homeUI");
+  root->AddComponent<RectTransform>()->Stretch();
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution = {1280, 720};
+  auto* ui = root->AddComponent<Tovo_HomeUI>();
+  Transform* r = root->transform();
+  ui->starTex = kStarSprite;
+  ui->starEmptyTex = kStarEmptySprite;
+  ui->homeBGSound = AudioSynth::UnlockJingle();
+  ui->buttonSound = AudioSynth::Click();
+
+  Button* play = MakeButton("playBtn", r, "Home.Play", {300, 100}, {0, -250}, kGreen);
+  ui->playBtn = play;
+  GameObject* tips = Label("playBtnTips", play->transform(), "Home.PlayTips", 26, {360, 50}, {0, 80})->gameObject();
+  ui->playBtnTips = tips;
+
+  Button* noAds = MakeButton("noAdsBtn", r, "Home.NoAds", {200, 70}, {-520, 300});
+  ui->noAdsBtn = noAds;
+  ui->noAdsBtnLeftTimeText = FixedLabel("noAdsBtnLeftTimeText", noAds->transform(), "", 20, {200, 40}, {0, -55});
+  ui->settingBtn = MakeButton("settingBtn", r, "Home.Settings", {200, 70}, {520, 300});
+  ui->shareBtn = MakeButton("shareBtn", r, "Home.Share", {200, 70}, {520, 210});
+  ui->homeRateBtn = MakeButton("homeRateBtn", r, "Home.Rate", {200, 70}, {520, 120});
+  Button* update = MakeButton("updateBtn", r, "Home.Update", {200, 70}, {520, 30}, kGreen);
+  update->gameObject()->SetActive(false);
+  ui->updateBtn = update;
+
+  BuildMapPanel(*ui, r);
+  GameObject* loading = Panel("loadingUI", r);
+  loading->GetComponent<Image>()->color = Color{0.05f, 0.05f, 0.08f, 1};
+  Label("label", loading->transform(), "Home.Loading", 40, {600, 80});
+  ui->loadingUI = loading;
+  BuildNoAdsPanel(*ui, r);
+  BuildSettings(*ui, r);
+  BuildExitDialog(*ui, r);
+  return ui;
+}

@@ -1,0 +1,104 @@
+#include "scenes/home/home_scene.h"
+
+#include "game/home/home_door.h"
+#include "game/home/home_npc.h"
+#include "game/home/tovo_home_ui.h"
+#include "game/util/my_pool_manager.h"
+#include "game/util/sound_manager.h"
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/ui/camera.h"
+#include "platform/fps/moving_platform.h"
+#include "scenes/home/home_parts.h"
+#include "scenes/services/services_template.h"
+
+using namespace bb;
+
+namespace {
+
+// Waiting, walking ("IsRun") and dancing ("IsDance") once it has arrived.
+AnimatorControllerPtr WalkerController() {
+  static AnimatorControllerPtr controller = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "HomeNPC";
+    c->AddParameter("IsRun", AnimatorControllerParameterType::Bool)
+        .AddParameter("IsDance", AnimatorControllerParameterType::Bool)
+        .AddState("Idle", nullptr)
+        .AddState("Run", nullptr)
+        .AddState("Dance", nullptr)
+        .AddTransition("Idle", "Run", "IsRun")
+        .AddTransition("", "Dance", "IsDance");
+    c->transitions.back().canTransitionToSelf = false;
+    return AnimatorControllerPtr(c);
+  }();
+  return controller;
+}
+
+GameObject* Prop(const std::string& name, PrimitiveType shape, Vector3 position, Vector3 scale, Color color) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetPosition(position);
+  go->transform()->SetLocalScale(scale);
+  go->AddComponent<MeshRenderer>(shape, color);
+  return go;
+}
+
+}  // namespace
+
+void BuildHomeWorld(Tovo_HomeUI& ui) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->SetPosition({0, 2.2f, -7});
+  cam->transform()->LookAt(Vector3{0, 1.2f, 2});
+  cam->AddComponent<Camera>();
+
+  Prop("floor", PrimitiveType::Box, {0, -0.1f, 2}, {16, 0.2f, 14}, Color{0.35f, 0.32f, 0.28f, 1});
+  Prop("backWall", PrimitiveType::Box, {0, 2, 6.2f}, {16, 4, 0.3f}, Color{0.45f, 0.4f, 0.36f, 1});
+
+  // The door slides up out of the doorway when the play button starts it.
+  GameObject* door = Prop("Door", PrimitiveType::Box, {0, 1.5f, 6}, {2.4f, 3, 0.2f}, Color{0.45f, 0.25f, 0.12f, 1});
+  door->AddComponent<HomeDoor>();
+  auto* travel = door->AddComponent<MovingPlatform>();
+  travel->waypoints = {{0, 1.5f, 6}, {0, 4.6f, 6}};
+  travel->speed = 2.5f;
+  ui.Door = door;
+
+  GameObject* target = GameObject::Create("TargetPos");
+  target->transform()->SetPosition({0.5f, 0, 1.5f});
+  target->AddComponent<BoxCollider>(Vector3{0.6f, 2, 0.6f}, Vector3{0, 1, 0});
+
+  GameObject* npc = GameObject::Create("NPC");
+  npc->transform()->SetPosition({-4.5f, 0, -0.5f});
+  auto* walker = npc->AddComponent<HomeNPC>();
+  walker->myAnimator = npc->AddComponent<Animator>(WalkerController());
+  walker->TargetPos = target->transform();
+  walker->playBtn = ui.playBtn->gameObject();
+  auto* body = npc->AddComponent<CapsuleCollider>(0.35f, 1.8f, 1, Vector3{0, 0.9f, 0});
+  body->SetIsTrigger(true);
+  auto* rb = npc->AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  rb->SetUseGravity(false);
+  GameObject* figure = GameObject::Create("figure", npc->transform());
+  figure->transform()->SetLocalPosition({0, 0.9f, 0});
+  figure->transform()->SetLocalScale({0.7f, 0.9f, 0.7f});
+  figure->AddComponent<MeshRenderer>(PrimitiveType::Capsule, Color{0.9f, 0.9f, 0.85f, 1});
+  ui.NPC = npc;
+
+  // The process-wide managers; copies in later loads of this scene remove themselves.
+  GameObject* sounds = GameObject::Create("SoundManager");
+  auto* sm = sounds->AddComponent<SoundManager>();
+  sm->audioSourceTemplate = SoundEmitterTemplate();
+  sm->UseSynthClips();
+  GameObject::Create("MyPoolManager")->AddComponent<MyPoolManager>();
+}
+
+void RegisterHomeScene() {
+  if (SceneManager::Exists(kHomeSceneName)) return;
+  RegisterServicesTemplate();
+  SceneManager::Register(kHomeSceneName, [] {
+    InstantiateServices();
+    Tovo_HomeUI* ui = BuildHomeCanvas();
+    BuildHomeWorld(*ui);
+  });
+}
