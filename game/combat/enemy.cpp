@@ -1,0 +1,188 @@
+#include "game/combat/enemy.h"
+
+#include "game/combat/tovo_damage_handler.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/state/my_data.h"
+#include "game/util/tovo_utility.h"
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/nav/nav_mesh_agent.h"
+#include "platform/engine/physics/physics.h"
+
+using namespace bb;
+using namespace EnemyCommon;
+
+void Enemy::Awake() {
+  myAgent = GetComponent<NavMeshAgent>();
+  myDamageHandler = GetComponent<Tovo_DamageHandler>();
+  myAnimator = GetComponentInChildren<Animator>();
+  attackDistSqrd = attackDist * attackDist;
+  viewRangeSqrd = viewRange * viewRange;
+  isRunId = Animator::StringToHash("IsRun");
+  isAttackId = Animator::StringToHash("IsAttack");
+  isIdleId = Animator::StringToHash("IsIdle");
+  isGetHitId = Animator::StringToHash("IsGetHit");
+  isWalkId = Animator::StringToHash("IsWalk");
+}
+
+void Enemy::OnEnable() {
+  if (SceneManager::ActiveSceneName() == "Home") return;
+  SetEnemyLayers(gameObject(), EnemyLayer(), EnemyLayer());
+  levelEvents_.Join([this] { OnStartMove(); }, [this] { OnGameOver(); });
+  myTransform = transform();
+
+  // A pooled skeleton comes back here: gather afresh rather than append twice.
+  ragdollRigidbodys.clear();
+  ragdollColliders.clear();
+  for (Rigidbody* body : GetComponentsInChildren<Rigidbody>()) {
+    body->SetIsKinematic(true);
+    ragdollRigidbodys.emplace_back(body);
+    Collider* c = body->gameObject()->GetComponent<Collider>();
+    if (c) c->SetIsTrigger(false);
+    ragdollColliders.emplace_back(c);
+  }
+
+  EnemyRandomBornTransforms = PointsUnderTag("EnemyBornPosRoot");
+  int born = PickPointIndex(EnemyRandomBornTransforms);
+  if (born > 0) {
+    randomX = born;
+    Transform* at = EnemyRandomBornTransforms[static_cast<size_t>(born)].get();
+    transform()->SetPositionAndRotation(at->position(), at->rotation());
+    if (myAgent && myAgent->isActiveAndEnabled()) myAgent->Warp(at->position());
+  }
+  OnResetState();
+}
+
+void Enemy::OnResetState() {
+  MyData::isPlayerReborn = false;
+  MyData::isPlayerDie = false;
+  if (myAgent) {
+    myAgent->SetEnabled(true);
+    if (myTransform) myAgent->Warp(myTransform->position());
+  }
+  if (myAnimator) myAnimator->SetEnabled(true);
+  isDie = false;
+  isGameOver = false;
+  hasFindPlayer = false;
+  hasSetPlayerRebornState = false;
+  Tovo_Utility::Activate(EnemyMiniMap.get(), true);
+  myCurrentState = CurrentState::Guard;
+}
+
+void Enemy::OnDisable() {
+  if (SceneManager::ActiveSceneName() == "Home") return;
+  levelEvents_.Leave();
+  if (myAgent) myAgent->SetEnabled(false);
+  if (myDamageHandler) myDamageHandler->currentHealth = myDamageHandler->maxHealth;
+  myCurrentState = CurrentState::Guard;
+  Tovo_Utility::Activate(EnemyMiniMap.get(), false);
+}
+
+void Enemy::OnMessage(std::string_view message, const MessageArg& /*arg*/) {
+  if (message == "DoDamageMessage") DoDamageMessage();
+  else if (message == "DoDieMessage") DoDieMessage();
+  else if (message == "SetDie") SetDie();
+  else if (message == "EnableRagdoll") EnableRagdoll();
+  else if (message == "EnemyDieAni") EnemyDieAni();
+}
+
+void Enemy::OnStartMove() {
+  // The level may raise the event again (a second wave): a skeleton already
+  // on its way keeps its one pair of routines, and the dead stay down.
+  if (isDie || isGameOver || IsRunning("DoAIAction")) return;
+  GuardMoveToRandomCoverNode();
+}
+
+void Enemy::GuardMoveToRandomCoverNode() {
+  CoverNodeTransforms = PointsUnderTag("CoverNodeRoot");
+  int pick = PickPointIndex(CoverNodeTransforms);
+  if (pick > 0) {
+    randomY = pick;
+    myTargetPos = CoverNodeTransforms[static_cast<size_t>(pick)]->position();
+  } else {
+    myTargetPos = transform()->position();
+  }
+  if (myAgent && myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
+  Trigger(isWalkId);
+  ResumeAgent();
+  if (myAgent) myAgent->speed = walkSpeed;
+  myCurrentState = CurrentState::Guard;
+  StopCoroutine("DoAIAction");
+  StopCoroutine("CheckFindPlayer");
+  StartCoroutine(DoAIAction(), "DoAIAction");
+  StartCoroutine(CheckFindPlayer(), "CheckFindPlayer");
+}
+
+void Enemy::OnGameOver() {
+  isGameOver = true;
+  Trigger(isIdleId);
+  myCurrentState = CurrentState::None;
+}
+
+void Enemy::DoDamageMessage() {
+  if (myCurrentState == CurrentState::Guard) {
+    myCurrentState = CurrentState::Trace;
+    hasFindPlayer = true;
+    StopCoroutine("CheckFindPlayer");
+  }
+  Trigger(isGetHitId);
+}
+
+void Enemy::SetDeathLayers() { SetEnemyLayers(gameObject(), EnemyLayer(), 0); }
+
+void Enemy::DoDieMessage() {
+  if (isDie) return;  // one death, one report
+  Invoke("SetDie", [this] { SetDie(); }, 1.5f);
+  SetDeathLayers();
+  if (myAgent && myAgent->enabled()) {
+    myAgent->Stop();
+    myAgent->SetEnabled(false);
+  }
+  myCurrentState = CurrentState::Die;
+  isDie = true;
+  StopCoroutine("DoAIAction");
+  StopCoroutine("CheckFindPlayer");
+  if (Tovo_GameUI* ui = Tovo_GameUI::Instance.get()) ui->OnEnemyDie();
+  Tovo_Utility::Activate(EnemyMiniMap.get(), false);
+}
+
+void Enemy::SetDie() {
+  for (auto& body : ragdollRigidbodys)
+    if (body) body->SetIsKinematic(true);
+  for (auto& c : ragdollColliders)
+    if (c) c->SetIsTrigger(true);
+  for (Collider* c : GetComponentsInChildren<Collider>()) c->SetEnabled(false);
+  SetDeathLayers();
+}
+
+void Enemy::EnableRagdoll() {
+  for (size_t i = 0; i < ragdollRigidbodys.size(); ++i) {
+    if (ragdollRigidbodys[i]) ragdollRigidbodys[i]->SetIsKinematic(false);
+    if (i < ragdollColliders.size() && ragdollColliders[i]) ragdollColliders[i]->SetIsTrigger(false);
+  }
+  StartCoroutine(CloseAnimator(), "CloseAnimator");
+}
+
+Routine Enemy::CloseAnimator() {
+  co_await EndOfFrame{};
+  if (myAnimator) myAnimator->SetEnabled(false);
+  if (myAgent && myAgent->enabled()) myAgent->Stop();
+}
+
+bool Enemy::CanShootPlayer(Vector3 targetPos) { return LineToPlayerClear(targetPos, Player(m_Player)); }
+
+Vector3 Enemy::EyePoint() const {
+  Vector3 head = myHeadTransform ? myHeadTransform->position() : transform()->position();
+  return head + Vector3(0, 0.4f, 0);
+}
+
+void Enemy::Trigger(int id) {
+  if (myAnimator) myAnimator->SetTrigger(id);
+}
+
+void Enemy::StopAgent() {
+  if (myAgent && myAgent->enabled()) myAgent->Stop();
+}
+
+void Enemy::ResumeAgent() {
+  if (myAgent && myAgent->enabled()) myAgent->Resume();
+}

@@ -1,0 +1,158 @@
+#include "game/combat/spider_ai.h"
+
+#include "game/combat/tovo_ai_shooter.h"
+#include "game/combat/tovo_damage_handler.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/state/my_data.h"
+#include "game/util/tovo_utility.h"
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/nav/nav_mesh_agent.h"
+#include "platform/engine/physics/collider.h"
+
+using namespace bb;
+using namespace EnemyCommon;
+
+void SpiderAI::PickBody() {
+  if (SpiderTypes.empty()) return;
+  int chosen = Random::RangeInt(0, static_cast<int>(SpiderTypes.size()) - 1);
+  for (size_t i = 0; i < SpiderTypes.size(); ++i)
+    Tovo_Utility::Activate(SpiderTypes[i].get(), static_cast<int>(i) == chosen);
+  if (GameObject* body = SpiderTypes[static_cast<size_t>(chosen)].get())
+    myAnimator = body->GetComponentInChildren<Animator>();
+}
+
+void SpiderAI::OnEnable() {
+  if (SceneManager::ActiveSceneName() == "Home") return;
+  PickBody();
+  myAgent = GetComponent<NavMeshAgent>();
+  myDamageHandler = GetComponent<Tovo_DamageHandler>();
+  myAIShooter = GetComponent<Tovo_AIShooter>();
+  SetEnemyLayers(gameObject(), EnemyLayer(), EnemyLayer());
+  attackDistSqrd = attackDist * attackDist;
+  viewRangeSqrd = viewRange * viewRange;
+  idleId = Animator::StringToHash("Idle");
+  walkId = Animator::StringToHash("Walk");
+  isDieId = Animator::StringToHash("IsDie");
+  isHitId = Animator::StringToHash("IsHit");
+  attackId = Animator::StringToHash("Attack");
+  randomAttackId = Animator::StringToHash("RandomAttack");
+  randomHitId = Animator::StringToHash("RandomHit");
+  levelEvents_.Join([this] { OnStartMove(); }, [this] { OnGameOver(); });
+  myTransform = transform();
+
+  EnemyRandomBornTransforms = PointsUnderTag("EnemyBornPosRoot");
+  int born = PickPointIndex(EnemyRandomBornTransforms);
+  if (born > 0) {
+    randomX = born;
+    Transform* at = EnemyRandomBornTransforms[static_cast<size_t>(born)].get();
+    transform()->SetPositionAndRotation(at->position(), at->rotation());
+  }
+
+  MyData::isPlayerReborn = false;
+  MyData::isPlayerDie = false;
+  if (myAgent) {
+    myAgent->SetEnabled(true);
+    myAgent->Warp(transform()->position());
+  }
+  isGameOver = false;
+  isDie = false;
+  if (myAnimator) myAnimator->SetEnabled(true);
+  Trigger(idleId);
+  Tovo_Utility::Activate(EnemyMiniMap.get(), true);
+  hasFindPlayer = false;
+  hasSetPlayerRebornState = false;
+  myCurrentState = CurrentState::Guard;
+}
+
+void SpiderAI::OnDisable() {
+  if (SceneManager::ActiveSceneName() == "Home") return;
+  levelEvents_.Leave();
+  if (myDamageHandler) myDamageHandler->currentHealth = myDamageHandler->maxHealth;
+  Tovo_Utility::Activate(EnemyMiniMap.get(), false);
+  myCurrentState = CurrentState::Guard;
+}
+
+void SpiderAI::OnMessage(std::string_view message, const MessageArg& /*arg*/) {
+  if (message == "DoDamageMessage") DoDamageMessage();
+  else if (message == "DoDieMessage") DoDieMessage();
+  else if (message == "SetDie") SetDie();
+}
+
+void SpiderAI::PickCoverPoint() {
+  int pick = PickPointIndex(CoverNodeTransforms);
+  if (pick <= 0 || !CoverNodeTransforms[static_cast<size_t>(pick)]) return;
+  randomY = pick;
+  myTargetPos = CoverNodeTransforms[static_cast<size_t>(pick)]->position();
+  if (myAgent && myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
+}
+
+void SpiderAI::OnStartMove() {
+  // As the skeleton: a second raise leaves a moving spider alone.
+  if (isDie || isGameOver || IsRunning("DoAIAction")) return;
+  CoverNodeTransforms = PointsUnderTag("CoverNodeRoot");
+  myTargetPos = transform()->position();
+  PickCoverPoint();
+  Trigger(walkId);
+  ResumeAgent();
+  myCurrentState = CurrentState::Guard;
+  StartCoroutine(DoAIAction(), "DoAIAction");
+  StartCoroutine(CheckFindPlayer(), "CheckFindPlayer");
+}
+
+void SpiderAI::OnGameOver() {
+  isGameOver = true;
+  // "Attack" is a trigger on the spider's controllers: clearing it is the same as setting it false.
+  if (myAnimator) myAnimator->ResetTrigger(attackId);
+  myCurrentState = CurrentState::None;
+}
+
+void SpiderAI::DoDamageMessage() {
+  if (myCurrentState == CurrentState::Guard) {
+    myCurrentState = CurrentState::Trace;
+    hasFindPlayer = true;
+    StopCoroutine("CheckFindPlayer");
+  }
+  if (myAnimator) myAnimator->SetFloat(randomHitId, Random::Value() < 0.5f ? 0.0f : 1.0f);
+  Trigger(isHitId);
+}
+
+void SpiderAI::DoDieMessage() {
+  if (isDie) return;
+  Invoke("SetDie", [this] { SetDie(); }, 1.5f);
+  SetEnemyLayers(gameObject(), EnemyLayer(), 0);
+  Trigger(isDieId);
+  if (myAgent) {
+    StopAgent();
+    myAgent->SetEnabled(false);
+  }
+  isDie = true;
+  myCurrentState = CurrentState::Die;
+  StopCoroutine("DoAIAction");
+  StopCoroutine("CheckFindPlayer");
+  if (Tovo_GameUI* ui = Tovo_GameUI::Instance.get()) ui->OnSpiderDie();
+  Tovo_Utility::Activate(EnemyMiniMap.get(), false);
+}
+
+void SpiderAI::SetDie() {
+  for (Collider* c : GetComponentsInChildren<Collider>()) c->SetEnabled(false);
+  SetEnemyLayers(gameObject(), EnemyLayer(), 0);
+}
+
+bool SpiderAI::CanShootPlayer(Vector3 targetPos) { return LineToPlayerClear(targetPos, Player(m_Player)); }
+
+Vector3 SpiderAI::EyePoint() const {
+  Vector3 head = myHeadTransform ? myHeadTransform->position() : transform()->position();
+  return head + Vector3(0, 0.4f, 0);
+}
+
+void SpiderAI::Trigger(int id) {
+  if (myAnimator) myAnimator->SetTrigger(id);
+}
+
+void SpiderAI::StopAgent() {
+  if (myAgent && myAgent->enabled()) myAgent->Stop();
+}
+
+void SpiderAI::ResumeAgent() {
+  if (myAgent && myAgent->enabled()) myAgent->Resume();
+}
