@@ -10,6 +10,7 @@ struct ShareRequest {
   std::string text;
   std::string subject;
   std::string url;
+  std::string filePath;  // a picture to attach (empty: none)
 };
 
 namespace ShareSheet {
