@@ -31,3 +31,12 @@ bool LevelAds::ShowRateShare() { return Nuvo::ShowRateShare(); }
 void LevelAds::ReportSkippedRewardedVideo() {
   if (auto* pell = PellSDK::PellAds::Instance()) pell->OnRwdAdSkipped();
 }
+
+bool LevelAds::HasRewardedAd() {
+  Ads* a = Facade();
+  return a && a->HasRewardedAd();
+}
+
+void LevelAds::ShowRewardedAd() {
+  if (Ads* a = Facade()) a->ShowRewardedAd();
+}

@@ -12,5 +12,8 @@ struct LevelAds {
   static void RemoveBannerAd();
   static bool ShowRateShare();
   static void ReportSkippedRewardedVideo();
+  // Rewarded videos: false / nothing without the facade. Callers set the placement first.
+  static bool HasRewardedAd();
+  static void ShowRewardedAd();
   static void ResetCounters() { videoAdRequests = bannerShowRequests = bannerRemoveRequests = 0; }
 };

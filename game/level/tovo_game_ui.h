@@ -14,6 +14,7 @@
 
 #include "game/level/new_crate_node.h"
 #include "game/state/weapons.h"
+#include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/core/engine.h"
 
 namespace bb {
@@ -53,7 +54,8 @@ class Tovo_GameUI : public bb::Component {
   // Raised once a level's spawn routine has spawned its skeletons (and after
   // the level 9 Mage): every skeleton then alive starts to move.
   bb::Event<> OnEnemyStartMove;
-  std::vector<Weapons> hasWeaponList;
+  // Display names of the guns drawn in this level scene (the weapon offer).
+  std::vector<std::string> hasWeaponList;
 
   // Head-up display.
   bb::Ref<bb::GameObject> gameUI;
@@ -103,6 +105,78 @@ class Tovo_GameUI : public bb::Component {
   // The two touch areas that let the player move and shoot.
   bb::Ref<bb::GameObject> MoveCollider;
   bb::Ref<bb::GameObject> ShootCollider;
+
+  // ---- Weapon and ammunition offers (tovo_game_ui_offers*.cpp) ----
+  bb::Ref<bb::GameObject> chooseWeaponUI;
+  bb::Ref<bb::GameObject> Deagle_1, AK47_2, M4A1_3, MAC10_4, P90_5, AUG_6, M95_7, Pistol_8, Revolver_9,
+      Machinegun_10, Rifle_11, Shotgun_12;
+  Weapons myCurrentWeaponA = Weapons::Null;
+  Weapons myCurrentWeaponB = Weapons::Null;
+  Weapons myCurrentWeaponC = Weapons::Null;
+  std::string Gun_Deagle = "Deagle", Gun_AK47 = "AK47", Gun_M4A1 = "M4A1", Gun_MAC10 = "MAC10", Gun_P90 = "P90",
+              Gun_AUG = "AUG", Gun_M95 = "M95", Gun_Pistol = "Pistol", Gun_Revolver = "Revolver",
+              Gun_Machinegun = "Machinegun", Gun_Rifle = "AssaultRifle", Gun_Shotgun = "Shotgun";
+  bb::Ref<bb::Button> CloseChooseWeaponBtn;
+  bool hasGetWeaponA = false, hasGetWeaponB = false, hasGetWeaponC = false;
+  bool hasFreeGetBullet = false;
+  bool hasGetBulletA = false, hasGetBulletB = false, hasGetBulletC = false;
+  bb::Ref<bb::Text> addBulletA1Count, addBulletA2Count, addBulletB1Count, addBulletB2Count, addBulletC1Count,
+      addBulletC2Count;
+  std::string WeaponAName, WeaponBName, WeaponCName;
+  std::string currentGetWeaponName;
+  int currentGetWeaponCount = 0;
+  bb::Ref<bb::GameObject> chooseWeaponRoot;
+  bb::Ref<bb::Button> chooseWeaponABtn, chooseWeaponBBtn, chooseWeaponCBtn;
+  bb::Ref<bb::GameObject> chooseWeaponVideoA, chooseWeaponVideoB, chooseWeaponVideoC;
+  bb::Ref<bb::Text> chooseWeaponAText, chooseWeaponBText, chooseWeaponCText;
+  bb::Ref<bb::Transform> WeaponAPoint, WeaponBPoint, WeaponCPoint;
+  bb::Ref<bb::GameObject> chooseBulletRoot;
+  bb::Ref<bb::Transform> addBulletWeaponAPoint, addBulletWeaponBPoint, addBulletWeaponCPoint;
+  bb::Ref<bb::Text> chooseBulletAText, chooseBulletBText, chooseBulletCText;
+  bb::Ref<bb::Button> chooseBulletABtn, chooseBulletBBtn, chooseBulletCBtn;
+  bb::Ref<bb::GameObject> chooseBulletAGiftObj, chooseBulletBGiftObj, chooseBulletCGiftObj;
+  bb::Ref<bb::GameObject> freeAddBulletA, freeAddBulletB, freeAddBulletC;
+  bb::Ref<bb::GameObject> chooseBulletVideoA, chooseBulletVideoB, chooseBulletVideoC;
+  bb::Ref<bb::GameObject> videoADA, videoADB, videoADC;
+  bb::Ref<bb::Button> addBulletBtn;
+  bb::AudioClipPtr gunPickUp;
+
+  bb::Routine ShowChooseWeaponUI();
+  void OnClickChooseWeaponUIWeaponABtn();
+  void OnClickChooseWeaponUIWeaponBBtn();
+  void OnClickChooseWeaponUIWeaponCBtn();
+  void RandomGetWeaponA();
+  void RandomGetWeaponB();
+  void RandomGetWeaponC();
+  // Weapon rewards (placements RwdGetWeaponA..C).
+  void RwdGetWeaponA();
+  void RwdGetWeaponB();
+  void RwdGetWeaponC();
+  void OnClickChooseWeaponUICloseBtn();
+  void TryShowAddBulletBtn();
+  void OnClickAddBulletBtn();
+  bb::Routine ShowChooseBulletUI();
+  void OnClickChooseWeaponUIBulletABtn();
+  void OnClickChooseWeaponUIBulletBBtn();
+  void OnClickChooseWeaponUIBulletCBtn();
+  void GetWeaponABullet();
+  void GetWeaponBBullet();
+  void GetWeaponCBullet();
+  // Ammunition rewards (placements RwdGetBulletA..C).
+  void RwdGetBulletA();
+  void RwdGetBulletB();
+  void RwdGetBulletC();
+  // The display model of a gun, or null for Null or a model the scene lacks.
+  bb::GameObject* GunModel(Weapons w) const;
+  // ---- end of the offers ----
+
+  // ---- Tips (tovo_game_ui_tips.cpp) ----
+  bb::Ref<bb::GameObject> tipsUI;
+  bb::Ref<bb::Text> tipsText;
+  bb::Routine StartShowTips(std::string text);
+  void ShowTips(const std::string& text);
+  void OnShowTipsUI();
+  // ---- end of the tips ----
 
   // Lifecycle (tovo_game_ui.cpp).
   void Awake() override;
