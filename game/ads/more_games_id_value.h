@@ -1,0 +1,8 @@
+#pragma once
+// Numbers an entry of a list of games: "NO." and its parent's place among its siblings, from 1.
+#include "platform/engine/core/engine.h"
+
+class MoreGamesIDValue : public bb::Component {
+ public:
+  void Awake() override;
+};
