@@ -85,6 +85,8 @@ const std::vector<Field>& Fields() {
         Text("antiAddiction.gameId", &Settings::antiAddictionGameId),
         Text("antiAddiction.contact", &Settings::antiAddictionContact),
         Text("antiAddiction.defaultPassword", &Settings::antiAddictionDefaultPassword),
+        Integer("antiAddiction.verdict", &Settings::antiAddictionVerdict),
+        Number("antiAddiction.verdictSeconds", &Settings::antiAddictionVerdictSeconds),
         Text("applicationIdentifier", &Settings::applicationIdentifier),
         Text("version", &Settings::version),
         Text("languageOverride", &Settings::languageOverride),

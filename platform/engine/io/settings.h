@@ -46,6 +46,9 @@ struct Settings {
   std::string antiAddictionGameId = "0";
   std::string antiAddictionContact;
   std::string antiAddictionDefaultPassword;  // secret
+  // What the stand-in anti-addiction SDK answers after a login, and how long it takes.
+  int antiAddictionVerdict = 100;
+  double antiAddictionVerdictSeconds = 1.0;
 
   // Application.
   std::string applicationIdentifier = "com.boneblast.game";
