@@ -1,0 +1,47 @@
+#include "app/window/window_input.h"
+
+#include "platform/engine/app/input.h"
+#include "platform/engine/core/time.h"
+
+void WindowInputBridge::Apply(const bb::WindowInput& in, bool captured) {
+  for (const std::string& k : in.keysPressed)
+    if (auto key = bb::Input::KeyFromName(k)) {
+      bb::Input::InjectKey(*key, true);
+      held_.insert(k);
+    }
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (!in.Held(*it)) {
+      if (auto key = bb::Input::KeyFromName(*it)) bb::Input::InjectKey(*key, false);
+      it = held_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (in.wheel != 0) bb::Input::TapKey(bb::KeyCode::Q);
+  if (captured) {
+    // Relative motion keeps a virtual pointer moving: the look reads its travel.
+    x_ += in.mouseDelta.x;
+    y_ += in.mouseDelta.y;
+    bb::Input::InjectPointer(x_, y_);
+    if (in.pointerHeld != fireHeld_) {
+      bb::Input::InjectMouseButton(0, in.pointerHeld);
+      fireHeld_ = in.pointerHeld;
+    }
+  } else if (fireHeld_) {
+    // Pointer clicks belong to the interface now, never to the gun.
+    bb::Input::InjectMouseButton(0, false);
+    fireHeld_ = false;
+  }
+}
+
+void WindowInputBridge::ReleaseAll() {
+  for (const std::string& k : held_)
+    if (auto key = bb::Input::KeyFromName(k)) bb::Input::InjectKey(*key, false);
+  held_.clear();
+  if (fireHeld_) bb::Input::InjectMouseButton(0, false);
+  fireHeld_ = false;
+}
+
+bool ShouldCapturePointer(bool focused, bool adShowing) {
+  return focused && !adShowing && bb::Time::timeScale > 0;
+}

@@ -1,0 +1,190 @@
+#include "app/window/window_loop.h"
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "app/autoplay/autoplay.h"
+#include "app/drive/driver.h"
+#include "app/launch/run_loop.h"
+#include "app/window/ad_cards.h"
+#include "app/window/window_input.h"
+#include "platform/engine/app/application.h"
+#include "platform/engine/audio/audio_listener.h"
+#include "platform/engine/audio/audio_mixer.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/io/localization.h"
+#include "platform/engine/io/settings.h"
+#include "platform/engine/render/gl/renderer.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/camera.h"
+#include "platform/engine/ui/ui_lookup.h"
+#include "platform/sdk/mediation/test_ad_network.h"
+
+namespace {
+
+std::string g_error;
+
+// Drive lines read on their own thread so the window keeps drawing while stdin is quiet.
+class LineQueue {
+ public:
+  explicit LineQueue(std::shared_ptr<std::istream> in) : in_(std::move(in)) {
+    std::thread([this, in = in_] {
+      std::string line;
+      while (std::getline(*in, line)) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines_.push_back(line);
+      }
+      std::lock_guard<std::mutex> lock(mutex_);
+      ended_ = true;
+    }).detach();
+  }
+  // A line when one is waiting.
+  bool Take(std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (lines_.empty()) return false;
+    line = std::move(lines_.front());
+    lines_.pop_front();
+    return true;
+  }
+  bool ended() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_ && lines_.empty();
+  }
+
+ private:
+  std::shared_ptr<std::istream> in_;
+  std::mutex mutex_;
+  std::deque<std::string> lines_;
+  bool ended_ = false;
+};
+
+// Sounds are heard from the camera: it carries the listener when the scene gave none.
+void EnsureListenerOnCamera() {
+  bb::Camera* cam = bb::Camera::main();
+  if (!cam || cam->GetComponent<bb::AudioListener>()) return;
+  if (bb::FindObjectOfType<bb::AudioListener>()) return;
+  cam->gameObject()->AddComponent<bb::AudioListener>();
+}
+
+// Focus loss pauses the way the player would: through the pause button, when the scene has one.
+void PauseThroughPanel() {
+  if (bb::Time::timeScale == 0) return;
+  if (bb::GameObject* pause = bb::UI::FindByName("pauseBtn")) bb::UI::Click(pause);
+}
+
+class WindowRun {
+ public:
+  WindowRun(bb::World& world, const CommandLine& o) : world_(world), options_(o), limits_(o) {}
+
+  bool Open() {
+    bb::RendererOptions ro;
+    ro.targetFrameRate = bb::Settings::Get().targetFrameRate;
+    ro.uiTexts = bb::Localization::AllTexts();
+    if (!renderer_.Open(ro)) {
+      g_error = renderer_.error();
+      return false;
+    }
+    if (!world_.Service<bb::AudioMixer>().UseSdlBackend())
+      bb::Debug::LogWarning("audio: no sound device, playing silent");
+    if (auto* n = bb::mediation::CurrentTestAdNetwork()) n->SetClosesItself(false);
+    renderer_.SetOverlay([this](ImDrawList& l) { ads_.Draw(l, renderer_.width(), renderer_.height()); });
+    last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  // One real-time frame: input, simulation, drawing, the cap. False when the run ends.
+  bool Frame() {
+    if (limits_.Reached() || bb::Application::isQuitRequested() || world_.quitRequested()) return false;
+    bool adUp = ads_.fullScreenShowing();
+    // While an ad card covers the screen the interface underneath gets no clicks.
+    const bb::WindowInput& in = renderer_.PollInput(adUp ? nullptr : &world_);
+    if (in.quit) return false;
+    if (in.focusLost) {
+      focused_ = false;
+      bridge_.ReleaseAll();
+      PauseThroughPanel();
+    }
+    if (in.focusGained) focused_ = true;
+    bool captured = ShouldCapturePointer(focused_, adUp);
+    if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+    if (!captured) ads_.HandlePointer(in, renderer_.width(), renderer_.height());
+    bridge_.Apply(in, captured);
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    last_ = now;
+    if (bot_) bot_->BeforeFrame();
+    world_.Step(std::min(dt, bb::Time::maximumDeltaTime));
+    ++limits_.framesRun;
+    EnsureListenerOnCamera();
+    renderer_.Render(world_);
+    renderer_.Present();
+    return true;
+  }
+
+  std::string Screenshot(const std::string& file) {
+    renderer_.Render(world_);
+    return bb::WritePng(renderer_.Capture(), file) ? "" : "could not write " + file;
+  }
+
+  int Run() {
+    if (options_.autoplay) bot_ = std::make_unique<Autoplay>([](const std::string& l) { std::cout << l << std::endl; });
+    if (!options_.drive.empty()) {
+      std::string error;
+      auto in = OpenDriveInput(options_.drive, error);
+      if (!in) {
+        std::cerr << error << '\n';
+        return 2;
+      }
+      LineQueue queue(in);
+      drive::Driver driver({[this] { return Frame(); }, [this](const std::string& f) { return Screenshot(f); }});
+      std::string line;
+      bool running = true;
+      while (running && !driver.quitRequested()) {
+        if (queue.Take(line)) {
+          std::string answer = driver.ExecuteLine(line);
+          if (!answer.empty()) std::cout << answer << std::endl;
+        } else {
+          running = Frame();
+        }
+      }
+    } else {
+      while (Frame() && !(bot_ && bot_->finished())) {
+      }
+      if (bot_) std::cout << bot_->Summary() << std::endl;
+    }
+    if (!options_.screenshot.empty()) {
+      std::string why = Screenshot(options_.screenshot);
+      if (!why.empty()) std::cerr << why << '\n';
+    }
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    renderer_.Close();
+    return 0;
+  }
+
+ private:
+  bb::World& world_;
+  const CommandLine& options_;
+  StopLimits limits_;
+  bb::Renderer renderer_;
+  WindowInputBridge bridge_;
+  AdCards ads_;
+  std::unique_ptr<Autoplay> bot_;
+  bool focused_ = true;
+  Uint64 last_ = 0;
+};
+
+}  // namespace
+
+std::string WindowError() { return g_error; }
+
+std::optional<int> RunWindow(bb::World& world, const CommandLine& options) {
+  WindowRun run(world, options);
+  if (!run.Open()) return std::nullopt;
+  return run.Run();
+}
