@@ -26,6 +26,7 @@ void SetWait(RoutineTask* t, WaitKind kind, double until) {
   t->minFrame = Time::frameCount + (kind == WaitKind::EndOfFrame ? 0 : 1);
   t->predicate = nullptr;
   t->predicateState = nullptr;
+  t->predicateFn = nullptr;
 }
 }  // namespace detail
 
@@ -49,21 +50,26 @@ void EndOfFrame::await_suspend(Routine::Handle h) const {
   detail::SetWait(t, detail::WaitKind::EndOfFrame, 0);
   if (t) t->leaf = h;
 }
-void WaitUntil::await_suspend(Routine::Handle h) {
+namespace {
+bool TaskPredicate(void* s) {
+  auto* t = static_cast<detail::RoutineTask*>(s);
+  if (!t->predicateFn) return true;
+  return t->predicateNegated ? !t->predicateFn() : t->predicateFn();
+}
+void SuspendOnPredicate(Routine::Handle h, std::function<bool()>& pred, bool negated) {
   auto* t = h.promise().task;
   detail::SetWait(t, detail::WaitKind::Predicate, 0);
   if (!t) return;
   t->leaf = h;
-  t->predicateState = this;
-  t->predicate = [](void* s) { auto* self = static_cast<WaitUntil*>(s); return !self->pred || self->pred(); };
+  t->predicateFn = std::move(pred);
+  pred = nullptr;
+  t->predicateNegated = negated;
+  t->predicateState = t;
+  t->predicate = &TaskPredicate;
 }
-void WaitWhile::await_suspend(Routine::Handle h) {
-  auto* t = h.promise().task;
-  detail::SetWait(t, detail::WaitKind::Predicate, 0);
-  if (!t) return;
-  t->leaf = h;
-  t->predicateState = this;
-  t->predicate = [](void* s) { auto* self = static_cast<WaitWhile*>(s); return !self->pred || !self->pred(); };
-}
+}  // namespace
+
+void WaitUntil::await_suspend(Routine::Handle h) { SuspendOnPredicate(h, pred, false); }
+void WaitWhile::await_suspend(Routine::Handle h) { SuspendOnPredicate(h, pred, true); }
 
 }  // namespace bb

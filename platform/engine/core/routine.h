@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace bb {
@@ -31,6 +32,11 @@ struct RoutineTask {
   int minFrame = 0;
   bool (*predicate)(void*) = nullptr;
   void* predicateState = nullptr;
+  // WaitUntil/WaitWhile move their predicate here: g++ 12 destroys the awaiter
+  // temporaries of a coroutine destroyed while suspended twice, so awaiters
+  // must hold nothing that owns memory while they wait.
+  std::function<bool()> predicateFn;
+  bool predicateNegated = false;
   bool running = false;
   bool finished = false;
   bool dead = false;  // stopped or finished; its frames are freed
@@ -138,16 +144,40 @@ struct EndOfFrame {
   void await_resume() const noexcept {}
 };
 
+// g++ 12 destroys the temporaries of a co_await expression twice when the
+// coroutine is destroyed while suspended there. A lambda written inside
+// `co_await WaitUntil{...}` may therefore capture only trivially destructible
+// things (this, pointers, numbers); a predicate that owns memory is built
+// outside the expression and passed as a std::function, which the wait moves
+// into its routine's own storage when it suspends.
+template <class F>
+concept SafeInlinePredicate = std::is_trivially_destructible_v<std::decay_t<F>> && std::is_invocable_r_v<bool, F&>;
+
 // Resumes in the first routine phase (from the next frame on) where pred() is true.
 struct WaitUntil {
   std::function<bool()> pred;
+  template <SafeInlinePredicate F>
+  WaitUntil(F f) : pred(std::move(f)) {}  // NOLINT(google-explicit-constructor)
+  explicit WaitUntil(std::function<bool()> f) : pred(std::move(f)) {}
+  // An inline lambda that owns memory: build it outside the co_await and pass a std::function.
+  template <class F>
+    requires(!SafeInlinePredicate<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
+  WaitUntil(F f) = delete;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 
+// Resumes in the first routine phase (from the next frame on) where pred() is false.
 struct WaitWhile {
   std::function<bool()> pred;
+  template <SafeInlinePredicate F>
+  WaitWhile(F f) : pred(std::move(f)) {}  // NOLINT(google-explicit-constructor)
+  explicit WaitWhile(std::function<bool()> f) : pred(std::move(f)) {}
+  // An inline lambda that owns memory: build it outside the co_await and pass a std::function.
+  template <class F>
+    requires(!SafeInlinePredicate<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
+  WaitWhile(F f) = delete;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}

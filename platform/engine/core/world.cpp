@@ -359,6 +359,7 @@ Coroutine World::StartTask(Component* owner, Routine routine, std::string name) 
 
 void World::ResumeTask(detail::RoutineTask* t) {
   t->wait = detail::WaitKind::None;
+  t->predicateFn = nullptr;
   t->running = true;
   t->leaf.resume();
   t->running = false;
@@ -379,6 +380,7 @@ void World::KillTask(detail::RoutineTask* t) {
   auto root = t->root;
   t->root = nullptr;
   root.destroy();
+  t->predicateFn = nullptr;
   needsCompact_ = true;
 }
 

@@ -74,7 +74,7 @@ size_t Pending();
 
 // Waits (from the next frame on) until the request is published.
 inline WaitUntil WaitForRequest(std::shared_ptr<HttpRequest> request) {
-  return WaitUntil{[request] { return request->isDone; }};
+  return WaitUntil{std::function<bool()>([request] { return request->isDone; })};
 }
 
 // Publishes finished requests at the input step, so Update and routines of the

@@ -174,3 +174,31 @@ TEST_F(Routines, InvokeRunsOnGameTimeAndCancels) {
   tw.StepSeconds(1);
   EXPECT_EQ(calls, 1) << "deactivation cancels delayed calls";
 }
+
+namespace {
+WaitUntil UntilDone(std::shared_ptr<bool> done) {
+  return WaitUntil{std::function<bool()>([done] { return *done; })};
+}
+struct OwningWaiter : Component {
+  Routine Wait(std::shared_ptr<bool> done) { co_await UntilDone(done); }
+};
+}  // namespace
+
+// A predicate that owns memory is released exactly once, whether the wait ends
+// or its routine is destroyed while waiting.
+TEST(RoutinePredicates, OwnedPredicateIsReleasedOnceWhenItsRoutineDies) {
+  TestWorld tw;
+  auto done = std::make_shared<bool>(false);
+  auto* w = tw.Make("w")->AddComponent<OwningWaiter>();
+  w->StartCoroutine(w->Wait(done));
+  w->StartCoroutine(w->Wait(done));
+  tw.StepFrames(2);
+  EXPECT_GT(done.use_count(), 1);
+  *done = true;
+  tw.StepFrames(1);
+  w->StartCoroutine(w->Wait(done));
+  *done = false;
+  tw.StepFrames(1);
+  DestroyImmediate(w->gameObject());
+  EXPECT_EQ(done.use_count(), 1);
+}
