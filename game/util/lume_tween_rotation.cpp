@@ -1,5 +1,6 @@
 #include "game/util/lume_tween_rotation.h"
 
+#include "platform/engine/core/game_object.h"
 #include "platform/tween/shortcuts.h"
 
 using namespace bb;
