@@ -27,11 +27,13 @@ void Tovo_GameUI::Awake() {
 
 void Tovo_GameUI::OnEnable() {
   playerDiedToken_ = PlayerDamageHandler::PlayerDied.Add([this] { OnPlayerDie(); });
+  rewardedClosed_ = LevelAds::SubscribeRewardedClosed([this] { OnRewardedClosed(); });
 }
 
 void Tovo_GameUI::OnDisable() {
   PlayerDamageHandler::PlayerDied.Remove(playerDiedToken_);
   playerDiedToken_ = 0;
+  rewardedClosed_.Remove();
 }
 
 void Tovo_GameUI::OnDestroy() {
@@ -69,8 +71,31 @@ void Tovo_GameUI::BtnListen() {
     void (Tovo_GameUI::*handler)();
   };
   const Row rows[] = {
+      {pauseBtn, &Tovo_GameUI::OnClickGameUIPauseBtn},
+      {nextWeaponBtn, &Tovo_GameUI::OnClickGameUINextWeaponBtn},
+      {reloadBtn, &Tovo_GameUI::OnClickGameUIReloadBtn},
+      {zoomBtn, &Tovo_GameUI::OnClickGameUIZoomBtn},
+      {continueBtn, &Tovo_GameUI::OnClickGameUIContinueVideoBtn},
+      {chooseWeaponABtn, &Tovo_GameUI::OnClickChooseWeaponUIWeaponABtn},
+      {chooseWeaponBBtn, &Tovo_GameUI::OnClickChooseWeaponUIWeaponBBtn},
+      {chooseWeaponCBtn, &Tovo_GameUI::OnClickChooseWeaponUIWeaponCBtn},
+      {CloseChooseWeaponBtn, &Tovo_GameUI::OnClickChooseWeaponUICloseBtn},
+      {addBulletBtn, &Tovo_GameUI::OnClickAddBulletBtn},
+      {chooseBulletABtn, &Tovo_GameUI::OnClickChooseWeaponUIBulletABtn},
+      {chooseBulletBBtn, &Tovo_GameUI::OnClickChooseWeaponUIBulletBBtn},
+      {chooseBulletCBtn, &Tovo_GameUI::OnClickChooseWeaponUIBulletCBtn},
       {closeAddAmmoPanelBtn, &Tovo_GameUI::OnClickCloseAddAmmoPanelBtn},
+      {pauseExitBtn, &Tovo_GameUI::OnClickPauseUIExitBtn},
+      {pauseResumeBtn, &Tovo_GameUI::OnClickPauseUIResumeBtn},
       {closePassLevelInfoBtn, &Tovo_GameUI::OnClickClosePassLevelInfoBtn},
+      {videoAdd3XBulletBtn, &Tovo_GameUI::OnClickVideoAdd3XBulletBtn},
+      {backHomeBtn, &Tovo_GameUI::OnClickBackHomeBtn},
+      {freeAddHealthBtn, &Tovo_GameUI::OnClickFreeAddHealthBtn},
+      {videoAddHealthBtn, &Tovo_GameUI::OnClickVideoAddHealthBtn},
+      {gameOverExitBtn, &Tovo_GameUI::OnClickGameOverUIExitBtn},
+      {gameOverShareBtn, &Tovo_GameUI::OnClickGameOverUIShareBtn},
+      {winRateBtn, &Tovo_GameUI::OnClickWinUIRateBtn},
+      {winShareBtn, &Tovo_GameUI::OnClickGameOverUIShareBtn},
   };
   for (const Row& r : rows) {
     if (!r.button) continue;

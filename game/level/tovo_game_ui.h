@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/level_ads.h"
 #include "game/level/new_crate_node.h"
 #include "game/state/weapons.h"
 #include "platform/engine/audio/audio_clip.h"
@@ -26,6 +27,7 @@ class PlayerEventHandler;
 class PlayerDamageHandler;
 class TouchLook;
 class TouchInput;
+class Camera;
 }  // namespace bb
 class Tovo_PlayerInventory;
 
@@ -177,6 +179,62 @@ class Tovo_GameUI : public bb::Component {
   void ShowTips(const std::string& text);
   void OnShowTipsUI();
   // ---- end of the tips ----
+
+  // ---- Panels, controls, rewarded videos and the continue ----
+  // (tovo_game_ui_pause.cpp, _zoom.cpp, _health.cpp, _home.cpp, _rewards.cpp, _continue.cpp)
+  bb::Ref<bb::GameObject> pauseUI;
+  bb::Ref<bb::GameObject> zoomUI;
+  bb::Ref<bb::Slider> zoomSlider;
+  bb::Ref<bb::Camera> myWeaponCamera;
+  bb::Ref<bb::Camera> myMainCamera;
+  bb::Ref<bb::Button> pauseBtn, nextWeaponBtn, reloadBtn, zoomBtn;
+  bb::Ref<bb::Button> videoAdd3XBulletBtn;
+  bb::Ref<bb::Button> backHomeBtn;
+  bb::Ref<bb::Button> gameOverExitBtn;
+  bb::Ref<bb::Button> freeAddHealthBtn, videoAddHealthBtn;
+  bb::Ref<bb::Button> pauseExitBtn, pauseResumeBtn;
+  bb::AudioClipPtr lowHealthSound;
+  bb::AudioClipPtr zoomButtonSound;
+  bb::Ref<bb::GameObject> continueUI;
+  bb::Ref<bb::Text> timeCountText_ContinueUI;
+  bb::Ref<bb::Button> continueBtn;
+  int videoUIShowSeconds = 5;
+  int currentSeconds = 0;
+  int lowHealthBeeps = 0;  // beeps of the low-health warning so far (read by tests and the drive mode)
+  LevelAds::RewardedClosedSubscription rewardedClosed_;  // while enabled
+
+  bb::Routine ShowPauseUI();
+  void OnClickGameUIPauseBtn();
+  void OnClickGameUINextWeaponBtn();
+  void OnClickGameUIReloadBtn();
+  void OnClickPauseUIResumeBtn();
+  void OnClickPauseUIExitBtn();
+  void OnClickPauseUIChangeLookValue();
+  void OnClickPauseUIChangeSmoothValue();
+  void OnClickGameUIZoomBtn();
+  void OnClickZoomUIChangeZoomView();
+  void OnClickZoomUQuitZoomBtn();
+  void OnClickZoomUIShootBtn();
+  bb::Routine ShowLowHealthUI();
+  void OnClickFreeAddHealthBtn();
+  bb::Routine AddHealth(int n);
+  bb::Routine ShowVideoNotReadyTips();
+  void OnClickWinUIRateBtn();
+  void OnClickGameOverUIShareBtn();
+  void OnClickGameOverUIExitBtn();
+  void OnClickBackHomeBtn();
+  // Rewarded videos and the continue.
+  void OnClickGameUIContinueVideoBtn();
+  void OnClickVideoAdd3XBulletBtn();
+  void OnClickVideoAddHealthBtn();
+  bb::Routine ShowContinueGameUI();
+  void OnRewardedClosed();
+  bb::Routine StartCheckingRewards();
+  bb::Routine ContinueFailed();
+  void OnSuccessRewarded();
+  // The continue's reward: the player back on its feet (tovo_game_ui_continue.cpp).
+  void RevivePlayer();
+  // ---- end of the panels, controls, rewarded videos and the continue ----
 
   // Lifecycle (tovo_game_ui.cpp).
   void Awake() override;

@@ -1,9 +1,69 @@
+// The low-health warning, the add-health panel (once per level scene) and the
+// health top-up routine with the health text's pulse.
+#include "game/level/level_ads.h"
 #include "game/level/tovo_game_ui.h"
+#include "game/util/sound_manager.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/fps/player_event_handler.h"
+#include "platform/tween/shortcuts.h"
 
-// Minimal forms of the health warnings the player's damage handling calls
-// after each hit; the health panels' own work replaces them.
+using namespace bb;
+
+namespace {
+void Show(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
+
+void ScaleText(const Ref<Text>& text, float scale) {
+  if (text) DOScale(text->transform(), scale, 0.5f);
+}
+}  // namespace
+
 void Tovo_GameUI::OnShowLowHealthUI() {
-  if (lowHealthUI && !lowHealthUI->activeSelf()) lowHealthUI->SetActive(true);
+  if (!lowHealthUI || lowHealthUI->activeSelf()) return;
+  StartCoroutine(ShowLowHealthUI(), "ShowLowHealthUI");
 }
 
-void Tovo_GameUI::OnShowAddHealthUI() {}
+Routine Tovo_GameUI::ShowLowHealthUI() {
+  Show(lowHealthUI, true);
+  while (Shown(lowHealthUI)) {
+    SoundManager::PlaySound(lowHealthSound);
+    ++lowHealthBeeps;
+    co_await WaitForSeconds{1.0f};
+  }
+}
+
+void Tovo_GameUI::OnShowAddHealthUI() {
+  if (!addHealthUI || addHealthUI->activeSelf() || hasShowAddHealth) return;
+  Show(addHealthUI, true);
+  hasShowAddHealth = true;
+  Time::timeScale = 0;
+}
+
+void Tovo_GameUI::OnClickFreeAddHealthBtn() {
+  SoundManager::PlayBtnSound();
+  Show(addHealthUI, false);
+  StartCoroutine(AddHealth(30), "AddHealth");
+  Time::timeScale = 1;
+  LevelAds::ReportSkippedRewardedVideo();
+}
+
+Routine Tovo_GameUI::AddHealth(int n) {
+  ScaleText(hasHealthCountText, 2);
+  Show(lowHealthUI, false);
+  int i = 0;
+  bool scaledBack = false;
+  while (i < n && myPlayerEvent && myPlayerEvent->Health() < 100) {
+    co_await WaitForSeconds{0.05f};
+    if (!myPlayerEvent) break;
+    myPlayerEvent->SetHealth(myPlayerEvent->Health() + 1);
+    ++i;
+    if (i == n - 2) {
+      ScaleText(hasHealthCountText, 1);
+      scaledBack = true;
+    }
+  }
+  // A top-up cut short at 100 never reached that step: the text must not stay doubled.
+  if (!scaledBack) ScaleText(hasHealthCountText, 1);
+}

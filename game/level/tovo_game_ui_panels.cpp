@@ -1,7 +1,9 @@
 #include "game/level/level_ads.h"
 #include "game/level/level_table.h"
+#include "game/level/look_sensitivity.h"
 #include "game/level/number_text.h"
 #include "game/level/tovo_game_ui.h"
+#include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
 #include "game/state/saved_keys.h"
@@ -32,6 +34,7 @@ void Tovo_GameUI::ShowKillTexts() {
 
 Routine Tovo_GameUI::ShowPassLevelUI() {
   Show(gameUI, false);
+  if (myTovo_PlayerInventory) myTovo_PlayerInventory->OnUpdateAmmo();  // the reserves at each pass
   co_await WaitForSeconds{1.0f};
   if (currentLevelCount > 2) {
     LevelAds::ShowVideoAd();
@@ -96,6 +99,7 @@ void Tovo_GameUI::OnPlayerDie() {
 }
 
 void Tovo_GameUI::PlayerDie() {
+  if (myTovo_PlayerInventory) myTovo_PlayerInventory->OnUpdateAmmo();  // and at game over
   StartCoroutine(ShowGameOverUI(), "ShowGameOverUI");
   OnGameOver.Raise();
 }
@@ -121,10 +125,7 @@ void Tovo_GameUI::OnLookValueChanged(float value) {
   const float v = Mathf::Truncate2(lookSlider ? lookSlider->value() : value);
   if (lookValueText) lookValueText->text = NumberText(v);
   WriteThrough(SavedKeys::LookSensitivity, MyData::LookSensitivity, v);
-  if (LookSensitivityControl) {
-    const float s = Mathf::Truncate2(MyData::LookSensitivity / 5.0f + 0.03f);
-    LookSensitivityControl->rotationSensitivity = Vector2(s, s);
-  }
+  ApplyLookSensitivity(LookSensitivityControl.get());
 }
 
 void Tovo_GameUI::OnSmoothValueChanged(float value) {

@@ -10,6 +10,8 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_input.h"
 #include "platform/fps/touch_area.h"
+#include "scenes/level/offer_ui.h"
+#include "scenes/level/panels_ui.h"
 
 using namespace bb;
 
@@ -120,7 +122,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.levelCompleteUI = complete;
   MakeText("title", complete->transform(), "Map complete", {0, 200}, 36);
   ui.killCount2Text = MakeText("killCount2Text", complete->transform(), "0", {0, 0});
-  MakeButton("backHomeBtn", complete->transform(), "Home", {0, -150});
+  ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Home", {0, -150});
 
   GameObject* win = MakePanel("winUI", root, kDim, false);
   ui.winUI = win;
@@ -132,27 +134,28 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.gameOverUI = over;
   MakeText("title", over->transform(), "Game over", {0, 200}, 40);
   ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Share", {-130, -150});
-  MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
+  ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
 
   GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
   ui.addAmmoPanel = ammo;
   MakeText("title", ammo->transform(), "More ammunition?", {0, 200}, 36);
-  MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Triple ammo", {-130, -150});
+  ui.videoAdd3XBulletBtn = MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Triple ammo", {-130, -150});
   ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "No thanks", {130, -150});
 
   ui.addHealthUI = MakePanel("addHealthUI", root, kDim, false);
-  MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "+30", {-130, -150});
-  MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Full health", {130, -150});
+  ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "+30", {-130, -150});
+  ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Full health", {130, -150});
 
   GameObject* pause = MakePanel("pauseUI", root, kDim, false);
+  ui.pauseUI = pause;
   MakeText("lookLabel", pause->transform(), "Look", {-250, 60});
   ui.lookSlider = MakeSlider("lookSlider", pause->transform(), {0, 60}, 0.5f);
   ui.lookValueText = MakeText("lookValueText", pause->transform(), "0.5", {250, 60});
   MakeText("smoothLabel", pause->transform(), "Smooth", {-250, -20});
   ui.smoothSlider = MakeSlider("smoothSlider", pause->transform(), {0, -20}, 0.5f);
   ui.smoothValueText = MakeText("smoothValueText", pause->transform(), "0.5", {250, -20});
-  MakeButton("pauseResumeBtn", pause->transform(), "Resume", {-130, -150});
-  MakeButton("pauseExitBtn", pause->transform(), "Exit", {130, -150});
+  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Resume", {-130, -150});
+  ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Exit", {130, -150});
   // The sliders are bound here, as the scene binds them.
   Tovo_GameUI* self = &ui;
   Ref<Tovo_GameUI> ref(self);
@@ -162,4 +165,6 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.smoothSlider->onValueChanged.AddListener([ref](float v) {
     if (ref) ref->OnSmoothValueChanged(v);
   });
+  BuildLevelPanelsUI(ui, root);
+  BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
 }

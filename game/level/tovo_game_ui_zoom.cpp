@@ -1,0 +1,51 @@
+// The sniper zoom view: the main camera's field of view follows the zoom
+// slider and the look turns slower the further it zooms.
+#include "game/level/look_sensitivity.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/state/my_data.h"
+#include "game/util/sound_manager.h"
+#include "platform/engine/ui/camera.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/fps/player_event_handler.h"
+#include "platform/fps/touch_look.h"
+
+using namespace bb;
+
+namespace {
+void Show(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+constexpr float kNormalFieldOfView = 60;
+}  // namespace
+
+void Tovo_GameUI::OnClickGameUIZoomBtn() {
+  SoundManager::PlaySound(zoomButtonSound);
+  if (!MyData::isSniperGunNow_b) return;
+  Show(gameUI, false);
+  if (myWeaponCamera) myWeaponCamera->SetEnabled(false);
+  Show(zoomUI, true);
+  OnClickZoomUIChangeZoomView();
+}
+
+void Tovo_GameUI::OnClickZoomUIChangeZoomView() {
+  const float z = zoomSlider ? zoomSlider->value() : 0;
+  if (myMainCamera) myMainCamera->fieldOfView = kNormalFieldOfView - 40 * Mathf::Truncate2(z);
+  // Not saved: leaving the zoom view restores the slider's setting.
+  MyData::LookSensitivity = 1 - 0.95f * z;
+  ApplyLookSensitivity(LookSensitivityControl.get());
+}
+
+void Tovo_GameUI::OnClickZoomUQuitZoomBtn() {
+  SoundManager::PlaySound(zoomButtonSound);
+  if (myMainCamera) myMainCamera->fieldOfView = kNormalFieldOfView;
+  Show(zoomUI, false);
+  if (myWeaponCamera) myWeaponCamera->SetEnabled(true);
+  Show(gameUI, true);
+  OnClickPauseUIChangeLookValue();
+}
+
+void Tovo_GameUI::OnClickZoomUIShootBtn() {
+  OnClickZoomUQuitZoomBtn();
+  if (myPlayerEvent && myPlayerEvent->CurrentWeaponAmmoCount() == 0 && myPlayerEvent->CurrentWeaponClipCount() > 0)
+    myPlayerEvent->StartReload();
+}

@@ -1,0 +1,130 @@
+#include "scenes/level/panels_ui.h"
+
+#include <string>
+
+#include "game/level/look_sensitivity.h"
+#include "game/level/tovo_game_ui.h"
+#include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/camera.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
+
+using namespace bb;
+
+namespace {
+GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->sizeDelta = size;
+  rt->anchoredPosition = position;
+  return go;
+}
+
+Text* MakeText(const std::string& name, Transform* parent, const std::string& text, Vector2 position,
+               int fontSize = 24) {
+  auto* t = Widget(name, parent, {600, 50}, position)->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  return t;
+}
+
+GameObject* MakePanel(const std::string& name, Transform* parent, Color color) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Stretch();
+  go->AddComponent<Image>()->color = color;
+  go->SetActive(false);
+  return go;
+}
+
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
+                   Vector2 size = {220, 70}) {
+  GameObject* go = Widget(name, parent, size, position);
+  auto* image = go->AddComponent<Image>();
+  image->color = Color{0.2f, 0.45f, 0.8f, 1};
+  auto* b = go->AddComponent<Button>();
+  b->targetGraphic = image;
+  MakeText("label", go->transform(), label, {0, 0}, 22);
+  return b;
+}
+
+// A scene-bound button: the handler is called while the controller lives.
+void Bind(Button* b, Tovo_GameUI& ui, void (Tovo_GameUI::*handler)()) {
+  Ref<Tovo_GameUI> ref(&ui);
+  b->onClick.AddListener([ref, handler] {
+    if (ref) (ref.get()->*handler)();
+  });
+}
+
+const Color kDim{0, 0, 0, 0.7f};
+}  // namespace
+
+void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
+  ui.lowHealthSound = AudioSynth::LowHealthBeep();
+  ui.zoomButtonSound = AudioSynth::Click();
+
+  // Head-up display buttons; the zoom button shows only while the sniper gun is drawn.
+  if (ui.gameUI) {
+    Transform* hud = ui.gameUI->transform();
+    ui.pauseBtn = MakeButton("pauseBtn", hud, "II", {580, 300}, {80, 80});
+    ui.nextWeaponBtn = MakeButton("nextWeaponBtn", hud, "Next gun", {520, -180}, {160, 70});
+    ui.reloadBtn = MakeButton("reloadBtn", hud, "Reload", {340, -180}, {160, 70});
+    ui.zoomBtn = MakeButton("zoomBtn", hud, "Zoom", {520, -80}, {160, 70});
+    ui.zoomBtn->gameObject()->SetActive(false);
+  }
+
+  // Zoom view: the slider sets the field of view, quit and shoot leave it.
+  GameObject* zoom = MakePanel("zoomUI", root, Color{0, 0, 0, 0});
+  zoom->GetComponent<Image>()->raycastTarget = false;
+  ui.zoomUI = zoom;
+  Widget("crosshair", zoom->transform(), {12, 12}, {0, 0})->AddComponent<Image>()->color = Color{1, 0.1f, 0.1f, 1};
+  GameObject* sliderGo = Widget("zoomSlider", zoom->transform(), {300, 24}, {-450, 0});
+  sliderGo->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
+  ui.zoomSlider = sliderGo->AddComponent<Slider>();
+  ui.zoomSlider->SetValueWithoutNotify(0.5f);
+  {
+    Ref<Tovo_GameUI> ref(&ui);
+    ui.zoomSlider->onValueChanged.AddListener([ref](float) {
+      if (ref) ref->OnClickZoomUIChangeZoomView();
+    });
+  }
+  Bind(MakeButton("quitZoomBtn", zoom->transform(), "Back", {520, 300}, {160, 70}), ui,
+       &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
+  Bind(MakeButton("zoomShootBtn", zoom->transform(), "Fire", {520, -180}, {160, 90}), ui,
+       &Tovo_GameUI::OnClickZoomUIShootBtn);
+
+  // The player's camera is the main one; the held gun is drawn by a second camera beside it.
+  if (ui.Player) {
+    if (auto* main = ui.Player->GetComponentInChildren<Camera>()) {
+      ui.myMainCamera = main;
+      GameObject* weaponCam = GameObject::Create("myWeaponCamera", main->transform());
+      ui.myWeaponCamera = weaponCam->AddComponent<Camera>();
+    }
+    if (!ui.Player->GetComponent<LookSensitivityOnStart>()) ui.Player->AddComponent<LookSensitivityOnStart>();
+  }
+
+  // Continue panel: the countdown and the video button.
+  GameObject* cont = MakePanel("continueUI", root, kDim);
+  ui.continueUI = cont;
+  MakeText("title", cont->transform(), "Continue?", {0, 200}, 40);
+  ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", cont->transform(), "5", {0, 60}, 72);
+  ui.continueBtn = MakeButton("continueBtn", cont->transform(), "Watch a video", {0, -150}, {300, 80});
+
+  // Tips: a strip at the top, unless the scene has one already.
+  if (!ui.tipsUI) {
+    GameObject* tips = MakePanel("tipsUI", root, Color{0, 0, 0, 0.5f});
+    auto* rt = tips->GetComponent<RectTransform>();
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 70};
+    rt->anchoredPosition = {0, -120};
+    tips->GetComponent<Image>()->raycastTarget = false;
+    ui.tipsUI = tips;
+    ui.tipsText = MakeText("tipsText", tips->transform(), "", {0, 0}, 26);
+  }
+
+  // The win panel's way home is the back-home handler.
+  if (ui.winUI)
+    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Home", {0, -260}), ui, &Tovo_GameUI::OnClickBackHomeBtn);
+}

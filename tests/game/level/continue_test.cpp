@@ -1,0 +1,96 @@
+// The continue after a death: countdown, the video's revival once per level
+// scene, and every way it ends in game over.
+#include "panels_fixture.h"
+
+using namespace leveltest;
+
+namespace {
+// Game time from now until pred() holds (or -1 after `timeout` seconds).
+template <class F>
+double SecondsUntil(TestWorld& tw, F&& pred, float timeout = 10) {
+  const double start = Time::timeD;
+  return tw.StepUntil(pred, timeout) ? Time::timeD - start : -1;
+}
+}  // namespace
+
+TEST_F(PanelsTest, DeathWithNoVideoReadyGoesStraightToGameOver) {
+  LoadPanels("MazeWall", false);
+  damage->Die();
+  EXPECT_NEAR(SecondsUntil(tw, [&] { return GameOverShown(); }), 0.2, 0.02);
+  EXPECT_FALSE(Shown(ui->continueUI));
+  EXPECT_FALSE(tw.Logged("has reward"));
+}
+
+TEST_F(PanelsTest, CountdownRunOutEndsTheGameSixSecondsAfterThePanelOpened) {
+  LoadPanels("MazeWall");
+  damage->Die();
+  EXPECT_FALSE(Shown(ui->gameUI));
+  EXPECT_NEAR(SecondsUntil(tw, [&] { return Shown(ui->continueUI); }), 0.8, 0.02);
+  std::vector<std::string> shown{ui->timeCountText_ContinueUI->text};
+  const double opened = Time::timeD;
+  bool overEarly = false;
+  while (Shown(ui->continueUI) && Time::timeD - opened < 8) {
+    tw.StepFrames(1);
+    overEarly |= GameOverShown();
+    if (shown.back() != ui->timeCountText_ContinueUI->text) shown.push_back(ui->timeCountText_ContinueUI->text);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  EXPECT_NEAR(Time::timeD - opened, 6.0, 0.02);
+  EXPECT_FALSE(overEarly);
+  EXPECT_EQ(LevelAds::skippedVideoReports, 1);
+  EXPECT_NEAR(SecondsUntil(tw, [&] { return GameOverShown(); }), 0.2, 0.02);
+}
+
+TEST_F(PanelsTest, ContinueVideoRevivesOnceAndTheNextDeathIsFinal) {
+  LoadPanels("MazeWall");
+  Vector3 at{5, 1, 5};
+  events->transform()->SetPosition(at);
+  ui->OnShowLowHealthUI();
+  damage->Die();
+  ASSERT_TRUE(tw.StepUntil([&] { return Shown(ui->continueUI); }, 2));
+  ui->continueBtn->Click();
+  EXPECT_FALSE(Shown(ui->continueUI));
+  EXPECT_TRUE(ui->continueGame);
+  EXPECT_EQ(GameData::CurrentRwdPlacement, GameData::AdPlacement::RwdContinueGame);
+  ASSERT_TRUE(tw.StepUntil([&] { return ui->hasShowContinueVideo; }, 3));
+  EXPECT_FALSE(damage->isDead());
+  EXPECT_FLOAT_EQ(events->Health(), 100);
+  EXPECT_TRUE(MyData::isPlayerReborn);
+  EXPECT_FALSE(MyData::isPlayerDie);
+  EXPECT_TRUE(Shown(ui->gameUI));
+  EXPECT_TRUE(ui->MoveCollider->activeSelf());
+  EXPECT_FALSE(Shown(ui->lowHealthUI));
+  EXPECT_EQ(events->transform()->position(), at) << "revives in place off Bridge";
+  tw.StepSeconds(6.0f);  // the countdown runs out behind the revived player
+  EXPECT_FALSE(GameOverShown());
+  EXPECT_EQ(LevelAds::skippedVideoReports, 0);
+
+  damage->Die();
+  EXPECT_NEAR(SecondsUntil(tw, [&] { return GameOverShown(); }), 0.2, 0.02);
+  EXPECT_FALSE(Shown(ui->continueUI));
+}
+
+TEST_F(PanelsTest, RevivalOnBridgeReturnsToTheBirthPosition) {
+  LoadPanels("Bridge");
+  events->transform()->SetPosition({5, 1, 5});
+  damage->Die();
+  ASSERT_TRUE(tw.StepUntil([&] { return Shown(ui->continueUI); }, 2));
+  ui->continueBtn->Click();
+  ASSERT_TRUE(tw.StepUntil([&] { return ui->hasShowContinueVideo; }, 3));
+  EXPECT_EQ(events->transform()->position(), bornPosition);
+}
+
+TEST_F(PanelsTest, ContinueVideoWithoutTheRewardEndsTheGame) {
+  LoadPanels("MazeWall", true, false);
+  damage->Die();
+  ASSERT_TRUE(tw.StepUntil([&] { return Shown(ui->continueUI); }, 2));
+  ui->continueBtn->Click();
+  // Video 0.5 s, the check 1 s after its close, the failed continue 0.5 s, game over 0.2 s.
+  const double t = SecondsUntil(tw, [&] { return GameOverShown(); });
+  EXPECT_GT(t, 2.1);
+  EXPECT_LT(t, 2.5);
+  EXPECT_FALSE(ui->hasShowContinueVideo);
+  EXPECT_TRUE(damage->isDead());
+  tw.StepSeconds(5.0f);
+  EXPECT_EQ(LevelAds::skippedVideoReports, 0) << "the countdown saw the button pressed";
+}

@@ -1,0 +1,64 @@
+// The low-health warning, the add-health panel once per level scene, free
+// health and the health text's pulse.
+#include "panels_fixture.h"
+
+using namespace leveltest;
+
+TEST_F(PanelsTest, LowHealthWarningBeepsOnceASecondWhileShown) {
+  LoadPanels("MazeWall");
+  ui->OnShowLowHealthUI();
+  EXPECT_TRUE(Shown(ui->lowHealthUI));
+  EXPECT_EQ(ui->lowHealthBeeps, 1);
+  ui->OnShowLowHealthUI();  // a second hit while shown starts nothing new
+  tw.StepSeconds(2.5f);
+  EXPECT_EQ(ui->lowHealthBeeps, 3);
+  ui->lowHealthUI->SetActive(false);
+  tw.StepSeconds(2.0f);
+  EXPECT_EQ(ui->lowHealthBeeps, 3);
+  ui->OnShowLowHealthUI();  // may open again after a gain hid it
+  EXPECT_TRUE(Shown(ui->lowHealthUI));
+  EXPECT_EQ(ui->lowHealthBeeps, 4);
+}
+
+TEST_F(PanelsTest, AddHealthPanelPausesOnceInALevelScene) {
+  LoadPanels("MazeWall");
+  ui->OnShowAddHealthUI();
+  EXPECT_TRUE(Shown(ui->addHealthUI));
+  EXPECT_TRUE(ui->hasShowAddHealth);
+  EXPECT_EQ(Time::timeScale, 0);
+  ui->freeAddHealthBtn->Click();
+  EXPECT_FALSE(Shown(ui->addHealthUI));
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_EQ(LevelAds::skippedVideoReports, 1);
+  ui->OnShowAddHealthUI();
+  EXPECT_FALSE(Shown(ui->addHealthUI));
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(PanelsTest, FreeHealthAtNinetyStopsAtAHundredAndTheTextShrinksBack) {
+  LoadPanels("MazeWall");
+  damage->SetHealth(90);
+  Open(ui->lowHealthUI);
+  Open(ui->addHealthUI);
+  ui->freeAddHealthBtn->Click();
+  EXPECT_FALSE(Shown(ui->lowHealthUI));
+  tw.StepSeconds(0.3f);
+  EXPECT_GT(ui->hasHealthCountText->transform()->localScale().x, 1.1f);  // growing
+  tw.StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(events->Health(), 100);
+  tw.StepSeconds(1.0f);
+  EXPECT_FLOAT_EQ(events->Health(), 100);
+  EXPECT_NEAR(ui->hasHealthCountText->transform()->localScale().x, 1.0f, 1e-3f);
+}
+
+TEST_F(PanelsTest, FreeHealthAddsThirtyPointsOneEveryTwentiethOfASecond) {
+  LoadPanels("MazeWall");
+  damage->SetHealth(20);
+  Open(ui->addHealthUI);
+  ui->freeAddHealthBtn->Click();
+  tw.StepSeconds(0.5f);
+  EXPECT_NEAR(events->Health(), 29, 1);
+  tw.StepSeconds(1.5f);
+  EXPECT_FLOAT_EQ(events->Health(), 50);
+  EXPECT_NEAR(ui->hasHealthCountText->transform()->localScale().x, 1.0f, 1e-3f);
+}
