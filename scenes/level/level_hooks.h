@@ -1,7 +1,8 @@
 #pragma once
-// Plugs the framework into the game: projectiles, shells and effects come from
-// MyPoolManager, sounds play through SoundManager, and the player's hits reach
-// the level controller's health warnings.
+// Plugs the framework into the game: the combat hooks (projectiles, shells and
+// effects from the pools, sounds through SoundManager, the player's hits to the
+// health warnings), the surface effects, the guns' sounds, and the ammunition
+// button when the drawn gun runs dry.
 namespace bb {
 class PlayerDamageHandler;
 }

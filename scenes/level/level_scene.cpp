@@ -19,8 +19,11 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/light.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/fps/fps.h"
+#include "scenes/combat/combat_templates.h"
+#include "scenes/level/level_guns.h"
 #include "scenes/level/level_hooks.h"
 #include "scenes/level/level_templates.h"
 #include "scenes/level/level_ui.h"
@@ -203,7 +206,9 @@ Player BuildPlayer(Vector3 at) {
 void BuildServices() {
   InstantiateServices();
   GameObject* pools = GameObject::Create("MyPoolManager");
-  pools->AddComponent<MyPoolManager>();
+  // This copy gives way to a pool manager that survived an earlier scene; both get the records.
+  SetBulletPoolRecords(*pools->AddComponent<MyPoolManager>());
+  if (MyPoolManager* live = MyPoolManager::Instance()) SetBulletPoolRecords(*live);
   GameObject::Create("Tovo_PoolManager")->AddComponent<Tovo_PoolManager>();
   GameObject* sounds = GameObject::Create("SoundManager");
   auto* sm = sounds->AddComponent<SoundManager>();
@@ -217,7 +222,7 @@ void BuildServices() {
 }  // namespace
 
 void BuildLevelSceneFromMap(const LevelMap& map) {
-  RegisterLevelTemplates();
+  RegisterCombatTemplates();  // the level's templates too, with the ragdoll skeleton
   GameLayer("Enemy", 8);
   BuildServices();
   GameObject* light = GameObject::Create("Directional Light");
@@ -256,6 +261,8 @@ void BuildLevelSceneFromMap(const LevelMap& map) {
   ui->LookSensitivityControl = player.look;
   ui->PlayerTouchSmooth = player.touch;
   BuildLevelUI(*ui, player.input);
+  BuildPlayerGuns(player.go->transform()->Find("camera"), *player.pickUps,
+                  ui->zoomBtn ? ui->zoomBtn->gameObject() : nullptr);
   WireLevelHooks(player.damage);
 }
 

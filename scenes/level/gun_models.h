@@ -1,0 +1,11 @@
+#pragma once
+// The twelve guns' looks, made of a few boxes and cylinders each: shown in
+// the offer slots and, smaller, as the first-person view model.
+#include <string>
+
+#include "game/state/weapons.h"
+#include "platform/engine/core/engine.h"
+
+// A model of `gun` named `name` below `parent`, about 0.6 m long along +z
+// (the muzzle end). Null for Weapons::Null.
+bb::GameObject* BuildGunModel(Weapons gun, const std::string& name, bb::Transform* parent);
