@@ -1,0 +1,71 @@
+#include "scenes/enemies/enemy_clips.h"
+
+using namespace bb;
+
+namespace {
+AnimationClipPtr Clip(const char* name, float length, bool loop, const char* event = nullptr, float at = 0) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = name;
+  c->length = length;
+  c->loop = loop;
+  if (event) c->events.push_back({at, event, {}});
+  return c;
+}
+
+// From any state on a trigger; re-raising the trigger while there does not restart it.
+void OnTrigger(AnimatorController& c, const char* trigger, const char* state) {
+  c.AddTransition("", state, trigger);
+  c.transitions.back().canTransitionToSelf = false;
+}
+}  // namespace
+
+AnimatorControllerPtr WalkingSkeletonController() {
+  static AnimatorControllerPtr shared = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "WalkingSkeleton";
+    for (const char* t : {"IsRun", "IsAttack", "IsIdle", "IsGetHit", "IsWalk"})
+      c->AddParameter(t, AnimatorControllerParameterType::Trigger);
+    c->AddState("Idle", Clip("Skeleton_Idle", 2, true));
+    c->AddState("Walk", Clip("Skeleton_Walk", 1, true));
+    c->AddState("Run", Clip("Skeleton_Run", 0.7f, true));
+    // The blow lands mid-swing; the AI shooter next to the animator makes the hit.
+    c->AddState("Attack", Clip("Skeleton_Attack", 1.2f, false, "Fire", 0.5f));
+    c->AddState("GetHit", Clip("Skeleton_GetHit", 0.4f, false));
+    c->defaultState = "Idle";
+    OnTrigger(*c, "IsIdle", "Idle");
+    OnTrigger(*c, "IsWalk", "Walk");
+    OnTrigger(*c, "IsRun", "Run");
+    OnTrigger(*c, "IsAttack", "Attack");
+    OnTrigger(*c, "IsGetHit", "GetHit");
+    c->AddExitTransition("Attack", "Idle");
+    c->AddExitTransition("GetHit", "Idle");
+    return c;
+  }();
+  return shared;
+}
+
+AnimatorControllerPtr SpiderController() {
+  static AnimatorControllerPtr shared = [] {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "Spider";
+    for (const char* t : {"Idle", "Walk", "IsDie", "IsHit", "Attack"})
+      c->AddParameter(t, AnimatorControllerParameterType::Trigger);
+    c->AddParameter("RandomAttack", AnimatorControllerParameterType::Float);
+    c->AddParameter("RandomHit", AnimatorControllerParameterType::Float);
+    c->AddState("Idle", Clip("Spider_Idle", 2, true));
+    c->AddState("Walk", Clip("Spider_Walk", 0.8f, true));
+    c->AddState("Attack", Clip("Spider_Attack", 1, false, "Fire", 0.4f));
+    c->AddState("Hit", Clip("Spider_Hit", 0.4f, false));
+    c->AddState("Die", Clip("Spider_Die", 1.5f, false));
+    c->defaultState = "Idle";
+    OnTrigger(*c, "Idle", "Idle");
+    OnTrigger(*c, "Walk", "Walk");
+    OnTrigger(*c, "Attack", "Attack");
+    OnTrigger(*c, "IsHit", "Hit");
+    OnTrigger(*c, "IsDie", "Die");
+    c->AddExitTransition("Attack", "Idle");
+    c->AddExitTransition("Hit", "Idle");
+    return c;
+  }();
+  return shared;
+}

@@ -1,0 +1,132 @@
+#include <set>
+
+#include "enemy_fixture.h"
+#include "game/combat/enemy.h"
+#include "game/combat/muzzle_flash_blink.h"
+#include "game/combat/spider_ai.h"
+#include "game/combat/tovo_ai_shooter.h"
+#include "game/combat/tovo_skeleton_control.h"
+#include "scenes/enemies/enemy_templates.h"
+
+using namespace bb;
+using SState = SpiderAI::CurrentState;
+
+namespace enemy_test {
+namespace {
+
+class SpiderTest : public EnemyFixture {
+ protected:
+  void SetUp() override {
+    EnemyFixture::SetUp();
+    RegisterEnemyTemplates();
+  }
+  GameObject* MakeSpider() {
+    GameObject* go = Instantiate(Templates::Find(kSpiderTemplate), Vector3::zero(), Quaternion::identity());
+    go->GetComponent<NavMeshAgent>()->speed = 0;  // distances stay as the test set them
+    return go;
+  }
+  static SpiderAI* Ai(GameObject* go) { return go->GetComponent<SpiderAI>(); }
+  static int ActiveBodies(GameObject* go) {
+    int n = 0;
+    for (auto& b : Ai(go)->SpiderTypes) n += b->activeSelf();
+    return n;
+  }
+};
+
+TEST_F(SpiderTest, EachEnableShowsExactlyOneBodyDrawnAgain) {
+  GameObject* s = MakeSpider();
+  std::set<std::string> seen;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(ActiveBodies(s), 1);
+    for (auto& b : Ai(s)->SpiderTypes)
+      if (b->activeSelf()) {
+        seen.insert(b->name);
+        EXPECT_EQ(Ai(s)->myAnimator.get(), b->GetComponent<Animator>());
+      }
+    s->SetActive(false);
+    s->SetActive(true);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(SpiderTest, DetectionRangeIsStrictAt35Metres) {
+  for (float d : {35.0f, 34.9f}) {
+    SCOPED_TRACE(d);
+    MyData::hasFindPlayer = false;
+    GameObject* s = MakeSpider();
+    Place(s, {0, 0, -10});
+    PlayerAt(s, {0, 0, d});
+    ui->OnEnemyStartMove.Raise();
+    tw.StepSeconds(1.2f);
+    EXPECT_EQ(Ai(s)->hasFindPlayer, d < 35);
+    EXPECT_EQ(Ai(s)->myCurrentState == SState::Guard, d >= 35);
+    DestroyImmediate(s);
+  }
+}
+
+TEST_F(SpiderTest, AttacksOnceEveryThreeSecondsInRange) {
+  GameObject* s = MakeSpider();
+  Place(s, {0, 0, 0});
+  PlayerAt(s, {0, 0, 2.8f});
+  ui->OnEnemyStartMove.Raise();
+  ASSERT_TRUE(tw.StepUntil([&] { return Ai(s)->myCurrentState == SState::Attack; }, 2));
+  tw.StepSeconds(7.5f);  // attacks at 0, 3.0x and 6.0x s; each clip fires 0.4 s in
+  GameObject* flash = s->GetComponent<Tovo_AIShooter>()->m_MuzzleFlash.get();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->name, "spiderTemplate(Clone)MuzzleFlash");
+  EXPECT_EQ(flash->GetComponent<MuzzleFlashBlink>()->shots, 3);
+}
+
+TEST_F(SpiderTest, AKillLeavesTheLevelCountAlone) {
+  GameObject* s = MakeSpider();
+  ui->OnEnemyStartMove.Raise();
+  s->GetComponent<Tovo_DamageHandler>()->Damage(1000);
+  EXPECT_EQ(ui->currentLevelEnemyCount, 10);
+  EXPECT_EQ(Ai(s)->myCurrentState, SState::Die);
+  EXPECT_FALSE(Ai(s)->IsRunning("DoAIAction"));
+  EXPECT_TRUE(s->GetComponent<BoxCollider>()->enabled());
+  tw.StepSeconds(1.6f);
+  EXPECT_FALSE(s->GetComponent<BoxCollider>()->enabled());
+}
+
+TEST_F(SpiderTest, HitWhileGuardingTraces) {
+  GameObject* s = MakeSpider();
+  PlayerAt(s, {0, 0, -20});
+  ui->OnEnemyStartMove.Raise();
+  s->GetComponent<Tovo_DamageHandler>()->Damage(20);
+  EXPECT_EQ(Ai(s)->myCurrentState, SState::Trace);
+  EXPECT_FALSE(MyData::hasFindPlayer);
+  EXPECT_FALSE(Ai(s)->IsRunning("CheckFindPlayer"));
+}
+
+TEST_F(SpiderTest, BridgeCarriesTwoSpiders) {
+  EXPECT_EQ(PlaceLevelSpiders("MazeWall"), 0);
+  EXPECT_EQ(PlaceLevelSpiders("Bridge"), 2);
+  EXPECT_EQ(FindObjectsOfType<SpiderAI>().size(), 2u);
+}
+
+TEST_F(SpiderTest, WalkingSkeletonWearsADrawnVariantAndItsBlowHurtsThePlayer) {
+  auto* pdh = player->AddComponent<PlayerDamageHandler>();
+  player->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, Vector3(0, 0.9f, 0));
+  float before = pdh->currentHealth;
+
+  GameObject* s = SpawnWalkingSkeleton(Vector3::zero(), Quaternion::identity());
+  EXPECT_NE(MyData::CurrentSkeletonType, MyData::SkeletonType::Skeleton_None);
+  auto* rig = s->GetComponentInChildren<Tovo_SkeletonControl>();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_NE(rig->Dagger->activeSelf(), rig->Spear->activeSelf());
+  EXPECT_EQ(rig->Dagger->layer, 0) << "weapons keep their layer";
+
+  auto* ai = s->GetComponent<Enemy>();
+  ai->walkSpeed = ai->runSpeed = 0;
+  Place(s, {0, 0, 0});
+  PlayerAt(s, {0, 0, 2});
+  s->GetComponent<Tovo_DamageHandler>()->Damage(20);  // wakes it into Trace
+  ui->OnEnemyStartMove.Raise();
+  s->GetComponent<Tovo_DamageHandler>()->Damage(20);
+  ASSERT_TRUE(tw.StepUntil([&] { return pdh->currentHealth < before; }, 4));
+  EXPECT_EQ(ai->myCurrentState, Enemy::CurrentState::Attack);
+}
+
+}  // namespace
+}  // namespace enemy_test
