@@ -7,6 +7,7 @@
 #include "game/home/language_manager.h"
 #include "game/publisher/nuvo.h"
 #include "platform/engine/io/settings.h"
+#include "scenes/promo/promo_templates.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
@@ -66,6 +67,7 @@ void BuildServices(GameObject& root) {
   auto* ads = root.AddComponent<Ads>();
   root.AddComponent<MyMediationAds>();
   nuvo->ads = ads;
+  AddSelfPromotion(root);
   // Texts are English until this wakes; it picks the device language once per run.
   nuvo->languageManager = root.AddComponent<LanguageManager>();
 

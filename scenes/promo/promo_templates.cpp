@@ -1,0 +1,128 @@
+#include "scenes/promo/promo_templates.h"
+
+#include <string>
+
+#include "game/ads/my_ads.h"
+#include "game/ads/my_ga_config.h"
+#include "game/ads/my_icon_ad.h"
+#include "game/ads/my_video_ad.h"
+#include "game/publisher/nuvo.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/io/settings.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/video_player.h"
+
+using namespace bb;
+
+namespace {
+
+GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->sizeDelta = size;
+  rt->anchoredPosition = position;
+  return go;
+}
+
+Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, int fontSize) {
+  auto* text = Widget(name, parent, size, position)->AddComponent<Text>();
+  text->fontSize = fontSize;
+  return text;
+}
+
+Button* MakeButton(const std::string& name, Transform* parent, Vector2 size, Vector2 position, Color color) {
+  GameObject* go = Widget(name, parent, size, position);
+  auto* image = go->AddComponent<Image>();
+  image->color = color;
+  auto* button = go->AddComponent<Button>();
+  button->targetGraphic = image;
+  return button;
+}
+
+// The icon sits at the top left of the screen; the button pops in while the cycle runs.
+void BuildIcon(GameObject& root) {
+  auto* rt = root.AddComponent<RectTransform>();
+  rt->sizeDelta = {140, 170};
+  rt->anchoredPosition = {-540, 220};
+  auto* icon = root.AddComponent<MyIconAD>();
+  Button* button = MakeButton("myIconADBtn", root.transform(), {120, 120}, {0, 15}, Color{1, 1, 1, 1});
+  icon->myIconADBtn = button;
+  icon->myIconADImage = button->gameObject()->GetComponent<Image>();
+  icon->myIconADName = Label("myIconADName", button->transform(), {140, 30}, {0, -75}, 18);
+  button->gameObject()->SetActive(false);
+}
+
+struct Layout {
+  const char* prefix;
+  Vector2 panelSize;
+  Vector2 videoSize;
+  Vector2 videoPosition;
+  Vector2 namePosition;
+  Vector2 titlePosition;
+  Vector2 closePosition;
+};
+
+// One layout's panel: the ad button (the whole card) holds the video; the panel is its parent.
+void BuildLayout(MyVideoAD& ad, Transform* parent, const Layout& l) {
+  const std::string p = l.prefix;
+  GameObject* panel = GameObject::Create(p, parent);
+  panel->AddComponent<RectTransform>()->Stretch();
+  panel->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
+  Button* card = MakeButton(p + "Btn", panel->transform(), l.panelSize, {}, Color{0.12f, 0.12f, 0.14f, 1});
+  GameObject* videoGo = Widget(p + "VideoPlayer", card->transform(), l.videoSize, l.videoPosition);
+  videoGo->AddComponent<Image>()->raycastTarget = false;  // the decoded frames are drawn here
+  auto* player = videoGo->AddComponent<VideoPlayer>();
+  player->isLooping = true;
+  player->playOnAwake = true;
+  videoGo->AddComponent<AudioSource>();
+  Text* name = Label(p + "NameText", card->transform(), {l.panelSize.x - 40, 40}, l.namePosition, 26);
+  Text* title = Label(p + "TitleText", card->transform(), {l.panelSize.x - 40, 36}, l.titlePosition, 20);
+  Button* close = MakeButton("Close" + p + "Btn", panel->transform(), {56, 56}, l.closePosition, Color{0.8f, 0.2f, 0.2f, 1});
+  Label("x", close->transform(), {56, 56}, {}, 28)->text = "X";
+  panel->SetActive(false);
+  if (p == "HPAD") {
+    ad.HPADBtn = card;
+    ad.HPADVideoPlayer = player;
+    ad.HPADNameText = name;
+    ad.HPADTitleText = title;
+    ad.CloseHPADBtn = close;
+  } else {
+    ad.SPADBtn = card;
+    ad.SPADVideoPlayer = player;
+    ad.SPADNameText = name;
+    ad.SPADTitleText = title;
+    ad.CloseSPADBtn = close;
+  }
+}
+
+void BuildVideo(GameObject& root) {
+  root.AddComponent<RectTransform>()->Stretch();
+  auto* ad = root.AddComponent<MyVideoAD>();
+  // HPAD: a landscape video with the texts below; SPAD: a portrait video with the texts beside it.
+  BuildLayout(*ad, root.transform(), {"HPAD", {760, 560}, {720, 405}, {0, 60}, {0, -190}, {0, -235}, {400, 300}});
+  BuildLayout(*ad, root.transform(), {"SPAD", {640, 600}, {300, 533}, {-150, 0}, {160, 60}, {160, 10}, {340, 320}});
+}
+
+}  // namespace
+
+void RegisterPromoTemplates() {
+  if (!Templates::Find(kMyIconADTemplateName)) Templates::Register(kMyIconADTemplateName, BuildIcon);
+  if (!Templates::Find(kMyVideoADTemplateName)) Templates::Register(kMyVideoADTemplateName, BuildVideo);
+}
+
+GameObject* InstantiatePromo(const char* templateName, Transform* parent) {
+  RegisterPromoTemplates();
+  GameObject* go = Instantiate(Templates::Find(templateName), parent);
+  if (go) go->name = templateName;
+  return go;
+}
+
+void AddSelfPromotion(GameObject& servicesRoot) {
+  auto* my = servicesRoot.AddComponent<MyAds>();
+  // The newest released version, compared by the home screen with the installed one.
+  my->version = Settings::Get().version;
+  servicesRoot.AddComponent<MyGAConfig>();
+  if (auto* nuvo = servicesRoot.GetComponent<Nuvo>()) nuvo->myAds = my;
+}
