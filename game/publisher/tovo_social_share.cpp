@@ -61,8 +61,10 @@ void Tovo_SocialShare::ShareScreenshotAndText() {
   Gameplay::isPaused = false;
   ShareRequest request;
   request.text = shareText;
-  if (screenshotTexture && ImageCodec::WritePng(*screenshotTexture, ScreenshotFile())) request.filePath = ScreenshotFile();
-  ShareSheet::Share(request);
+  if (screenshotTexture && ImageCodec::WritePng(*screenshotTexture, ScreenshotFile()))
+    ShareSheet::ShareWithFile(request, ScreenshotFile());
+  else
+    ShareSheet::Share(request);
   ShowBannerAgain();
 }
 

@@ -8,6 +8,7 @@ namespace bb::ShareSheet {
 namespace {
 std::optional<ShareRequest> gLast;
 std::string gClipboard;
+std::string gFile;
 }  // namespace
 
 void Share(const ShareRequest& request) {
@@ -19,11 +20,20 @@ void Share(const ShareRequest& request) {
              (copied ? " copied to the clipboard" : " kept (no clipboard without a window)"));
 }
 
+void ShareWithFile(const ShareRequest& request, const std::string& filePath) {
+  gFile = filePath;
+  Share(request);
+  Debug::Log("Share: attached " + filePath);
+}
+
+const std::string& lastFilePath() { return gFile; }
+
 const std::optional<ShareRequest>& lastRequest() { return gLast; }
 const std::string& clipboardText() { return gClipboard; }
 void Reset() {
   gLast.reset();
   gClipboard.clear();
+  gFile.clear();
 }
 
 }  // namespace bb::ShareSheet

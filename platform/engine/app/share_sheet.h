@@ -10,11 +10,13 @@ struct ShareRequest {
   std::string text;
   std::string subject;
   std::string url;
-  std::string filePath;  // a picture to attach (empty: none)
 };
 
 namespace ShareSheet {
 void Share(const ShareRequest& request);
+// The same with a picture attached (the file of the last such share stays readable).
+void ShareWithFile(const ShareRequest& request, const std::string& filePath);
+const std::string& lastFilePath();
 const std::optional<ShareRequest>& lastRequest();
 // What the share put on the clipboard (also kept when there is no window clipboard).
 const std::string& clipboardText();

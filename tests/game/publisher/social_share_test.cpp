@@ -100,7 +100,7 @@ TEST_F(SocialShareTest, WatermarksAreInTheCapturedFrameOnlyAndTheGamePauses) {
   EXPECT_EQ(png->channels, 3) << "no alpha channel";
   ASSERT_TRUE(ShareSheet::lastRequest());
   EXPECT_EQ(ShareSheet::lastRequest()->text, share->shareText);
-  EXPECT_EQ(ShareSheet::lastRequest()->filePath, share->ScreenshotFile());
+  EXPECT_EQ(ShareSheet::lastFilePath(), share->ScreenshotFile());
 }
 
 TEST_F(SocialShareTest, HeadlessCaptureIsABlankScreenSizedPictureAndReplacesTheFile) {
@@ -127,7 +127,7 @@ TEST_F(SocialShareTest, ShareWithoutACaptureWritesNothingAndStillUnpauses) {
   EXPECT_FALSE(Gameplay::isPaused);
   EXPECT_FALSE(std::filesystem::exists(share->ScreenshotFile()));
   ASSERT_TRUE(ShareSheet::lastRequest());
-  EXPECT_TRUE(ShareSheet::lastRequest()->filePath.empty());
+  EXPECT_TRUE(ShareSheet::lastFilePath().empty());
 }
 
 TEST_F(SocialShareTest, TheBannerComesBackOnlyIfItWasUpBeforeTheCapture) {
