@@ -18,6 +18,16 @@ Tween MoveTween(Ref<RectTransform> rt, Vector3 from, Vector3 to, float time) {
       .SetTarget(rt->gameObject());
 }
 
+// One leg of the swing, then the next with the ends exchanged: every leg has the
+// whole ease (a yoyo loop would play the way back with the ease reversed).
+void PingPongLeg(Ref<RectTransform> rt, Vector3 from, Vector3 to, float time, bool linear) {
+  if (!rt) return;
+  Tween t = MoveTween(rt, from, to, time).OnComplete([rt, from, to, time, linear] {
+    PingPongLeg(rt, to, from, time, linear);
+  });
+  if (linear) t.SetEase(Ease::Linear);
+}
+
 }  // namespace
 
 RectTransform* LumeTweenPosition::myTransform() {
@@ -64,11 +74,8 @@ void LumeTweenPosition::Run(Vector3 from, Vector3 to, float time) {
         if (ref) MoveTween(ref, to, from, time);
       });
       break;
-    case Style::PingPong: {
-      // Swings between the two ends, starting at from; Yoyo loops have no gap at the turns.
-      Tween t = MoveTween(ref, from, to, time).SetLoops(-1, LoopType::Yoyo);
-      if (linear) t.SetEase(Ease::Linear);
+    case Style::PingPong:
+      PingPongLeg(ref, from, to, time, linear);
       break;
-    }
   }
 }

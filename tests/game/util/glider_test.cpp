@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
 #include "game/util/lume_tween_alpha.h"
 #include "game/util/lume_tween_position.h"
 #include "game/util/lume_tween_rotation.h"
@@ -216,3 +221,182 @@ TEST_F(GliderTest, PositionOnceStartsAtFromWithLinearEase) {
 }
 
 }  // namespace
+
+// Every member in every style, played forward for four legs of one second.
+// A and B are the member's start and end values, C the value the widget has
+// before the play; each leg names where it starts and ends (equal: holds).
+namespace styles {
+
+struct Leg {
+  char from, to;
+};
+
+struct Subject {
+  Glider* glider = nullptr;
+  std::function<float()> read;
+};
+
+struct Member {
+  const char* name;
+  float a, b, c;  // start, end and current value
+  bool completesOnce;  // whether a Once play calls OnComplete
+  Subject (*make)(TestWorld&, float a, float b, float c);
+};
+
+template <class T>
+T* Widget(TestWorld& tw, bool image, bool text) {
+  GameObject* go = tw.Make("widget");
+  go->AddComponent<RectTransform>();
+  if (image) go->AddComponent<Image>();
+  if (text) go->AddComponent<Text>();
+  T* t = go->AddComponent<T>();
+  t->IsStartRun = false;
+  return t;
+}
+
+Subject MakeAlpha(TestWorld& tw, float a, float b, float c) {
+  auto* t = Widget<LumeTweenAlpha>(tw, true, false);
+  t->StartAlpha = a;
+  t->EndAlpha = b;
+  t->durtion = 1;
+  t->sprite()->color.a = c;
+  return {t, [t] { return t->GetAlpha(); }};
+}
+
+Subject MakeTextAlpha(TestWorld& tw, float a, float b, float c) {
+  auto* t = Widget<LumeTweenTextAlpha>(tw, false, true);
+  t->StartAlpha = a;
+  t->EndAlpha = b;
+  t->durtion = 1;
+  t->text()->color.a = c;
+  return {t, [t] { return t->GetAlpha(); }};
+}
+
+Subject MakePosition(TestWorld& tw, float a, float b, float c) {
+  auto* t = Widget<LumeTweenPosition>(tw, false, false);
+  t->fromPos = {a, 10, 0};
+  t->toPos = {b, 10, 0};
+  t->myTransform()->anchoredPosition = {c, 10};
+  return {t, [t] { return t->myTransform()->anchoredPosition.x; }};
+}
+
+Subject MakeScale(TestWorld& tw, float a, float b, float c) {
+  auto* t = Widget<LumeTweenScale>(tw, false, false);
+  t->Form = Vector3::one() * a;
+  t->To = Vector3::one() * b;
+  t->transform()->SetLocalScale(Vector3::one() * c);
+  return {t, [t] { return t->Scale().x; }};
+}
+
+// The turn about z, unwrapped frame by frame so that a steady spin keeps counting up.
+Subject MakeRotation(TestWorld& tw, float, float b, float) {
+  auto* t = Widget<LumeTweenRotation>(tw, false, false);
+  t->rotationValue = {0, 0, b};
+  auto last = std::make_shared<float>(0);
+  return {t, [t, last] {
+            float z = t->transform()->localEulerAngles().z;
+            float d = std::remainder(z - *last, 360.0f);
+            *last += d;
+            return *last;
+          }};
+}
+
+struct Row {
+  const char* member;
+  Glider::Style style;
+  char initial;  // the value right after PlayForward
+  std::vector<Leg> legs;
+};
+
+const Member kMembers[] = {
+    {"alpha", 0.2f, 0.8f, 0.5f, true, MakeAlpha},
+    {"textAlpha", 0.2f, 0.8f, 0.5f, true, MakeTextAlpha},
+    {"position", 20, 80, 50, false, MakePosition},
+    {"scale", 1, 2, 1.5f, true, MakeScale},
+    {"rotation", 0, 90, 0, false, MakeRotation},
+};
+
+using S = Glider::Style;
+// Rotation values: A = 0, B = 90 (one turn), and for the spin 'D' = 180, 'E' = 270, 'F' = 360.
+const Row kRows[] = {
+    {"alpha", S::Once, 'A', {{'A', 'B'}, {'B', 'B'}, {'B', 'B'}, {'B', 'B'}}},
+    {"alpha", S::Loop, 'A', {{'A', 'B'}, {'A', 'B'}, {'A', 'B'}, {'A', 'B'}}},
+    {"alpha", S::Repeatedly, 'A', {{'A', 'B'}, {'B', 'A'}, {'A', 'A'}, {'A', 'A'}}},
+    {"alpha", S::PingPong, 'C', {{'C', 'B'}, {'B', 'A'}, {'A', 'B'}, {'B', 'A'}}},
+    {"textAlpha", S::Once, 'A', {{'A', 'B'}, {'B', 'B'}, {'B', 'B'}, {'B', 'B'}}},
+    {"textAlpha", S::Loop, 'A', {{'A', 'B'}, {'A', 'B'}, {'A', 'B'}, {'A', 'B'}}},
+    {"textAlpha", S::Repeatedly, 'A', {{'A', 'B'}, {'B', 'A'}, {'A', 'A'}, {'A', 'A'}}},
+    {"textAlpha", S::PingPong, 'C', {{'C', 'B'}, {'B', 'A'}, {'A', 'B'}, {'B', 'A'}}},
+    {"position", S::Once, 'A', {{'A', 'B'}, {'B', 'B'}, {'B', 'B'}, {'B', 'B'}}},
+    {"position", S::Loop, 'A', {{'A', 'B'}, {'A', 'B'}, {'A', 'B'}, {'A', 'B'}}},
+    {"position", S::Repeatedly, 'A', {{'A', 'B'}, {'B', 'A'}, {'A', 'A'}, {'A', 'A'}}},
+    // Not placed at once, but the first leg still runs from the start value.
+    {"position", S::PingPong, 'C', {{'A', 'B'}, {'B', 'A'}, {'A', 'B'}, {'B', 'A'}}},
+    {"scale", S::Once, 'A', {{'A', 'B'}, {'B', 'B'}, {'B', 'B'}, {'B', 'B'}}},
+    {"scale", S::Loop, 'A', {{'A', 'B'}, {'A', 'B'}, {'A', 'B'}, {'A', 'B'}}},
+    {"scale", S::Repeatedly, 'A', {{'A', 'B'}, {'B', 'A'}, {'A', 'A'}, {'A', 'A'}}},
+    {"scale", S::PingPong, 'C', {{'C', 'B'}, {'B', 'A'}, {'A', 'B'}, {'B', 'A'}}},
+    {"rotation", S::Once, 'A', {{'A', 'B'}, {'B', 'B'}, {'B', 'B'}, {'B', 'B'}}},
+    {"rotation", S::Loop, 'A', {{'A', 'B'}, {'B', 'D'}, {'D', 'E'}, {'E', 'F'}}},
+    {"rotation", S::Repeatedly, 'A', {{'A', 'B'}, {'B', 'B'}, {'B', 'B'}, {'B', 'B'}}},
+    {"rotation", S::PingPong, 'A', {{'A', 'B'}, {'B', 'A'}, {'A', 'B'}, {'B', 'A'}}},
+};
+
+float ValueOf(const Member& m, char v) {
+  switch (v) {
+    case 'A': return m.a;
+    case 'B': return m.b;
+    case 'C': return m.c;
+    case 'D': return 2 * m.b;
+    case 'E': return 3 * m.b;
+    default: return 4 * m.b;
+  }
+}
+
+}  // namespace styles
+
+TEST(GliderStylesTest, EveryMemberPlaysEveryStyleLegByLeg) {
+  using namespace styles;
+  constexpr int kLeg = 64;  // frames of one second
+  for (const Row& row : kRows) {
+    const Member& m = *std::find_if(std::begin(kMembers), std::end(kMembers),
+                                    [&](const Member& x) { return std::string(x.name) == row.member; });
+    SCOPED_TRACE(std::string(row.member) + " style " + std::to_string(static_cast<int>(row.style)));
+    TestWorld tw;
+    Subject s;
+    {
+      BuildScope scope;
+      s = m.make(tw, m.a, m.b, m.c);
+      s.glider->style = row.style;
+    }
+    int completes = 0;
+    s.glider->OnComplete = [&] { ++completes; };
+    const float tol = 0.05f * std::abs(m.b - m.a);
+    s.glider->PlayForward();
+    EXPECT_NEAR(s.read(), ValueOf(m, row.initial), 1e-4f) << "at once";
+    int frame = 0;
+    for (size_t k = 0; k < row.legs.size(); ++k) {
+      const float from = ValueOf(m, row.legs[k].from), to = ValueOf(m, row.legs[k].to);
+      float mid = 0, end = 0;
+      for (; frame < static_cast<int>(k) * kLeg + kLeg - 2; ++frame) {
+        tw.StepFrames(1);
+        float v = s.read();  // every frame, so the rotation unwraps
+        if (frame == static_cast<int>(k) * kLeg + kLeg / 2 - 1) mid = v;
+        end = v;
+      }
+      if (from == to) {
+        EXPECT_NEAR(mid, from, tol) << "leg " << k << " holds";
+      } else {
+        float f = (mid - from) / (to - from);
+        EXPECT_GT(f, 0.1f) << "leg " << k << " under way at its middle";
+        EXPECT_LT(f, 0.97f) << "leg " << k << " under way at its middle";
+      }
+      EXPECT_NEAR(end, to, tol) << "leg " << k << " ends";
+      for (; frame < static_cast<int>(k + 1) * kLeg; ++frame) {
+        tw.StepFrames(1);
+        s.read();
+      }
+    }
+    EXPECT_EQ(completes, row.style == S::Once && m.completesOnce ? 1 : 0);
+  }
+}
