@@ -1,7 +1,9 @@
 #include "game/home/tovo_home_ui.h"
 
 #include "game/ads/ads.h"
-#include "game/home/home_self_promo.h"
+#include "game/ads/my_ads.h"
+#include "game/ads/my_icon_ad.h"
+#include "game/ads/my_video_ad.h"
 #include "game/publisher/nuvo.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
@@ -28,6 +30,27 @@ void SetActive(Component* c, bool active) {
 }
 void Listen(Button* b, std::function<void()> fn) {
   if (b) b->onClick.AddListener(std::move(fn));
+}
+void ShowVideo(const Ref<MyVideoAD>& video) {
+  if (video) video->ShowMyVideoAD();
+}
+void HideVideo(const Ref<MyVideoAD>& video) {
+  if (video) video->HideMyVideoAD();
+}
+void ShowIcon(const Ref<MyIconAD>& icon) {
+  if (icon) icon->ShowMyIconAD();
+}
+void HideIcon(const Ref<MyIconAD>& icon) {
+  if (icon) icon->HideMyIconAD();
+}
+// The first home screen of a run shows no self-promotion; it also clears the flag.
+// Without the self-promotion component there is nothing to show either.
+bool TakeFirstLogin() {
+  MyAds* my = MyAds::Current();
+  if (!my) return true;
+  bool first = my->isFirstLogin;
+  my->isFirstLogin = false;
+  return first;
 }
 }  // namespace
 
@@ -75,13 +98,13 @@ void Tovo_HomeUI::BtnListen() {
   Listen(settingBtn.get(), [this] {
     SoundManager::PlayBtnSound();
     SetActive(settingUI.get(), true);
-    HomeSelfPromo::HideVideo(myVideoAD);
+    HideVideo(myVideoAD);
   });
   Listen(settingCloseBtn.get(), [this] {
     SoundManager::PlayBtnSound();
     SetActive(settingUI.get(), false);
-    HomeSelfPromo::ShowIcon(myIconAD);
-    HomeSelfPromo::ShowVideo(myVideoAD);
+    ShowIcon(myIconAD);
+    ShowVideo(myVideoAD);
   });
 }
 
@@ -92,9 +115,9 @@ void Tovo_HomeUI::Start() {
   bool rateShare = Nuvo::ShowRateShare();
   SetActive(shareBtn.get(), rateShare);
   SetActive(homeRateBtn.get(), rateShare);
-  if (!HomeSelfPromo::TakeFirstLogin()) {
-    HomeSelfPromo::ShowVideo(myVideoAD);
-    HomeSelfPromo::ShowIcon(myIconAD);
+  if (!TakeFirstLogin()) {
+    ShowVideo(myVideoAD);
+    ShowIcon(myIconAD);
   }
   Invoke("UpdateShowReleaseTips", [this] { UpdateShowReleaseTips(); }, 2);
   SoundManager::PlaySound(homeBGSound, SoundManager::soundVolume, 1.5f);
@@ -109,16 +132,17 @@ void Tovo_HomeUI::Update() {
 void Tovo_HomeUI::PlayButtonSound() { SoundManager::PlaySound(buttonSound, SoundManager::soundVolume); }
 
 void Tovo_HomeUI::UpdateShowReleaseTips() {
-  std::string published = HomeSelfPromo::Version();
+  MyAds* my = MyAds::Current();
+  std::string published = my ? my->version : std::string();
   SetActive(updateBtn.get(), !published.empty() && Application::version() != published);
 }
 
 void Tovo_HomeUI::OnClickHomeUIPlayBtn() {
-  HomeSelfPromo::HideVideo(myVideoAD);
+  HideVideo(myVideoAD);
   PlayButtonSound();
   SetActive(playBtnTips.get(), false);
   SetActive(playBtn.get(), false);
-  HomeSelfPromo::HideIcon(myIconAD);
+  HideIcon(myIconAD);
   if (Door)
     if (auto* platform = Door->GetComponent<MovingPlatform>()) platform->TryAutoStart();
   StartCoroutine(ShowMapUI(), "ShowMapUI");

@@ -1,10 +1,14 @@
 #include "game/home/language_setting.h"
+#include "game/ads/my_icon_ad.h"
+#include "game/ads/my_video_ad.h"
 #include "game/home/tovo_home_ui.h"
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "scenes/home/home_motion.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/home/home_widgets.h"
+#include "scenes/promo/promo_templates.h"
 
 using namespace bb;
 using namespace home_widgets;
@@ -28,6 +32,7 @@ MapWidgets MakeMap(const std::string& prefix, Transform* parent, const std::stri
   Label("mapName", b, nameKey, 26, {280, 50}, {0, 90});
   for (int i = 0; i < 3; ++i) {
     m.stars[i] = Star(prefix + "Star" + std::to_string(i + 1), b, {-60.0f + 60.0f * i, -80}, kStarEmptySprite);
+    home_motion::TwinkleStar(m.stars[i]->gameObject());
     if (locked) m.stars[i]->gameObject()->SetActive(false);
   }
   if (locked) {
@@ -169,6 +174,7 @@ Tovo_HomeUI* BuildHomeCanvas() {
   ui->playBtn = play;
   GameObject* tips = Label("playBtnTips", play->transform(), "Home.PlayTips", 26, {360, 50}, {0, 80})->gameObject();
   ui->playBtnTips = tips;
+  home_motion::PulseHint(tips);
 
   Button* noAds = MakeButton("noAdsBtn", r, "Home.NoAds", {200, 70}, {-520, 300});
   ui->noAdsBtn = noAds;
@@ -180,10 +186,15 @@ Tovo_HomeUI* BuildHomeCanvas() {
   update->gameObject()->SetActive(false);
   ui->updateBtn = update;
 
+  // Self-promotion: the icon under the no-ads button, the video panel over the main screen.
+  if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, r)) ui->myIconAD = icon->GetComponent<MyIconAD>();
+  if (GameObject* video = InstantiatePromo(kMyVideoADTemplateName, r)) ui->myVideoAD = video->GetComponent<MyVideoAD>();
+
   BuildMapPanel(*ui, r);
   GameObject* loading = Panel("loadingUI", r);
   loading->GetComponent<Image>()->color = Color{0.05f, 0.05f, 0.08f, 1};
   Label("label", loading->transform(), "Home.Loading", 40, {600, 80});
+  home_motion::LoadingSpinner(loading->transform(), {0, -110});
   ui->loadingUI = loading;
   BuildNoAdsPanel(*ui, r);
   BuildSettings(*ui, r);

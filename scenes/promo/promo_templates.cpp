@@ -122,7 +122,7 @@ GameObject* InstantiatePromo(const char* templateName, Transform* parent) {
 void AddSelfPromotion(GameObject& servicesRoot) {
   auto* my = servicesRoot.AddComponent<MyAds>();
   // The newest released version, compared by the home screen with the installed one.
-  my->version = Settings::Get().version;
+  my->version = Settings::Get().publishedVersion;
   servicesRoot.AddComponent<MyGAConfig>();
   if (auto* nuvo = servicesRoot.GetComponent<Nuvo>()) nuvo->myAds = my;
 }

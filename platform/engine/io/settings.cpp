@@ -89,6 +89,7 @@ const std::vector<Field>& Fields() {
         Number("antiAddiction.verdictSeconds", &Settings::antiAddictionVerdictSeconds),
         Text("applicationIdentifier", &Settings::applicationIdentifier),
         Text("version", &Settings::version),
+        Text("publishedVersion", &Settings::publishedVersion),
         Text("languageOverride", &Settings::languageOverride),
         Text("dataFolder", &Settings::dataFolder),
         Text("cacheFolder", &Settings::cacheFolder),

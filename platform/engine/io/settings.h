@@ -53,6 +53,8 @@ struct Settings {
   // Application.
   std::string applicationIdentifier = "com.boneblast.game";
   std::string version = "1.0.0";
+  // The newest released version, set per build; the home screen offers an update when it differs. Empty: unknown.
+  std::string publishedVersion;
   std::string languageOverride;  // a language name ("German") or a locale ("de_DE"); empty: the system's
   std::string dataFolder;        // empty: the XDG data folder
   std::string cacheFolder;       // empty: the XDG cache folder (or <dataFolder>/cache)

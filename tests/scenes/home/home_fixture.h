@@ -10,7 +10,9 @@
 #include "game/ads/ads.h"
 #include "game/ads/pell_ads.h"
 #include "game/ads/pell_events.h"
-#include "game/home/home_self_promo.h"
+#include "game/ads/my_ads.h"
+#include "game/ads/my_icon_ad.h"
+#include "game/ads/my_video_ad.h"
 #include "game/home/tovo_home_ui.h"
 #include "game/publisher/nuvo.h"
 #include "game/state/game_data.h"
@@ -44,7 +46,6 @@ class HomeSceneTest : public ::testing::Test {
     PellSDK::PellEvents::ResetForNewRun();
     PellSDK::PellAds::ResetForNewRun();
     ResetStoresToProcessStart();
-    HomeSelfPromo::ResetForNewRun();
     bb::ShareSheet::Reset();
     bb::Application::ResetQuit();
     bb::Application::SetUrlLauncher([this](const std::string& url) {

@@ -1,6 +1,12 @@
 // The home screen's dialogs and buttons: exit, no-ads, settings, share, rate,
 // update and the self-promotion ads.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/app/input.h"
+#include "platform/engine/io/image.h"
+#include "platform/engine/io/test_http_server.h"
 #include "tests/scenes/home/home_fixture.h"
 
 using namespace bb;
@@ -23,20 +29,93 @@ TEST_F(HomeSceneTest, BackShowsTheExitDialogAndNoRestoresTheTimeScale) {
   EXPECT_TRUE(Application::isQuitRequested());
 }
 
-TEST_F(HomeSceneTest, TheFirstHomeScreenOfARunShowsNoSelfPromotionTheNextOneDoes) {
+// A downloaded icon and video in the self-promotion lists, served from a loopback server.
+class HomeSelfPromotionTest : public HomeSceneTest {
+ protected:
+  void SetUp() override {
+    HomeSceneTest::SetUp();
+    bb::Settings::Get().dataFolder = dir_.string();
+    ASSERT_TRUE(server.Start());
+    bb::Texture icon(2, 2, 4);
+    std::fill(icon.pixels.begin(), icon.pixels.end(), uint8_t{200});
+    auto png = bb::ImageCodec::EncodePng(icon);
+    bb::TestHttpServer::Route route;
+    route.body.assign(png.begin(), png.end());
+    route.contentType = "image/png";
+    server.Serve("/icon.png", route);
+    server.ServeText("/video.mp4", "not really a video");
+    server.ServeText("/IconADConfig.txt", "header\nOther\tGP\t" + server.Url("/icon.png") +
+                                              "\thttps://store.example.com/other\tcom.other\t10\tnote\n");
+    server.ServeText("/VideoADConfig.txt", "header\nOther\tGP\t1\tA title\t" + server.Url("/video.mp4") +
+                                               "\thttps://store.example.com/other\tcom.other\t10\tnote\n");
+  }
+  void TearDown() override {
+    server.Stop();
+    HomeSceneTest::TearDown();
+  }
+  // Switches both kinds on and downloads the lists and their files.
+  void Download() {
+    MyAds* my = MyAds::Current();
+    ASSERT_TRUE(my);
+    my->showIconAD = my->showVideoAD = true;
+    my->iconADConfigURL = server.Url("/IconADConfig.txt");
+    my->videoADConfigURL = server.Url("/VideoADConfig.txt");
+    my->DownloadIconADConfigTxt();
+    my->DownloadVideoADConfigTxt();
+    // The requests run on the HTTP worker: wait in wall time, a frame at a time.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(my->HasIconAD() && my->HasDownloadedVideoADsIDList.size() == 1)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "the lists or files were not downloaded";
+      tw.StepFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  static bool IconShown() { return Active("myIconADBtn"); }
+  static bool VideoShown() { return Active("HPAD"); }
+
+  bb::TestHttpServer server;
+};
+
+TEST_F(HomeSelfPromotionTest, TheFirstHomeScreenOfARunShowsNoSelfPromotionTheNextOneDoes) {
   LoadHome();
-  tw.StepFrames(2);
-  EXPECT_TRUE(HomeSelfPromo::StandIn::shown.empty());
+  Download();
+  tw.StepSeconds(1);
+  EXPECT_FALSE(IconShown());
+  EXPECT_FALSE(VideoShown());
+  EXPECT_FALSE(MyAds::Current()->isFirstLogin);
+
   LoadHome();
-  tw.StepFrames(2);
-  EXPECT_EQ(HomeSelfPromo::StandIn::shown, (std::vector<std::string>{"video", "icon"}));
-  // Settings hide the video; closing them brings back the icon, then the video.
+  tw.StepSeconds(0.6f);
+  EXPECT_TRUE(IconShown());
+  EXPECT_TRUE(VideoShown());
+  EXPECT_EQ(Named("HPADTitleText")->GetComponent<Text>()->text, "A title");
+  // Settings hide the video; closing them brings back the icon and the video.
   ASSERT_EQ(Click("settingBtn"), "");
   EXPECT_TRUE(Active("settingUI"));
-  EXPECT_EQ(HomeSelfPromo::StandIn::shown, (std::vector<std::string>{"icon"}));
+  EXPECT_FALSE(VideoShown());
   ASSERT_EQ(Click("settingCloseBtn"), "");
+  tw.StepSeconds(0.6f);
   EXPECT_FALSE(Active("settingUI"));
-  EXPECT_EQ(HomeSelfPromo::StandIn::shown, (std::vector<std::string>{"icon", "video"}));
+  EXPECT_TRUE(IconShown());
+  EXPECT_TRUE(VideoShown());
+  // A tap on the icon opens the promoted game's page.
+  ASSERT_EQ(Click("myIconADBtn"), "");
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example.com/other"});
+  EXPECT_FALSE(IconShown());
+}
+
+TEST_F(HomeSelfPromotionTest, PlayEndsTheIconCycle) {
+  LoadHome();
+  Download();
+  LoadHome();
+  tw.StepSeconds(0.6f);
+  ASSERT_TRUE(IconShown());
+  ASSERT_EQ(Click("CloseHPADBtn"), "");
+  EXPECT_FALSE(VideoShown());
+  OpenMapPanel();
+  EXPECT_FALSE(IconShown());
+  tw.StepSeconds(5);
+  EXPECT_FALSE(IconShown()) << "the icon cycle stopped";
 }
 
 TEST_F(HomeSceneTest, NoAdsPanelShowsThePeriodAndTheCountdownText) {
@@ -120,7 +199,7 @@ TEST_F(HomeSceneTest, NoVideoReadyShowsTheTipForOneAndAHalfSeconds) {
 }
 
 TEST_F(HomeSceneTest, ShareRateAndUpdateUseTheStoreAddress) {
-  HomeSelfPromo::StandIn::version = "9.9.9";
+  Settings::Get().publishedVersion = "9.9.9";
   LoadHome();
   tw.StepFrames(2);
   ASSERT_TRUE(Active("shareBtn")) << "the default channel shows rate and share";
@@ -141,7 +220,7 @@ TEST_F(HomeSceneTest, UpdateButtonStaysHiddenForTheSameOrAnEmptyVersion) {
   for (std::string published : {std::string(), Application::version()}) {
     SCOPED_TRACE(published);
     LoadHome();
-    HomeSelfPromo::StandIn::version = published;
+    MyAds::Current()->version = published;
     tw.StepSeconds(2.5f);
     EXPECT_FALSE(Active("updateBtn"));
   }
