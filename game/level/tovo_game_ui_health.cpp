@@ -14,6 +14,7 @@ void Show(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
 bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
+constexpr double kAddHealthStep = 0.05;
 
 void ScaleText(const Ref<Text>& text, float scale) {
   if (text) DOScale(text->transform(), scale, 0.5f);
@@ -54,8 +55,12 @@ Routine Tovo_GameUI::AddHealth(int n) {
   Show(lowHealthUI, false);
   int i = 0;
   bool scaledBack = false;
+  // Points fall due on a fixed 0.05 s schedule: waiting 0.05 s after each frame-aligned wake-up would
+  // round every step up to whole frames and stretch the top-up.
+  double due = Time::timeD;
   while (i < n && myPlayerEvent && myPlayerEvent->Health() < 100) {
-    co_await WaitForSeconds{0.05f};
+    due += kAddHealthStep;
+    if (Time::timeD < due) co_await WaitForSeconds{static_cast<float>(due - Time::timeD)};
     if (!myPlayerEvent) break;
     myPlayerEvent->SetHealth(myPlayerEvent->Health() + 1);
     ++i;

@@ -170,8 +170,9 @@ void World::WakeObjects(const std::vector<GameObject*>& objs) {
   ScratchList<Ref<GameObject>> scratch;
   std::vector<Ref<GameObject>>& refs = *scratch;
   refs.assign(objs.begin(), objs.end());
+  // AwakeObject skips awoken components, so a component added while its object was inactive wakes now.
   for (auto& r : refs)
-    if (r && r->activeInHierarchy_ && !r->awoken_) AwakeObject(r.get());
+    if (r && r->activeInHierarchy_) AwakeObject(r.get());
   for (auto& r : refs) {
     if (!r || !r->activeInHierarchy_ || r->destroyPending_) continue;
     for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());

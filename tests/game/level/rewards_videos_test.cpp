@@ -10,7 +10,7 @@ namespace {
 void WaitForReward(TestWorld& tw) { tw.StepSeconds(0.8f + 1.1f); }
 }  // namespace
 
-TEST_F(PanelsTest, FullHealthFromFortyTakesSixtyStepsOfAFiftiethOfASecond) {
+TEST_F(PanelsTest, FullHealthFromFortyTakesSixtyStepsOfATwentiethOfASecond) {
   LoadPanels("MazeWall");
   damage->SetHealth(40);
   ui->OnShowAddHealthUI();

@@ -90,6 +90,17 @@ TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationOnly) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"x.Start", "x.Update"}));
 }
 
+TEST_F(Lifecycle, ComponentAddedWhileInactiveWakesAtTheNextActivation) {
+  auto* go = tw.Make("gun");
+  go->SetActive(false);
+  go->AddComponent<Probe>("late");
+  EXPECT_TRUE(Take().empty());
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+  go->SetActive(false);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"late.OnDisable"}));
+}
+
 TEST_F(Lifecycle, DeactivatingParentDisablesSubtreeButKeepsOwnFlags) {
   auto* p = tw.Make("p");
   auto* c = tw.Make("c", p->transform());
