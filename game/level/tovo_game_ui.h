@@ -30,6 +30,7 @@ class TouchInput;
 class Camera;
 }  // namespace bb
 class Tovo_PlayerInventory;
+class MyIconAD;
 
 class Tovo_GameUI : public bb::Component {
  public:
@@ -83,7 +84,7 @@ class Tovo_GameUI : public bb::Component {
   bb::Ref<bb::Button> winShareBtn;
   bb::Ref<bb::GameObject> gameOverUI;
   bb::Ref<bb::Button> gameOverShareBtn;
-  bb::Ref<bb::GameObject> myIconAD;  // the self-promotion icon, when the scene has one
+  bb::Ref<MyIconAD> myIconAD;  // the self-promotion icon, when the scene has one
   // Panels and controls around the level.
   bb::Ref<bb::GameObject> addAmmoPanel;
   bb::Ref<bb::Button> closeAddAmmoPanelBtn;

@@ -1,3 +1,4 @@
+#include "game/ads/my_icon_ad.h"
 #include "game/level/level_ads.h"
 #include "game/level/level_table.h"
 #include "game/level/look_sensitivity.h"
@@ -110,7 +111,7 @@ Routine Tovo_GameUI::ShowGameOverUI() {
   Show(gameOverUI, true);
   if (currentLevelCount > 2) LevelAds::ShowVideoAd();
   LevelAds::ShowBannerAd();
-  Show(myIconAD, true);
+  if (myIconAD) myIconAD->ShowMyIconAD();
 }
 
 void Tovo_GameUI::OnClickCloseAddAmmoPanelBtn() {

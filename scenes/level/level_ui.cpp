@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ads/my_icon_ad.h"
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 #include "platform/fps/touch_area.h"
 #include "scenes/level/offer_ui.h"
 #include "scenes/level/panels_ui.h"
+#include "scenes/promo/promo_templates.h"
 
 using namespace bb;
 
@@ -135,6 +137,8 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   MakeText("title", over->transform(), "Game over", {0, 200}, 40);
   ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Share", {-130, -150});
   ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
+  // The self-promotion icon pops in over the game-over panel.
+  if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, over->transform())) ui.myIconAD = icon->GetComponent<MyIconAD>();
 
   GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
   ui.addAmmoPanel = ammo;
