@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     std::cerr << "boneblast: " << error << '\n';
     return 2;
   }
+  ConfigureTestAds(world);
   if (!world.SwitchSceneNow(first)) {
     std::cerr << "boneblast: the scene " << first << " could not be built\n";
     return 1;

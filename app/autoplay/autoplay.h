@@ -3,6 +3,7 @@
 // interface's buttons, plus two QA shortcuts (turning to a target and the
 // teleport). It prints one line per level and a summary at the end.
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/engine/core/engine.h"
@@ -46,6 +47,7 @@ class Autoplay {
   double nextClick_ = 0;
   bb::Ref<bb::GameObject> lastClicked_;
   double lastClickAt_ = -10;
+  std::set<std::string> offerTaken_;  // offer slots pressed while the offer is up
   // Hunting.
   bb::Ref<bb::GameObject> target_;
   double sinceSight_ = 0;

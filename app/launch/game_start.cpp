@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
+#include "platform/sdk/mediation/test_ad_network.h"
 #include "scenes/all_scenes.h"
 
 void DefineGameLayers() {
@@ -28,6 +31,21 @@ std::string ChooseFirstScene(const std::string& map, std::string& error) {
   if (!names.empty()) return names.front();
   error = "no scene is registered";
   return "";
+}
+
+bool ConfigureTestAds(bb::World& world) {
+  const bb::Settings& s = bb::Settings::Get();
+  auto entry = [](const bb::TestAdBehaviour& b) {
+    return nlohmann::json{{"fill", b.fill}, {"reward", b.reward}, {"seconds", b.seconds}};
+  };
+  nlohmann::json profile = {{"banner", entry(s.testBanner)},
+                            {"interstitial", entry(s.testInterstitial)},
+                            {"rewarded", entry(s.testRewarded)},
+                            {"video", entry(s.testVideo)}};
+  // The same names the drive mode's "ads" command uses.
+  std::map<std::string, std::string> aliases = {
+      {"rewarded", s.rewardedId}, {"interstitial", s.interstitialId}, {"video", s.videoId}, {"banner", s.bannerId}};
+  return world.Service<bb::mediation::TestAdNetwork>().Configure(profile, aliases);
 }
 
 bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& error) {

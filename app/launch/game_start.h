@@ -13,6 +13,14 @@ void DefineGameLayers();
 // when there is none.
 std::string ChooseFirstScene(const std::string& map, std::string& error);
 
+namespace bb {
+class World;
+}
+
+// The settings' test-ad behaviour (testAds.*) handed to the world's test ad
+// network, addressed to the game's placement ids. False when it was refused.
+bool ConfigureTestAds(bb::World& world);
+
 // Everything before the first frame except the world and its first scene.
 // False with `error` set when the run cannot start (an unknown map).
 bool PrepareGame(const CommandLine& options, std::string& firstScene, std::string& error);

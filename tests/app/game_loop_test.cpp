@@ -1,0 +1,124 @@
+// The real game started the way the executable starts it: settings file, data
+// folder, seed, first scene; then the bot plays from the home screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/launch/game_start.h"
+#include "app/launch/run_loop.h"
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/io/settings.h"
+#include "platform/sdk/mediation/test_ad_network.h"
+
+using namespace bb;
+
+namespace {
+
+class GameLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("bb_app_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    SaveGame::Close();
+    PlayerPrefs::Close();
+    Settings::Reset();
+    Time::timeScale = 1;
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Starts the game with these settings (the time server refused at once: no outside traffic).
+  std::string Start(const std::string& extraSettings, uint64_t seed) {
+    std::string file = (dir_ / "settings.json").string();
+    std::ofstream(file) << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US")"
+                        << extraSettings << "}";
+    CommandLine o;
+    o.play = o.headless = true;
+    o.settingsFile = file;
+    o.dataDir = (dir_ / "data").string();
+    o.seed = seed;
+    std::string first, error;
+    EXPECT_TRUE(PrepareGame(o, first, error)) << error;
+    ConfigureTestAds(tw.world());
+    EXPECT_TRUE(tw.LoadScene(first));
+    return first;
+  }
+
+  TestWorld tw{kFixedDelta};
+  std::filesystem::path dir_;
+};
+
+TEST_F(GameLoopTest, TestAdSettingsReachTheNetworkAtStartUp) {
+  Start(R"(,"testAds":{"rewarded":{"fill":false},"video":{"seconds":2.5,"reward":false}})", 1);
+  const Settings& s = Settings::Get();
+  auto* net = mediation::CurrentTestAdNetwork();
+  ASSERT_NE(net, nullptr);
+  const mediation::TestAdProfile& p = net->profile();
+  struct Case {
+    std::string id;
+    bool fill, reward;
+    float seconds;
+  } cases[] = {
+      {s.rewardedId, false, true, 1.0f},
+      {s.videoId, true, false, 2.5f},
+      {s.interstitialId, true, true, 1.0f},
+      {s.bannerId, true, true, 1.0f},
+  };
+  for (const Case& c : cases) {
+    const mediation::PlacementBehaviour* b = p.Find(c.id);
+    ASSERT_NE(b, nullptr) << c.id;
+    EXPECT_EQ(b->fill, c.fill) << c.id;
+    EXPECT_EQ(b->reward, c.reward) << c.id;
+    EXPECT_FLOAT_EQ(b->seconds, c.seconds) << c.id;
+  }
+  // The game's own loads then meet an empty rewarded placement.
+  tw.StepSeconds(3);
+  EXPECT_FALSE(net->IsReady(mediation::AdFormat::Rewarded, s.rewardedId));
+  EXPECT_TRUE(net->IsReady(mediation::AdFormat::Interstitial, s.interstitialId));
+}
+
+TEST_F(GameLoopTest, ABrokenSettingsFileStartsOnTheHomeScreenWithDefaults) {
+  std::string file = (dir_ / "broken.json").string();
+  std::ofstream(file) << "{\"channel\": ";
+  CommandLine o;
+  o.play = o.headless = true;
+  o.settingsFile = file;
+  o.dataDir = (dir_ / "data").string();
+  std::string first, error;
+  ASSERT_TRUE(PrepareGame(o, first, error));
+  EXPECT_EQ(first, "Home");
+  EXPECT_EQ(Settings::Get().channel, "TapTap");
+  EXPECT_TRUE(tw.Logged("settings: could not use " + file + ", playing with the defaults"));
+}
+
+// Home, consent, play, map, the offer, three levels and back home after the end,
+// through buttons and held inputs only; the progress is in the stores on disk.
+TEST_F(GameLoopTest, AutoplayGoesFromHomeThroughThreeLevelsAndBackHome) {
+  ASSERT_EQ(Start("", 7), "Home");
+  std::ostringstream out;
+  int frames = 0;
+  const int kLimit = 60 * 60 * 15;  // fifteen minutes of play at most
+  RunAutoplay(out, [&] {
+    if (++frames > kLimit) return false;
+    tw.world().Step(kFixedDelta);
+    return true;
+  });
+  std::string lines = out.str();
+  ASSERT_LE(frames, kLimit) << lines;
+  for (int level = 1; level <= 3; ++level)
+    EXPECT_NE(lines.find("MazeWall level " + std::to_string(level) + " passed: "), std::string::npos) << lines;
+  EXPECT_NE(lines.find("autoplay: "), std::string::npos);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Home") << "the bot ends back home";
+  EXPECT_GE(PlayerPrefs::GetInt("part1Map1Star", 0), 1) << "level 3 of map 1 earns its first star";
+  EXPECT_EQ(PlayerPrefs::GetInt("passedLevel", 0), 11);
+  EXPECT_EQ(PlayerPrefs::GetInt("showPrivacy", 0), 1) << "the consent was answered";
+}
+
+}  // namespace
