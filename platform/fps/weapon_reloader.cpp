@@ -1,5 +1,6 @@
 #include "platform/fps/weapon_reloader.h"
 
+#include "platform/engine/anim/animator.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_handler.h"
@@ -20,8 +21,19 @@ bool WeaponReloader::TryStartReload() {
   reloading_ = true;
   if (auto* h = weapon->handler()) h->BlockAttack(h->reloadAttackSleepDuration);
   FpsPlaySound(reloadSound);
+  PlayReloadState();
   StartCoroutine(Reload(ReloadLength()), "Reload");
   return true;
+}
+
+void WeaponReloader::PlayReloadState() {
+  auto* animator = GetComponent<Animator>();
+  if (!animator || !animator->runtimeAnimatorController) return;
+  for (const AnimatorState& s : animator->runtimeAnimatorController->states)
+    if (s.name == reloadState) {
+      animator->Play(reloadState);
+      return;
+    }
 }
 
 Routine WeaponReloader::Reload(float seconds) {

@@ -16,6 +16,7 @@
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/render/mesh_renderer.h"
 #include "scenes/enemies/enemy_clips.h"
 
 using namespace bb;
@@ -34,6 +35,27 @@ GameObject* Child(GameObject& parent, const char* name, Vector3 local, const cha
   return go;
 }
 
+// A visible piece: a primitive on its own child, scaled there so colliders and
+// the parts' own scale stay untouched.
+GameObject* Look(GameObject& parent, const char* name, PrimitiveType shape, Vector3 local, Vector3 size, Color color) {
+  GameObject* go = Child(parent, name, local);
+  go->transform()->SetLocalScale(size);
+  go->AddComponent<MeshRenderer>(shape, color);
+  return go;
+}
+
+// An equipment part: the object the rig shows or hides, with its look.
+GameObject* Part(GameObject& model, const char* name, Vector3 local, PrimitiveType shape, Vector3 size, Color color) {
+  GameObject* part = Child(model, name, local, "Weapon");
+  Look(*part, "mesh", shape, {}, size, color)->tag = "Weapon";
+  return part;
+}
+
+const Color kBone{0.9f, 0.88f, 0.8f, 1};
+const Color kIron{0.6f, 0.62f, 0.66f, 1};
+const Color kWood{0.5f, 0.33f, 0.16f, 1};
+const Color kBronze{0.72f, 0.5f, 0.2f, 1};
+
 // An enemy's blow: one short ray from where it appears, hurting only the player.
 void BuildEnemyShot(GameObject& root) {
   auto* hit = root.AddComponent<EnemyMeleeBullet>();
@@ -50,6 +72,7 @@ void BuildMuzzleFlash(GameObject& root) {
 }
 
 void BuildShell(GameObject& root) {
+  Look(root, "mesh", PrimitiveType::Cylinder, {}, {0.012f, 0.025f, 0.012f}, Color{0.85f, 0.65f, 0.2f, 1});
   root.AddComponent<BoxCollider>(Vector3(0.02f, 0.02f, 0.05f));
   root.AddComponent<Rigidbody>()->SetMass(0.01f);
 }
@@ -75,12 +98,22 @@ void BuildWalkingSkeleton(GameObject& root) {
   GameObject* model = Child(root, "model", {});
   model->AddComponent<Animator>(WalkingSkeletonController());
   auto* rig = model->AddComponent<Tovo_SkeletonControl>();
-  rig->Dagger = Child(*model, "Dagger", {0.3f, 1.0f, 0.2f}, "Weapon");
-  rig->Spear = Child(*model, "Spear", {0.3f, 1.0f, 0.3f}, "Weapon");
-  rig->WoodenShield = Child(*model, "WoodenShield", {-0.3f, 1.1f, 0.2f}, "Weapon");
-  rig->BronzeShield = Child(*model, "BronzeShield", {-0.3f, 1.1f, 0.2f}, "Weapon");
-  rig->Helmet = Child(*model, "Helmet", {0, 1.7f, 0}, "Weapon");
+  Look(*model, "ribs", PrimitiveType::Capsule, {0, 1.15f, 0}, {0.4f, 0.35f, 0.25f}, kBone);
+  Look(*model, "pelvis", PrimitiveType::Box, {0, 0.85f, 0}, {0.35f, 0.15f, 0.2f}, kBone);
+  for (float x : {-0.12f, 0.12f}) Look(*model, "leg", PrimitiveType::Capsule, {x, 0.4f, 0}, {0.1f, 0.4f, 0.1f}, kBone);
+  for (float x : {-0.3f, 0.3f}) Look(*model, "arm", PrimitiveType::Capsule, {x, 1.1f, 0}, {0.08f, 0.32f, 0.08f}, kBone);
+  rig->Dagger = Part(*model, "Dagger", {0.3f, 0.85f, 0.2f}, PrimitiveType::Box, {0.04f, 0.04f, 0.35f}, kIron);
+  rig->Spear = Part(*model, "Spear", {0.3f, 1.0f, 0.3f}, PrimitiveType::Cylinder, {0.04f, 1.0f, 0.04f}, kWood);
+  rig->WoodenShield = Part(*model, "WoodenShield", {-0.35f, 1.05f, 0.2f}, PrimitiveType::Cylinder,
+                           {0.5f, 0.04f, 0.5f}, kWood);
+  rig->BronzeShield = Part(*model, "BronzeShield", {-0.35f, 1.05f, 0.2f}, PrimitiveType::Cylinder,
+                           {0.55f, 0.05f, 0.55f}, kBronze);
+  rig->Helmet = Part(*model, "Helmet", {0, 1.68f, 0}, PrimitiveType::Sphere, {0.3f, 0.2f, 0.32f}, kBronze);
+  // The shields face forward: the discs stand upright.
+  rig->WoodenShield->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+  rig->BronzeShield->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
   GameObject* head = Child(*model, "head", {0, 1.6f, 0});
+  Look(*head, "skull", PrimitiveType::Sphere, {}, {0.26f, 0.28f, 0.28f}, kBone);
   // The attack clip's "Fire" reaches the shooter on the animator's object.
   auto* blow = model->AddComponent<Tovo_AIShooter>();
   blow->ProjectileTemplate = Templates::Find(kEnemyShotTemplate);
@@ -108,8 +141,26 @@ void BuildSpider(GameObject& root) {
   shooter->FireSound = AudioSynth::Shot();
 
   auto* ai = root.AddComponent<SpiderAI>();
-  for (const char* body : {"spiderBodyA", "spiderBodyB", "spiderBodyC"}) {
-    GameObject* b = Child(root, body, {});
+  // Three bodies: a brown hunter, a green one with a long abdomen, a black one with a red back.
+  struct Body {
+    const char* name;
+    Color shell, legs;
+    float abdomen;
+  };
+  const Body bodies[] = {{"spiderBodyA", {0.42f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.12f, 1}, 0.7f},
+                         {"spiderBodyB", {0.3f, 0.45f, 0.2f, 1}, {0.2f, 0.3f, 0.12f, 1}, 0.9f},
+                         {"spiderBodyC", {0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}, 0.8f}};
+  for (const Body& kind : bodies) {
+    GameObject* b = Child(root, kind.name, {});
+    Look(*b, "abdomen", PrimitiveType::Sphere, {0, 0.4f, -0.35f}, Vector3(0.7f, 0.5f, 1) * kind.abdomen, kind.shell);
+    Look(*b, "thorax", PrimitiveType::Sphere, {0, 0.35f, 0.25f}, {0.45f, 0.3f, 0.45f}, kind.shell);
+    for (int i = 0; i < 8; ++i) {
+      const float side = i < 4 ? -1.0f : 1.0f;
+      const float z = 0.45f - 0.25f * static_cast<float>(i % 4);
+      GameObject* leg =
+          Look(*b, "leg", PrimitiveType::Box, {side * 0.45f, 0.25f, z}, {0.6f, 0.05f, 0.05f}, kind.legs);
+      leg->transform()->SetLocalRotation(Quaternion::Euler(0, 0, side * -25));
+    }
     b->AddComponent<Animator>(SpiderController());
     b->AddComponent<Tovo_SpiderFire>()->myTovo_AIShooter = shooter;
     ai->SpiderTypes.emplace_back(b);

@@ -8,15 +8,19 @@
 #include "game/combat/tovo_fire_aim.h"
 #include "game/combat/tovo_set_reload_time.h"
 #include "game/combat/tovo_sniper_gun.h"
+#include "game/combat/tovo_weapon_sound.h"
 #include "game/level/pick_up_gun_table.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/util/my_pool_manager.h"
 #include "platform/engine/anim/animation_clip.h"
+#include "platform/engine/anim/animator.h"
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_reloader.h"
 #include "platform/fps/weapon_shooter.h"
 #include "scenes/combat/combat_templates.h"
+#include "scenes/combat/gun_clips.h"
+#include "scenes/enemies/enemy_templates.h"
 #include "scenes/level/gun_models.h"
 
 using namespace bb;
@@ -78,12 +82,12 @@ void BuildPlayerGuns(Transform* camera, Tovo_PlayerInventory& pickUps, GameObjec
     shooter->projectileCount = feel->projectiles;
     shooter->fireSound = kShotSound;
     shooter->dryFireSound = kDryFireSound;
+    shooter->shellTemplate = Templates::Find(kShellTemplate);
     auto* reloader = gun->AddComponent<WeaponReloader>();
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = std::string(g.name) + "_reload";
-    clip->length = feel->reloadSeconds;
-    reloader->reloadAnimation = clip;
-    reloader->reloadSound = kReloadSound;
+    // The draw and reload clips make the handling noises through their events.
+    auto* animator = gun->AddComponent<Animator>(GunController(g.weapon, feel->reloadSeconds));
+    reloader->reloadAnimation = GunReloadClip(*animator->runtimeAnimatorController);
+    SetWeaponSoundClips(*gun->AddComponent<Tovo_WeaponSound>());
     gun->AddComponent<Tovo_SetReloadTime>();
     gun->AddComponent<Tovo_FireAim>()->fireLayerMask = aimMask;
     if (g.weapon == Weapons::M95) gun->AddComponent<Tovo_SniperGun>()->ZoomButton = zoomButton;

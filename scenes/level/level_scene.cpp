@@ -23,8 +23,10 @@
 #include "platform/engine/ui/camera.h"
 #include "platform/fps/fps.h"
 #include "scenes/combat/combat_templates.h"
+#include "scenes/enemies/enemy_templates.h"
 #include "scenes/level/level_guns.h"
 #include "scenes/level/level_hooks.h"
+#include "scenes/level/level_props.h"
 #include "scenes/level/level_templates.h"
 #include "scenes/level/level_ui.h"
 #include "scenes/services/services_template.h"
@@ -223,6 +225,7 @@ void BuildServices() {
 
 void BuildLevelSceneFromMap(const LevelMap& map) {
   RegisterCombatTemplates();  // the level's templates too, with the ragdoll skeleton
+  RegisterEnemyTemplates();   // spiders, the walking skeleton, flashes and shells
   GameLayer("Enemy", 8);
   BuildServices();
   GameObject* light = GameObject::Create("Directional Light");
@@ -244,6 +247,7 @@ void BuildLevelSceneFromMap(const LevelMap& map) {
     for (int c = 0; c < map.width(); ++c) BuildPoint(map, r, c, points);
   // Created after the points, so it collects them when it wakes.
   points.coverRoot->AddComponent<Tovo_CoverControl>();
+  BuildLevelProps(map, level->transform(), kWallHeight);
   GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
 
   Player player = BuildPlayer(points.hasPlayerStart ? points.firstPlayerStart : Vector3(0, 1, 0));
@@ -274,4 +278,5 @@ void BuildLevelScene(const std::string& sceneName) {
     return;
   }
   BuildLevelSceneFromMap(map);
+  PlaceLevelSpiders(sceneName);
 }
