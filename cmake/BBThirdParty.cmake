@@ -20,6 +20,8 @@ find_package(OpenSSL REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(nlohmann_json 3 CONFIG REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Self-promotion videos; optional: without them videos show a still.
+pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 
 # SDL2 also serves headless builds: the audio backend opens it only on request.
 find_package(SDL2 CONFIG REQUIRED)

@@ -13,6 +13,8 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/video_player.h"
+#include "platform/engine/video/video_decoder.h"
+#include "platform/engine/video/video_surface.h"
 
 using namespace bb;
 
@@ -77,6 +79,7 @@ void BuildLayout(MyVideoAD& ad, Transform* parent, const Layout& l) {
   player->isLooping = true;
   player->playOnAwake = true;
   videoGo->AddComponent<AudioSource>();
+  videoGo->AddComponent<VideoSurface>();  // the pictures on the image, the sound on the source
   Text* name = Label(p + "NameText", card->transform(), {l.panelSize.x - 40, 40}, l.namePosition, 26);
   Text* title = Label(p + "TitleText", card->transform(), {l.panelSize.x - 40, 36}, l.titlePosition, 20);
   Button* close = MakeButton("Close" + p + "Btn", panel->transform(), {56, 56}, l.closePosition, Color{0.8f, 0.2f, 0.2f, 1});
@@ -108,6 +111,8 @@ void BuildVideo(GameObject& root) {
 }  // namespace
 
 void RegisterPromoTemplates() {
+  // Promotion videos run their real length, in the window and headless.
+  InstallVideoDecoding();
   if (!Templates::Find(kMyIconADTemplateName)) Templates::Register(kMyIconADTemplateName, BuildIcon);
   if (!Templates::Find(kMyVideoADTemplateName)) Templates::Register(kMyVideoADTemplateName, BuildVideo);
 }
