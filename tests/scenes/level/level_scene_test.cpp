@@ -1,53 +1,14 @@
 // The three level scenes built from their maps, and one whole level played
-// headless: spawn, kill every skeleton, pass, next level, close the
-// add-ammunition panel, and the saved keys.
-#include <gtest/gtest.h>
-#include <unistd.h>
+// headless: the weapon offer, the skeleton shot dead with the player's gun,
+// pass, next level, close the add-ammunition panel, and the saved keys.
+#include "level_scene_fixture.h"
 
-#include <filesystem>
-
-#include "game/ads/pell_events.h"
-#include "game/combat/provisional_skeleton.h"
 #include "game/combat/tovo_cover.h"
-#include "game/level/tovo_game_ui.h"
-#include "game/state/state_flow.h"
+#include "game/state/game_data.h"
 #include "game/util/my_pool_manager.h"
-#include "platform/engine/core/test_world.h"
-#include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
-#include "platform/engine/ui/graphic.h"
-#include "platform/engine/ui/ui_lookup.h"
 #include "scenes/level/level_map.h"
-#include "scenes/level/level_scenes.h"
 
-using namespace bb;
-
-namespace {
-class LevelSceneTest : public ::testing::Test {
- public:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_level_scene_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    Settings::Reset();
-    PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
-    PlayerPrefs::DeleteAll();
-    PellSDK::PellEvents::ResetForNewRun();
-    ResetStoresToProcessStart();
-    Time::timeScale = 1;
-    RegisterLevelScenes();
-  }
-  void TearDown() override {
-    Time::timeScale = 1;
-    PlayerPrefs::Close();
-    Settings::Reset();
-    std::filesystem::remove_all(dir_);
-  }
-  std::vector<ProvisionalSkeleton*> Skeletons() { return FindObjectsOfType<ProvisionalSkeleton>(); }
-
-  TestWorld tw;
-  std::filesystem::path dir_;
-};
-}  // namespace
+using namespace levelscene;
 
 TEST_F(LevelSceneTest, EachMapHasTheMarkedPointsAndADifferentLayout) {
   std::vector<std::vector<std::string>> layouts;
@@ -74,6 +35,10 @@ TEST_F(LevelSceneTest, EachMapHasTheMarkedPointsAndADifferentLayout) {
     EXPECT_EQ(Tovo_GameUI::Instance->CrateList.size(), 9u);
     // Crate nodes stand half a metre above the floor.
     EXPECT_NEAR(GameObject::FindGameObjectsWithTag("CrateRespawnPoint")[0]->transform()->position().y, 0.5f, 0.01f);
+    // Every scene starts without a gun, its twelve guns put away, the offer still to come.
+    EXPECT_EQ(events()->CurrentWeaponIndex(), 0);
+    EXPECT_EQ(Shown("chooseWeaponUI"), nullptr);
+    EXPECT_NE(UI::FindByName("chooseWeaponUI", true), nullptr);
   }
   EXPECT_NE(layouts[0], layouts[1]);
   EXPECT_NE(layouts[1], layouts[2]);
@@ -94,36 +59,55 @@ TEST_F(LevelSceneTest, MalformedMapIsReportedAndLeavesTheOldOne) {
 
 TEST_F(LevelSceneTest, WholeFirstLevelOfMazeWallPlaysThroughHeadless) {
   ASSERT_TRUE(tw.LoadScene("MazeWall"));
-  tw.StepSeconds(0.5f);
+  tw.StepFrames(1);
   Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
   ASSERT_NE(ui, nullptr);
-  EXPECT_EQ(UI::FindByName("hasAmmoCountText")->GetComponent<Text>()->text, "0/0");
+  EXPECT_EQ(Text("hasAmmoCountText"), "0/0");
+  TakeTwoFreeGuns();
+  EXPECT_EQ(Time::timeScale, 1);
+  ASSERT_NE(Shown("gameUI"), nullptr);
+  ASSERT_GT(events()->CurrentWeaponIndex(), 0);
+  tw.StepSeconds(0.5f);
   EXPECT_EQ(ui->CrateList.size(), 20u);
-  auto skeletons = Skeletons();
+  auto skeletons = LiveSkeletons();
   ASSERT_EQ(skeletons.size(), 1u);
-  EXPECT_TRUE(skeletons[0]->isMoving);
-  // It stands at a cover point.
+  NewEnemy& skeleton = *skeletons[0];
+  // Born at a cover point.
   bool atCover = false;
-  for (auto& node : Tovo_CoverControl::Instance->myTovo_CoverNodes)
-    atCover |= (node->transform()->position() - skeletons[0]->transform()->position()).magnitude() < 0.01f;
+  for (auto& node : Tovo_CoverControl::Instance->myTovo_CoverNodes) {
+    Vector3 d = node->transform()->position() - skeleton.transform()->position();
+    atCover |= Vector3(d.x, 0, d.z).magnitude() < 0.01f;
+  }
   EXPECT_TRUE(atCover);
 
-  // Shoot it down: five hits of 20.
-  for (int i = 0; i < 5; ++i) skeletons[0]->gameObject()->SendMessage("Damage", 20);
-  EXPECT_TRUE(Skeletons().empty());
-  tw.StepSeconds(1.5f);
-  EXPECT_TRUE(UI::FindByName("passLevelUI")->activeSelf());
-  EXPECT_TRUE(UI::FindByName("passLevelInfoUI")->activeSelf());
+  // Shoot it down with the drawn guns' bullets, drawing the other gun when one runs dry.
+  auto dead = [&] {
+    if (events()->CurrentWeaponAmmoCount() == 0) events()->NextWeapon();
+    return LiveSkeletons().empty();
+  };
+  for (int tries = 0; tries < 8 && !dead(); ++tries) {
+    if (!StandInSightOf(skeleton)) {
+      tw.StepSeconds(0.5f);
+      continue;
+    }
+    FireAt(skeleton, dead, 2.0f);
+  }
+  ASSERT_TRUE(LiveSkeletons().empty()) << "health left " << skeleton.currentHealth;
+  EXPECT_EQ(skeleton.currentHealth, 0);
+  EXPECT_EQ(GameData::totalKillEnemyCount, 1);
+
+  ASSERT_TRUE(tw.StepUntil([] { return Shown("passLevelInfoUI") != nullptr; }, 3));
+  EXPECT_NE(Shown("passLevelUI"), nullptr);
   EXPECT_EQ(UI::Click(UI::FindByName("closePassLevelInfoBtn")), "");
   EXPECT_FALSE(UI::FindByName("passLevelUI", true)->activeSelf());
-  EXPECT_TRUE(UI::FindByName("addAmmoPanel")->activeSelf());
+  EXPECT_NE(Shown("addAmmoPanel"), nullptr);
   EXPECT_EQ(Time::timeScale, 0);
   EXPECT_EQ(UI::Click(UI::FindByName("closeAddAmmoPanelBtn")), "");
   EXPECT_EQ(Time::timeScale, 1);
-  EXPECT_TRUE(UI::FindByName("gameUI")->activeSelf());
+  EXPECT_NE(Shown("gameUI"), nullptr);
   tw.StepSeconds(0.6f);
   EXPECT_EQ(ui->currentLevelCount, 2);
-  EXPECT_EQ(Skeletons().size(), 2u);
+  EXPECT_EQ(LiveSkeletons().size(), 2u);
   EXPECT_EQ(ui->CrateList.size(), 20u);
 
   EXPECT_EQ(PlayerPrefs::GetInt("TotalKillSkeletons", -1), 1);
