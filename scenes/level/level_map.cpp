@@ -8,7 +8,7 @@
 #include "platform/engine/io/paths.h"
 
 namespace {
-constexpr std::string_view kCells = "#.cvepr D";
+constexpr std::string_view kCells = "#.cvepr Dm";
 }
 
 bb::Vector3 LevelMap::CellCenter(int row, int col) const {

@@ -1,0 +1,84 @@
+// The props of the level scenes: Bridge's five doors lift open one after
+// another on game time, and every map has a rack of maces held by a mace set.
+#include "level_scene_fixture.h"
+
+#include "game/combat/bridge_level_door_set.h"
+#include "game/combat/tovo_mace_set.h"
+#include "platform/fps/moving_platform.h"
+#include "scenes/level/level_map.h"
+
+using namespace levelscene;
+
+namespace {
+
+float DoorLift(int n, float closedY) {
+  GameObject* door = GameObject::Find("Door" + std::to_string(n));
+  return door ? door->transform()->position().y - closedY : -1;
+}
+
+TEST_F(LevelSceneTest, BridgeDoorsLiftOneAfterAnotherOnGameTime) {
+  ASSERT_TRUE(tw.LoadScene("Bridge"));
+  tw.StepFrames(1);
+  ASSERT_NE(FindObjectOfType<BridgeLevelDoorSet>(), nullptr);
+  const float closedY = GameObject::Find("Door1")->transform()->position().y;
+  for (int n = 1; n <= 5; ++n) {
+    GameObject* door = GameObject::Find("Door" + std::to_string(n));
+    ASSERT_NE(door, nullptr) << n;
+    EXPECT_NE(door->GetComponent<MovingPlatform>(), nullptr);
+    EXPECT_FLOAT_EQ(DoorLift(n, closedY), 0);
+  }
+  // A ray along the floor through the doorway, one metre up.
+  Vector3 gap = GameObject::Find("Door1")->transform()->position();
+  gap.y = 1;
+  EXPECT_TRUE(Physics::Raycast(gap + Vector3(0, 0, 1), Vector3(0, 0, -1), 2)) << "a closed door blocks";
+  // Door n starts 5 n seconds of game time after the scene starts; pauses (the
+  // weapon offer's, then one of our own) hold them.
+  const double t0 = Time::timeD;
+  auto gameSeconds = [&] { return Time::timeD - t0; };
+  if (tw.StepUntil([] { return Time::timeScale == 0; }, 2)) {
+    tw.StepSeconds(8);
+    EXPECT_FLOAT_EQ(DoorLift(1, closedY), 0) << "the offer's pause holds the doors";
+    Time::timeScale = 1;
+  }
+  ASSERT_TRUE(tw.StepUntil([&] { return DoorLift(1, closedY) > 0; }, 7));
+  EXPECT_NEAR(gameSeconds(), 5.0, 0.05);
+  EXPECT_FLOAT_EQ(DoorLift(2, closedY), 0);
+  ASSERT_TRUE(tw.StepUntil([&] { return DoorLift(2, closedY) > 0; }, 7));
+  EXPECT_NEAR(gameSeconds(), 10.0, 0.05);
+  Time::timeScale = 0;
+  tw.StepSeconds(8);
+  EXPECT_FLOAT_EQ(DoorLift(3, closedY), 0);
+  Time::timeScale = 1;
+  ASSERT_TRUE(tw.StepUntil([&] { return DoorLift(3, closedY) > 0; }, 7));
+  EXPECT_NEAR(gameSeconds(), 15.0, 0.05);
+  tw.StepSeconds(20);
+  for (int n = 1; n <= 5; ++n) EXPECT_NEAR(DoorLift(n, closedY), 4, 0.01f) << "door " << n << " fully open";
+  EXPECT_FALSE(Physics::Raycast(gap + Vector3(0, 0, 1), Vector3(0, 0, -1), 2)) << "an open one lets through";
+}
+
+TEST_F(LevelSceneTest, EveryMapHasAMaceRackThatClearsWhenShownAgain) {
+  for (const char* name : {"MazeWall", "Bridge", "Center"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(tw.LoadScene(name));
+    tw.StepFrames(1);
+    GameObject* rack = GameObject::Find("MaceSet1");
+    ASSERT_NE(rack, nullptr);
+    auto* set = rack->GetComponent<Tovo_MaceSet>();
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->Weapons.size(), 3u);
+    for (auto& mace : set->Weapons) EXPECT_TRUE(mace->activeSelf()) << "the first show keeps them";
+    EXPECT_EQ(FindObjectOfType<BridgeLevelDoorSet>() != nullptr, std::string(name) == "Bridge");
+    rack->SetActive(false);
+    rack->SetActive(true);
+    for (auto& mace : set->Weapons) EXPECT_FALSE(mace->activeSelf());
+  }
+}
+
+TEST_F(LevelSceneTest, MapsReadTheMaceCell) {
+  LevelMap map;
+  std::string error;
+  ASSERT_TRUE(ParseLevelMap("#m.D#\n", map, error)) << error;
+  EXPECT_EQ(map.Count('m'), 1);
+}
+
+}  // namespace
