@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,32 @@ std::string ChooseFirstScene(const std::string& map, std::string& error) {
   return "";
 }
 
+bool FindAssets() {
+  namespace fs = std::filesystem;
+  auto hasData = [](const std::string& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(dir) / "Localization.tsv", ec);
+  };
+  const char* env = std::getenv("BB_ASSETS");
+  if (env && *env) {
+    if (hasData(env)) return true;
+    bb::Debug::LogWarning(std::string("assets: no game data in $BB_ASSETS (") + env + ")");
+  }
+  std::vector<std::string> candidates = {"assets"};
+#ifdef BB_SOURCE_ASSETS
+  candidates.push_back(BB_SOURCE_ASSETS);
+#endif
+  for (const std::string& dir : candidates)
+    if (hasData(dir)) {
+      std::error_code ec;
+      fs::path abs = fs::absolute(dir, ec);
+      setenv("BB_ASSETS", (ec ? fs::path(dir) : abs).c_str(), 1);
+      return true;
+    }
+  bb::Debug::LogError("assets: the game data was not found; set BB_ASSETS to the assets folder");
+  return false;
+}
+
 bool ConfigureTestAds(bb::World& world) {
   const bb::Settings& s = bb::Settings::Get();
   auto entry = [](const bb::TestAdBehaviour& b) {
@@ -53,6 +82,7 @@ bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& err
     // A broken settings file is not worth refusing to play: the defaults stay.
     bb::Debug::LogWarning("settings: could not use " + o.settingsFile + ", playing with the defaults");
   if (!o.dataDir.empty()) bb::Paths::SetDataDirOverride(o.dataDir);
+  FindAssets();
   bb::PlayerPrefs::Open(bb::Paths::PersistentDataPath() + "/prefs.sqlite");
   bb::SaveGame::Open(bb::Paths::PersistentDataPath() + "/savegame.sqlite");
   DefineGameLayers();

@@ -21,6 +21,10 @@ class World;
 // network, addressed to the game's placement ids. False when it was refused.
 bool ConfigureTestAds(bb::World& world);
 
+// $BB_ASSETS, else ./assets, else the checkout's assets folder this build came from.
+// Sets $BB_ASSETS to the folder found; false (and a log line) when none has the data.
+bool FindAssets();
+
 // Everything before the first frame except the world and its first scene.
 // False with `error` set when the run cannot start (an unknown map).
 bool PrepareGame(const CommandLine& options, std::string& firstScene, std::string& error);

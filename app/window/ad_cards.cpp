@@ -25,7 +25,8 @@ bool Closable(const bb::mediation::FullScreenAdView& ad) {
 Box CardClose(int w, int) { return {w - 70.0f, 20.0f, w - 20.0f, 70.0f}; }
 
 Box BannerBox(const bb::mediation::BannerView& b, int w, int h) {
-  float bh = static_cast<float>(std::clamp(b.height > 0 ? b.height : 60, 30, h / 4));
+  // A phone's banner is a thin strip: at most a tenth of the window, whatever size was asked.
+  float bh = static_cast<float>(std::clamp(b.height > 0 ? b.height : 60, 30, std::max(30, h / 10)));
   float bw = static_cast<float>(std::min(b.width > 0 ? b.width : w, w));
   float x0 = (w - bw) * 0.5f;
   if (b.position == bb::mediation::BannerPosition::Top) return {x0, 0, x0 + bw, bh};
@@ -53,8 +54,10 @@ void AdCards::Draw(ImDrawList& l, int w, int h) {
   if (!n) return;
   if (auto b = n->VisibleBanner()) {
     Box box = BannerBox(*b, w, h);
-    l.AddRectFilled({box.x0, box.y0}, {box.x1, box.y1}, IM_COL32(250, 220, 90, 255));
-    l.AddText({box.x0 + 12, box.y0 + 8}, IM_COL32(30, 30, 30, 255), ("Test banner  " + b->placementId).c_str());
+    l.AddRectFilled({box.x0, box.y0}, {box.x1, box.y1}, IM_COL32(245, 245, 240, 240));
+    l.AddRect({box.x0, box.y0}, {box.x1, box.y1}, IM_COL32(120, 120, 120, 255));
+    float ty = box.y0 + (box.y1 - box.y0 - ImGui::GetFontSize()) * 0.5f;
+    l.AddText({box.x0 + 12, ty}, IM_COL32(40, 40, 40, 255), ("Test banner  " + b->placementId).c_str());
     Cross(l, BannerClose(box));
   }
   if (auto ad = n->CurrentFullScreenAd()) {

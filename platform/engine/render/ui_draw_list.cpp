@@ -13,6 +13,12 @@
 namespace bb {
 namespace {
 
+bool HasChildGraphic(const GameObject* go) {
+  for (const Transform* child : go->transform()->children())
+    if (child->gameObject()->GetComponentInChildren<Graphic>()) return true;
+  return false;
+}
+
 struct Collector {
   int screenHeight;
   std::unordered_map<const Graphic*, Color> tints;
@@ -52,8 +58,9 @@ struct Collector {
     if (rt) {
       for (const Graphic* g : go->GetComponents<Graphic>())
         if (g->enabled()) Graphic_(g, rt);
-      // A slider built without its own pictures still shows its value.
-      if (const auto* s = go->GetComponent<Slider>(); s && s->enabled() && !go->GetComponentInChildren<Graphic>()) {
+      // A slider built without pictures of its own for fill and handle (a track
+      // image on itself at most) still shows its value.
+      if (const auto* s = go->GetComponent<Slider>(); s && s->enabled() && !HasChildGraphic(go)) {
         UiDrawCmd cmd;
         cmd.kind = UiDrawKind::SliderBar;
         cmd.rect = TopLeft(rt);

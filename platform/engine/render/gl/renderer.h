@@ -27,6 +27,11 @@ struct RendererOptions {
 
 class Renderer {
  public:
+  Renderer() = default;
+  ~Renderer() { Close(); }
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
   // False with `error()` set when no window or GL 3.3 context can be made:
   // the caller then runs headless.
   bool Open(const RendererOptions& options);

@@ -11,7 +11,10 @@ class ScenePass {
  public:
   bool Init();  // needs a current context; false with `error()` set
   void Draw(const FrameData& frame, const CameraView& camera, int width, int height);
-  void Release() { meshes_.Release(); }
+  void Release() {
+    meshes_.Release();
+    shader_.Release();
+  }
   const std::string& error() const { return shader_.error(); }
 
  private:

@@ -23,8 +23,12 @@ GLuint Compile(GLenum kind, const char* src, std::string& error) {
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() {
+// The context may be gone by now (the window closes first): GL calls here would abort.
+ShaderProgram::~ShaderProgram() = default;
+
+void ShaderProgram::Release() {
   if (program_) glDeleteProgram(program_);
+  program_ = 0;
 }
 
 bool ShaderProgram::Build(const char* vs, const char* fs) {

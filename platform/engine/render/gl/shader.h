@@ -13,6 +13,8 @@ class ShaderProgram {
 
   // False with `error()` holding the compiler's or linker's message.
   bool Build(const char* vertexSource, const char* fragmentSource);
+  // Frees the program; must run while its context is current (the destructor only forgets it).
+  void Release();
   void Use() const;
   int Uniform(const char* name) const;
   unsigned id() const { return program_; }

@@ -1,6 +1,11 @@
 #include "platform/engine/render/gl/ui_widgets.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <imgui_internal.h>
 
 #include "platform/engine/render/gl/texture_cache.h"
 
@@ -11,16 +16,56 @@ ImU32 ToImColor(Color c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)));
 }
 
+// One drawn line of a label: [begin, end) of its text.
+struct Line {
+  const char* begin;
+  const char* end;
+};
+
+// Breaks at newlines and wraps at `wrap` pixels (0: no wrapping).
+std::vector<Line> BreakLines(ImFont* font, float size, float wrap, const char* text, const char* end) {
+  std::vector<Line> lines;
+  float scale = size / font->FontSize;
+  const char* s = text;
+  while (true) {
+    const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<size_t>(end - s)));
+    const char* lineEnd = nl ? nl : end;
+    if (s == lineEnd) lines.push_back({s, s});
+    for (const char* p = s; p < lineEnd;) {
+      const char* cut = wrap > 0 ? font->CalcWordWrapPositionA(scale, p, lineEnd, wrap) : lineEnd;
+      if (cut <= p) {  // a glyph wider than the box: take it alone
+        unsigned c = 0;
+        cut = p + std::max(1, ImTextCharFromUtf8(&c, p, lineEnd));
+      }
+      lines.push_back({p, cut});
+      p = cut;
+      while (p < lineEnd && (*p == ' ' || *p == '\t')) ++p;
+    }
+    if (!nl) break;
+    s = nl + 1;
+  }
+  return lines;
+}
+
 void DrawLabel(ImDrawList& dl, const UiDrawCmd& c, ImFont* font) {
   if (!font) font = ImGui::GetFont();
   float size = c.fontPixels > 1 ? c.fontPixels : 1;
-  // Texts wrap inside their rectangle, then sit by their alignment.
-  float wrap = c.rect.width > 0 ? c.rect.width : 0;
-  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, c.text.c_str(), c.text.c_str() + c.text.size());
+  const char* text = c.text.c_str();
+  // Texts wrap inside their rectangle; each line then sits by the alignment, so
+  // a centred caption stays centred when it wraps.
+  std::vector<Line> lines = BreakLines(font, size, c.rect.width > 0 ? c.rect.width : 0, text, text + c.text.size());
   int a = static_cast<int>(c.alignment);
   float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
-  ImVec2 pos(c.rect.x + (c.rect.width - extent.x) * fx, c.rect.y + (c.rect.height - extent.y) * fy);
-  dl.AddText(font, size, pos, ToImColor(c.color), c.text.c_str(), c.text.c_str() + c.text.size(), wrap);
+  float total = size * static_cast<float>(lines.size());
+  float y = c.rect.y + (c.rect.height - total) * fy;
+  ImU32 color = ToImColor(c.color);
+  for (const Line& l : lines) {
+    const char* e = l.end;
+    while (e > l.begin && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\r')) --e;
+    float width = font->CalcTextSizeA(size, FLT_MAX, 0, l.begin, e).x;
+    dl.AddText(font, size, ImVec2(c.rect.x + (c.rect.width - width) * fx, y), color, l.begin, e);
+    y += size;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 
 #include <SDL.h>
@@ -284,4 +286,52 @@ TEST_F(WindowFrame, DrawsTheWidgetTreeOverTheScene) {
   mouse(SDL_MOUSEBUTTONUP, 20, 200);
   renderer_->PollInput(&tw.world());
   EXPECT_EQ(clicks, 1);
+}
+
+// A centred caption that wraps keeps every line centred (not one left-aligned block).
+TEST_F(WindowFrame, WrappedCentredTextCentresEachLine) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  GameObject* canvas = tw.Make("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  GameObject* go = GameObject::Create("tips", canvas->transform());
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 1};
+  rt->pivot = {0, 1};
+  rt->anchoredPosition = {0, -20};
+  rt->sizeDelta = {kW, 80};
+  go->AddComponent<bb::Image>()->color = {0, 0, 0, 1};
+  Text* t = go->AddComponent<Text>();
+  t->text = "Pause Pause Pause Pause\nPause";  // wraps once, then a short last line
+  t->fontSize = 30;
+  t->alignment = TextAnchor::MiddleCenter;
+  tw.StepFrames(1);
+  FrameImage img = RenderOnce(tw.world(), cam);
+
+  // Ink extent of each text row band.
+  struct Band {
+    int minX = kW, maxX = -1, rows = 0;
+  };
+  std::vector<Band> bands;
+  bool inBand = false;
+  for (int y = 20; y < 100; ++y) {
+    int lo = kW, hi = -1;
+    for (int x = 0; x < kW; ++x)
+      if (img.Pixel(x, y).r > 0.6f) lo = std::min(lo, x), hi = std::max(hi, x);
+    if (hi < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) bands.push_back({});
+    inBand = true;
+    bands.back().minX = std::min(bands.back().minX, lo);
+    bands.back().maxX = std::max(bands.back().maxX, hi);
+    ++bands.back().rows;
+  }
+  WritePng(img, ::testing::TempDir() + "render_gl_wrap.png");
+  ASSERT_GE(bands.size(), 2u) << "the text should take at least two lines";
+  for (const Band& b : bands) EXPECT_NEAR((b.minX + b.maxX) / 2.0f, kW / 2.0f, 6.0f) << "a line off centre";
+  EXPECT_GT(bands.front().minX + 20, 0);
+  EXPECT_GT(bands.back().minX, bands.front().minX + 20) << "the short last line starts further right";
 }
