@@ -69,8 +69,10 @@ void Enemy::OnResetState() {
 }
 
 void Enemy::OnDisable() {
-  if (SceneManager::ActiveSceneName() == "Home") return;
+  // Leave the level's events whatever the scene: a handler left behind would
+  // call into a destroyed enemy at the next game over.
   levelEvents_.Leave();
+  if (SceneManager::ActiveSceneName() == "Home") return;
   if (myAgent) myAgent->SetEnabled(false);
   if (myDamageHandler) myDamageHandler->currentHealth = myDamageHandler->maxHealth;
   myCurrentState = CurrentState::Guard;

@@ -65,8 +65,10 @@ void SpiderAI::OnEnable() {
 }
 
 void SpiderAI::OnDisable() {
-  if (SceneManager::ActiveSceneName() == "Home") return;
+  // Leave the level's events whatever the scene: a handler left behind would
+  // call into a destroyed enemy at the next game over.
   levelEvents_.Leave();
+  if (SceneManager::ActiveSceneName() == "Home") return;
   if (myDamageHandler) myDamageHandler->currentHealth = myDamageHandler->maxHealth;
   Tovo_Utility::Activate(EnemyMiniMap.get(), false);
   myCurrentState = CurrentState::Guard;

@@ -128,5 +128,21 @@ TEST_F(SpiderTest, WalkingSkeletonWearsADrawnVariantAndItsBlowHurtsThePlayer) {
   EXPECT_EQ(ai->myCurrentState, Enemy::CurrentState::Attack);
 }
 
+TEST_F(SpiderTest, EnemiesPutAwayInHomeLeaveTheLevelEvents) {
+  // Both kinds joined the level's events; they are put away only after the
+  // way home, where their set-up and clean-up otherwise do nothing.
+  GameObject* spider = MakeSpider();
+  GameObject* skeleton = SpawnWalkingSkeleton(Vector3::zero(), Quaternion::identity());
+  DontDestroyOnLoad(spider);
+  DontDestroyOnLoad(skeleton);
+  SceneManager::Register("Home", [] {});
+  ASSERT_TRUE(tw.LoadScene("Home"));
+  spider->SetActive(false);
+  skeleton->SetActive(false);
+  Tovo_GameUI::OnGameOver.Raise();
+  EXPECT_FALSE(Ai(spider)->isGameOver);
+  EXPECT_FALSE(skeleton->GetComponent<Enemy>()->isGameOver);
+}
+
 }  // namespace
 }  // namespace enemy_test
