@@ -108,7 +108,11 @@ std::shared_ptr<Texture> MyAds::IconSprite() {
   currentIconADName = IconADName(chosen);
   Remove(NeedFirstShowIconADsIDList, chosen);
 
-  std::string path = IconADLocalURL(chosen);
+  return IconTexture(chosen);
+}
+
+std::shared_ptr<Texture> MyAds::IconTexture(int id) const {
+  std::string path = IconADLocalURL(id);
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     Debug::LogWarning("MyAds: cannot read the icon file " + path);
@@ -121,7 +125,7 @@ std::shared_ptr<Texture> MyAds::IconSprite() {
     Debug::LogWarning("MyAds: the icon file " + path + " is not an image");
     return nullptr;
   }
-  texture->name = currentIconADName;
+  texture->name = IconADName(id);
   return std::make_shared<Texture>(std::move(*texture));
 }
 

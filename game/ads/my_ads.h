@@ -52,6 +52,8 @@ class MyAds : public bb::Component {
   // The next icon (and its store address and name in the current fields);
   // nothing when no downloaded icon can be chosen or its file does not decode.
   std::shared_ptr<bb::Texture> IconSprite();
+  // The cached icon of an entry; nothing (and a log line) when it cannot be read or decoded.
+  std::shared_ptr<bb::Texture> IconTexture(int id) const;
   // Chooses the next video; true when one is found and the current fields are set.
   bool HasVideoAD();
 

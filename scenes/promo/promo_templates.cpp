@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/ads/more_games_id_value.h"
+#include "game/ads/more_games_list.h"
 #include "game/ads/my_ads.h"
 #include "game/ads/my_ga_config.h"
 #include "game/ads/my_icon_ad.h"
@@ -108,6 +110,31 @@ void BuildVideo(GameObject& root) {
   BuildLayout(*ad, root.transform(), {"SPAD", {640, 600}, {300, 533}, {-150, 0}, {160, 60}, {160, 10}, {340, 320}});
 }
 
+// One game of the list: the card is the button; its number, icon and name sit on it.
+void BuildMoreGamesEntry(GameObject& root) {
+  root.AddComponent<RectTransform>()->sizeDelta = {200, 240};
+  auto* card = root.AddComponent<Image>();
+  card->color = Color{0.16f, 0.16f, 0.2f, 1};
+  root.AddComponent<Button>()->targetGraphic = card;
+  Text* number = Label("id", root.transform(), {200, 30}, {0, 100}, 18);
+  number->gameObject()->AddComponent<MoreGamesIDValue>();
+  GameObject* icon = Widget("icon", root.transform(), {140, 140}, {0, 10});
+  icon->AddComponent<Image>()->raycastTarget = false;
+  Label("name", root.transform(), {190, 40}, {0, -95}, 20);
+}
+
+void BuildMoreGames(GameObject& root) {
+  root.AddComponent<RectTransform>()->Stretch();
+  root.AddComponent<Image>()->color = Color{0, 0, 0, 0.75f};
+  auto* list = root.AddComponent<MoreGamesList>();
+  list->entryTemplate = Templates::Find(kMoreGamesEntryTemplateName);
+  list->content = Widget("content", root.transform(), {900, 560})->transform();
+  Button* close = MakeButton("CloseMoreGamesBtn", root.transform(), {56, 56}, {560, 300}, Color{0.8f, 0.2f, 0.2f, 1});
+  Label("x", close->transform(), {56, 56}, {}, 28)->text = "X";
+  list->closeBtn = close;
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void RegisterPromoTemplates() {
@@ -115,6 +142,8 @@ void RegisterPromoTemplates() {
   InstallVideoDecoding();
   if (!Templates::Find(kMyIconADTemplateName)) Templates::Register(kMyIconADTemplateName, BuildIcon);
   if (!Templates::Find(kMyVideoADTemplateName)) Templates::Register(kMyVideoADTemplateName, BuildVideo);
+  if (!Templates::Find(kMoreGamesEntryTemplateName)) Templates::Register(kMoreGamesEntryTemplateName, BuildMoreGamesEntry);
+  if (!Templates::Find(kMoreGamesTemplateName)) Templates::Register(kMoreGamesTemplateName, BuildMoreGames);
 }
 
 GameObject* InstantiatePromo(const char* templateName, Transform* parent) {
