@@ -1,6 +1,7 @@
 // deps: bb_core
 // Frame cost of the engine core: Update dispatch, waiting routines, routine
-// resumes, and heap allocations per frame once warm.
+// resumes, heap allocations per frame once warm, and the cost of making and
+// destroying an object in a full world.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -94,4 +95,45 @@ void BM_IdleScene(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IdleScene);
+
+// Objects waiting on a timed destroy must not make an idle frame allocate.
+void BM_IdleSceneWithTimedDestroys(benchmark::State& state) {
+  TestWorld tw;
+  for (int i = 0; i < 100; ++i) tw.Make("o")->AddComponent<Empty>();
+  for (int i = 0; i < 20; ++i) Destroy(tw.Make("effect"), 1e9f);
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  for (auto _ : state) tw.world().Step(1.0f / 60);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_IdleSceneWithTimedDestroys);
+
+struct Probe : Component {};
+
+// A fresh copy (a root and a child, one component each) and its immediate
+// destruction, in a world already holding range(0) objects: the cost must not
+// grow with the world. A frame passes every 256 copies, as in a game.
+void BM_InstantiateDestroyImmediate(benchmark::State& state) {
+  TestWorld tw;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) tw.Make("o")->AddComponent<Probe>();
+  const Template* copy = Templates::Register("benchCopy", [](GameObject& r) {
+    r.AddComponent<Probe>();
+    GameObject::Create("child", r.transform())->AddComponent<Probe>();
+  });
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  int made = 0;
+  for (auto _ : state) {
+    GameObject* go = Instantiate(copy, {1, 2, 3}, Quaternion::identity());
+    DestroyImmediate(go);
+    if (++made % 256 == 0) {
+      state.PauseTiming();
+      tw.world().Step(1.0f / 60);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs_per_copy"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_InstantiateDestroyImmediate)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -82,6 +82,7 @@ class Component : public Object {
   bool isTransform_ = false;
   int routineCount_ = 0;
   int invokeCount_ = 0;
+  size_t slot_ = static_cast<size_t>(-1);  // index in the world's component list (transforms have none)
 };
 
 }  // namespace bb

@@ -106,6 +106,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool awoken_ = false;
   bool surviving_ = false;  // meaningful on roots
+  size_t slot_ = 0;         // index in the world's object list
 };
 
 template <class T>

@@ -78,7 +78,9 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
   tr->go_ = raw;
   tr->awoken_ = true;
   raw->transform_ = tr.get();
+  raw->components_.reserve(4);  // a transform and a few components in one allocation
   raw->components_.push_back(std::move(tr));
+  raw->slot_ = objects_.size();
   objects_.push_back(std::move(go));
   if (parent) {
     parent->children_.push_back(raw->transform_);
@@ -96,6 +98,7 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAttached(GameObject* go, Component* c) {
+  c->slot_ = components_.size();
   components_.push_back(c);
   if (building() || !go->awoken_ || !go->activeInHierarchy_ || go->destroyPending_) return;
   c->awoken_ = true;
@@ -122,11 +125,32 @@ void World::UpdateEnableState(Component* c) {
 }
 
 namespace {
-void CollectChanged(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
+// Flips the cached flags of the objects whose state changes and collects them;
+// a subtree whose state does not change keeps its state below too.
+void CollectChanged(GameObject* go, bool parentActive, std::vector<GameObject*>& changed,
+                    void (*set)(GameObject*, bool)) {
   bool now = parentActive && go->activeSelf();
-  if (now == go->activeInHierarchy()) return;  // subtree below keeps its state too
+  if (now == go->activeInHierarchy()) return;
+  set(go, now);
   changed.push_back(go);
-  for (Transform* c : go->transform()->children()) CollectChanged(c->gameObject(), now, changed);
+  for (Transform* c : go->transform()->children()) CollectChanged(c->gameObject(), now, changed, set);
+}
+
+// Lists hold each entry once; the newest (what is most often destroyed or
+// moved) sit at the back, so the search starts there.
+template <class T>
+void EraseOne(std::vector<T*>& list, T* item) {
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i] == item) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+// Pre-order: the root first, then each child's subtree in order.
+void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* c : go->transform()->children()) CollectTree(c->gameObject(), out);
 }
 }  // namespace
 
@@ -135,15 +159,7 @@ void World::RefreshActive(GameObject* go) {
   bool parentActive = !p || p->gameObject()->activeInHierarchy_;
   ScratchList<GameObject*> scratch;
   std::vector<GameObject*>& changed = *scratch;
-  // CollectChanged compares against the cached flag; flip the flags as we collect.
-  std::function<void(GameObject*, bool)> walk = [&](GameObject* g, bool pa) {
-    bool now = pa && g->activeSelf_;
-    if (now == g->activeInHierarchy_) return;
-    g->activeInHierarchy_ = now;
-    changed.push_back(g);
-    for (Transform* c : g->transform_->children_) walk(c->gameObject(), now);
-  };
-  walk(go, parentActive);
+  CollectChanged(go, parentActive, changed, [](GameObject* g, bool now) { g->activeInHierarchy_ = now; });
   if (changed.empty() || building()) return;
   if (go->activeInHierarchy_) {
     WakeObjects(changed);
@@ -183,7 +199,9 @@ void World::BeginBuild() { ++buildDepth_; }
 
 void World::EndBuild() {
   if (--buildDepth_ > 0) return;
-  std::vector<GameObject*> built;
+  // Swapped out (waking may build more); both lists keep their capacity.
+  ScratchList<GameObject*> scratch;
+  std::vector<GameObject*>& built = *scratch;
   built.swap(built_);
   WakeObjects(built);
 }
@@ -191,9 +209,9 @@ void World::EndBuild() {
 void World::Reparent(Transform* t, Transform* newParent) {
   GameObject* go = t->gameObject();
   if (t->parent_) {
-    std::erase(t->parent_->children_, t);
+    EraseOne(t->parent_->children_, t);
   } else {
-    std::erase(roots_, go);
+    EraseOne(roots_, go);
   }
   t->parent_ = newParent;
   if (newParent) {
@@ -227,7 +245,7 @@ void World::MarkSurviving(GameObject* go) {
 void World::Destroy(Object* obj, float delay) {
   if (!obj || obj->destroyed_) return;
   if (delay <= 0) obj->destroyPending_ = true;
-  destroys_.push_back({obj, Time::timeD + std::max(0.0f, delay)});
+  destroys_.push_back({obj->Handle(), Time::timeD + std::max(0.0f, delay)});
 }
 
 void World::DestroyImmediate(Object* obj) { DestroyNow(obj); }
@@ -239,14 +257,22 @@ void World::StopAllFor(GameObject* go) {
   }
 }
 
+void World::Unlist(Component* c) {
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+}
+
+void World::Unlist(GameObject* go) {
+  if (go->slot_ < objects_.size() && objects_[go->slot_].get() == go)
+    graveyard_.push_back(std::move(objects_[go->slot_]));
+}
+
 void World::DestroyObjectTree(GameObject* root) {
-  std::vector<GameObject*> tree;
-  std::function<void(GameObject*)> collect = [&](GameObject* g) {
-    tree.push_back(g);
-    for (Transform* c : g->transform_->children_) collect(c->gameObject());
-  };
-  collect(root);
-  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+  ScratchList<GameObject*> treeScratch;
+  std::vector<GameObject*>& tree = *treeScratch;
+  CollectTree(root, tree);
+  ScratchList<Ref<GameObject>> refScratch;
+  std::vector<Ref<GameObject>>& refs = *refScratch;
+  refs.assign(tree.begin(), tree.end());
   for (GameObject* g : tree) g->destroyPending_ = true;
   for (auto& r : refs) {
     if (!r) continue;
@@ -270,9 +296,9 @@ void World::DestroyObjectTree(GameObject* root) {
   // Unlink and retire the whole tree.
   Transform* t = root->transform_;
   if (t->parent_)
-    std::erase(t->parent_->children_, t);
+    EraseOne(t->parent_->children_, t);
   else
-    std::erase(roots_, root);
+    EraseOne(roots_, root);
   t->parent_ = nullptr;
   for (GameObject* g : tree) {
     if (!g->IsAlive()) continue;
@@ -281,12 +307,8 @@ void World::DestroyObjectTree(GameObject* root) {
       c->destroyPending_ = true;
     }
     g->Invalidate();
-    for (auto& c : g->components_) std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-    auto it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
-    if (it != objects_.end()) {
-      graveyard_.push_back(std::move(*it));
-      *it = nullptr;
-    }
+    for (auto& c : g->components_) Unlist(c.get());
+    Unlist(g);
   }
   needsCompact_ = true;
 }
@@ -313,7 +335,7 @@ void World::DestroyNow(Object* obj) {
   if (c->awoken_ && !c->destroyed_) c->OnDestroy();
   if (c->destroyed_) return;
   c->Invalidate();
-  std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+  Unlist(c);
   auto& list = c->go_->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) {
@@ -326,15 +348,20 @@ void World::DestroyNow(Object* obj) {
 void World::RunDestroys() {
   // Loop: destroy handlers may ask for more destroys this frame.
   for (int guard = 0; guard < 16; ++guard) {
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& d : destroys_) (d.at <= Time::timeD + kTimeEpsilon ? due : later).push_back(d);
-    destroys_.swap(later);
+    const double now = Time::timeD + kTimeEpsilon;
+    ScratchList<std::shared_ptr<detail::Handle>> scratch;
+    std::vector<std::shared_ptr<detail::Handle>>& due = *scratch;
+    size_t kept = 0;  // the waiting ones stay in order, in place
+    for (auto& d : destroys_) {
+      if (d.at <= now)
+        due.push_back(std::move(d.target));
+      else
+        destroys_[kept++] = std::move(d);
+    }
+    destroys_.erase(destroys_.begin() + static_cast<std::ptrdiff_t>(kept), destroys_.end());
     if (due.empty()) return;
-    // Handles: a target may already be gone with its parent.
-    std::vector<std::shared_ptr<detail::Handle>> hs;
-    for (auto& d : due) hs.push_back(d.target->Handle());
-    for (auto& h : hs)
+    // A target may already be gone, with its parent or by an earlier destroy.
+    for (auto& h : due)
       if (h->target) DestroyNow(h->target);
   }
 }
@@ -469,9 +496,9 @@ void World::RunInvokes() {
 
 void World::RunStarts() {
   while (!startQueue_.empty()) {
-    std::vector<Component*> q;
-    q.swap(startQueue_);
-    std::vector<Ref<Component>> refs(q.begin(), q.end());
+    ScratchList<Ref<Component>> scratch;
+    std::vector<Ref<Component>>& refs = *scratch;
+    refs.swap(startQueue_);
     for (auto& r : refs) {
       if (!r) continue;
       r->startQueued_ = false;
@@ -487,10 +514,24 @@ void World::RunStarts() {
 void World::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  std::erase(components_, nullptr);
-  std::erase_if(objects_, [](auto& p) { return p == nullptr; });
+  // Closing the gaps moves entries down: their slots follow.
+  size_t kept = 0;
+  for (Component* c : components_)
+    if (c) {
+      c->slot_ = kept;
+      components_[kept++] = c;
+    }
+  components_.resize(kept);
+  kept = 0;
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (objects_[i]) {
+      objects_[i]->slot_ = kept;
+      if (kept != i) objects_[kept] = std::move(objects_[i]);
+      ++kept;
+    }
+  objects_.resize(kept);
   std::erase_if(tasks_, [](auto& t) { return t->root == nullptr && !t->running; });
-  std::erase(startQueue_, nullptr);
+  std::erase_if(startQueue_, [](const Ref<Component>& r) { return !r; });
 }
 
 void World::Step(float unscaledDelta) {

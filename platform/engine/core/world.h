@@ -121,7 +121,7 @@ class World {
     bool dead;
   };
   struct PendingDestroy {
-    Object* target;
+    std::shared_ptr<detail::Handle> target;  // the object may go before its time comes
     double at;
   };
 
@@ -129,6 +129,8 @@ class World {
   void AwakeObject(GameObject* go);
   void DestroyNow(Object* obj);
   void DestroyObjectTree(GameObject* go);
+  void Unlist(Component* c);
+  void Unlist(GameObject* go);
   void StopAllFor(GameObject* go);
   void RunStarts();
   void RunRoutines(bool endOfFrame);
@@ -142,7 +144,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // all but transforms, in creation order
-  std::vector<Component*> startQueue_;
+  std::vector<Ref<Component>> startQueue_;
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
   std::vector<Invocation> invokes_;
   std::vector<PendingDestroy> destroys_;
