@@ -1,6 +1,7 @@
 #include "platform/engine/render/ui_draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/engine/core/game_object.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/ui_gradient.h"
 
 namespace bb {
 namespace {
@@ -19,10 +21,48 @@ bool HasChildGraphic(const GameObject* go) {
   return false;
 }
 
+// A widget's turn about z (degrees, counter-clockwise as seen) about its pivot on screen (y down).
+struct Turn {
+  Vector2 pivot;
+  float degrees;
+};
+
+Vector2 TurnPoint(Vector2 p, const Turn& t) {
+  const float a = t.degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+  const Vector2 d = p - t.pivot;
+  // Counter-clockwise on a y-down screen.
+  return {t.pivot.x + d.x * c + d.y * s, t.pivot.y - d.x * s + d.y * c};
+}
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The gradient's colour at each corner: 0 degrees runs from color1 on the left to color2 on the right.
+std::array<Color, 4> GradientCorners(const UIGradient& g, Color base) {
+  const float a = g.rotation * Mathf::Deg2Rad;
+  const Vector2 dir{std::cos(a), std::sin(a)};
+  // Corners of a unit square about its centre, y up: TL, TR, BR, BL.
+  const Vector2 k[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+  float t[4], lo = 1e9f, hi = -1e9f;
+  for (int i = 0; i < 4; ++i) {
+    t[i] = k[i].x * dir.x + k[i].y * dir.y;
+    lo = std::min(lo, t[i]);
+    hi = std::max(hi, t[i]);
+  }
+  std::array<Color, 4> out;
+  for (int i = 0; i < 4; ++i) {
+    float u = hi > lo ? (t[i] - lo) / (hi - lo) : 0;
+    const Color m{Mathf::Lerp(g.color1.r, g.color2.r, u), Mathf::Lerp(g.color1.g, g.color2.g, u),
+                  Mathf::Lerp(g.color1.b, g.color2.b, u), Mathf::Lerp(g.color1.a, g.color2.a, u)};
+    out[static_cast<size_t>(i)] = Times(base, m);
+  }
+  return out;
+}
+
 struct Collector {
   int screenHeight;
   std::unordered_map<const Graphic*, Color> tints;
   std::vector<UiDrawCmd> out;
+  std::vector<Turn> turns;  // of the widgets being visited, outermost first
 
   Rect TopLeft(const RectTransform* rt) const {
     Rect r = rt->GetScreenRect();
@@ -49,12 +89,40 @@ struct Collector {
       if (img->type == ImageType::Filled) cmd.fill = Mathf::Clamp01(img->fillAmount);
       if (cmd.fill <= 0) return;
     }
+    if (const auto* gradient = g->gameObject()->GetComponent<UIGradient>(); gradient && gradient->enabled()) {
+      cmd.shaded = true;
+      cmd.cornerColors = GradientCorners(*gradient, c);
+    }
+    if (!turns.empty()) {
+      const Rect& r = cmd.rect;
+      cmd.turned = true;
+      cmd.corners = {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x + r.width, r.y + r.height},
+                     Vector2{r.x, r.y + r.height}};
+      // The widget's own turn first, then each parent's, outwards.
+      for (auto t = turns.rbegin(); t != turns.rend(); ++t)
+        for (Vector2& p : cmd.corners) p = TurnPoint(p, *t);
+      if (cmd.kind == UiDrawKind::Label) {
+        const Vector2 centre = (cmd.corners[0] + cmd.corners[2]) * 0.5f;
+        cmd.rect.x = centre.x - r.width * 0.5f;
+        cmd.rect.y = centre.y - r.height * 0.5f;
+      }
+    }
     out.push_back(std::move(cmd));
+  }
+
+  // The widget's turn about z, if it has one.
+  bool PushTurn(const RectTransform* rt) {
+    const float z = std::remainder(rt->transform()->localEulerAngles().z, 360.0f);
+    if (std::fabs(z) < 1e-3f) return false;
+    const Rect r = TopLeft(rt);
+    turns.push_back({{r.x + r.width * rt->pivot.x, r.y + r.height * (1 - rt->pivot.y)}, z});
+    return true;
   }
 
   void Visit(const GameObject* go) {
     if (!go->activeInHierarchy()) return;
     const auto* rt = go->GetComponent<RectTransform>();
+    const bool turning = rt && PushTurn(rt);
     if (rt) {
       for (const Graphic* g : go->GetComponents<Graphic>())
         if (g->enabled()) Graphic_(g, rt);
@@ -66,17 +134,20 @@ struct Collector {
         cmd.rect = TopLeft(rt);
         cmd.color = s->tintColor();
         cmd.fill = Mathf::Clamp01(s->normalizedValue());
+        // Only a slider someone listens to is there to be dragged.
+        cmd.handle = s->IsInteractable() && s->onValueChanged.GetListenerCount() > 0;
         out.push_back(std::move(cmd));
       }
     }
     for (const Transform* child : go->transform()->children()) Visit(child->gameObject());
+    if (turning) turns.pop_back();
   }
 };
 
 }  // namespace
 
 std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight) {
-  Collector c{screenHeight, {}, {}};
+  Collector c{screenHeight, {}, {}, {}};
   for (const Selectable* s : world.FindObjectsOfType<Selectable>())
     if (const Graphic* g = s->targetGraphic.get()) c.tints[g] = s->tintColor();
 

@@ -3,6 +3,7 @@
 // sorting order, then each canvas depth-first. Rectangles are in pixels from
 // the top-left, as drawing APIs take them. Headless, so order and placement
 // can be tested without a window.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ struct UiDrawCmd {
   std::string text;
   float fontPixels = 14;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool handle = false;           // slider bar: a knob to drag (display bars such as health have none)
+  // Set when the widget or a parent turns about z: the rectangle's corners on
+  // screen (top-left, top-right, bottom-right, bottom-left of the unturned
+  // widget, pixels, y down). Labels stay upright, centred on the turned spot.
+  bool turned = false;
+  std::array<Vector2, 4> corners{};
+  // Set when a UIGradient sits on the widget: the colour at each corner (same
+  // order), the widget's colour times the gradient's.
+  bool shaded = false;
+  std::array<Color, 4> cornerColors{};
 };
 
 // `screenHeight` flips the interface's bottom-left rectangles.

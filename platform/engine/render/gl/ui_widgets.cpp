@@ -1,6 +1,7 @@
 #include "platform/engine/render/gl/ui_widgets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -70,9 +71,53 @@ void DrawLabel(ImDrawList& dl, const UiDrawCmd& c, ImFont* font) {
 
 }  // namespace
 
+namespace {
+
+// A turned or shaded fill or picture: one quad with a colour per corner. `texture` 0 draws a plain fill.
+void DrawQuad(ImDrawList& dl, const UiDrawCmd& c, ImTextureID texture) {
+  std::array<Vector2, 4> p = c.corners;
+  if (!c.turned) {
+    const Rect& r = c.rect;
+    p = {Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x + r.width, r.y + r.height},
+         Vector2{r.x, r.y + r.height}};
+  }
+  // A filled image draws the left share of its width.
+  p[1] = p[0] + (p[1] - p[0]) * c.fill;
+  p[2] = p[3] + (p[2] - p[3]) * c.fill;
+  std::array<ImU32, 4> col;
+  for (size_t i = 0; i < 4; ++i) {
+    Color k = c.shaded ? c.cornerColors[i] : c.color;
+    if (c.shaded && i % 3 != 0) {  // the right corners follow the filled edge
+      const Color& left = c.cornerColors[i == 1 ? 0 : 3];
+      k = {left.r + (k.r - left.r) * c.fill, left.g + (k.g - left.g) * c.fill, left.b + (k.b - left.b) * c.fill,
+           left.a + (k.a - left.a) * c.fill};
+    }
+    col[i] = ToImColor(k);
+  }
+  ImVec2 uv[4];
+  if (texture) {
+    uv[0] = {0, 0}, uv[1] = {c.fill, 0}, uv[2] = {c.fill, 1}, uv[3] = {0, 1};
+    dl.PushTextureID(texture);
+  } else {
+    for (ImVec2& u : uv) u = dl._Data->TexUvWhitePixel;
+  }
+  dl.PrimReserve(6, 4);
+  const ImDrawIdx base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+  for (ImDrawIdx i : {0, 1, 2, 0, 2, 3}) dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+  for (size_t i = 0; i < 4; ++i) dl.PrimWriteVtx(ImVec2(p[i].x, p[i].y), uv[i], col[i]);
+  if (texture) dl.PopTextureID();
+}
+
+}  // namespace
+
 void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures) {
   for (const UiDrawCmd& c : cmds) {
     ImVec2 lo(c.rect.x, c.rect.y), hi(c.rect.x + c.rect.width * c.fill, c.rect.y + c.rect.height);
+    if ((c.turned || c.shaded) && (c.kind == UiDrawKind::Fill || c.kind == UiDrawKind::Picture)) {
+      unsigned id = c.kind == UiDrawKind::Picture ? textures.Get(c.texture) : 0;
+      DrawQuad(dl, c, reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
+      continue;
+    }
     switch (c.kind) {
       case UiDrawKind::Fill: dl.AddRectFilled(lo, hi, ToImColor(c.color)); break;
       case UiDrawKind::Picture: {
@@ -91,7 +136,7 @@ void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* 
         dl.AddRectFilled(ImVec2(c.rect.x, midY - h), end, IM_COL32(60, 60, 60, 220), h);
         float x = c.rect.x + c.rect.width * c.fill;
         dl.AddRectFilled(ImVec2(c.rect.x, midY - h), ImVec2(x, midY + h), ToImColor({0.35f, 0.7f, 1.0f, c.color.a}), h);
-        dl.AddCircleFilled(ImVec2(x, midY), c.rect.height * 0.5f, ToImColor(c.color));
+        if (c.handle) dl.AddCircleFilled(ImVec2(x, midY), c.rect.height * 0.5f, ToImColor(c.color));
         break;
       }
     }
