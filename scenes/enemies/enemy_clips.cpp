@@ -17,6 +17,16 @@ void OnTrigger(AnimatorController& c, const char* trigger, const char* state) {
   c.AddTransition("", state, trigger);
   c.transitions.back().canTransitionToSelf = false;
 }
+
+// Two variants of one move on one trigger, picked by a random float set just
+// before it (0 or 1): below one half the first, otherwise the second.
+void OnTriggerByDraw(AnimatorController& c, const char* trigger, const char* draw, const char* first,
+                     const char* second) {
+  OnTrigger(c, trigger, first);
+  c.transitions.back().conditions.push_back({AnimatorConditionMode::Less, draw, 0.5f});
+  OnTrigger(c, trigger, second);
+  c.transitions.back().conditions.push_back({AnimatorConditionMode::Greater, draw, 0.5f});
+}
 }  // namespace
 
 AnimatorControllerPtr WalkingSkeletonController() {
@@ -54,17 +64,19 @@ AnimatorControllerPtr SpiderController() {
     c->AddParameter("RandomHit", AnimatorControllerParameterType::Float);
     c->AddState("Idle", Clip("Spider_Idle", 2, true));
     c->AddState("Walk", Clip("Spider_Walk", 0.8f, true));
-    c->AddState("Attack", Clip("Spider_Attack", 1, false, "Fire", 0.4f));
-    c->AddState("Hit", Clip("Spider_Hit", 0.4f, false));
+    // A bite or a lunge; either one fires the spider's shooter as it lands.
+    c->AddState("Bite", Clip("Spider_Bite", 1, false, "Fire", 0.4f));
+    c->AddState("Lunge", Clip("Spider_Lunge", 1.2f, false, "Fire", 0.6f));
+    c->AddState("HitFront", Clip("Spider_HitFront", 0.4f, false));
+    c->AddState("HitSide", Clip("Spider_HitSide", 0.5f, false));
     c->AddState("Die", Clip("Spider_Die", 1.5f, false));
     c->defaultState = "Idle";
     OnTrigger(*c, "Idle", "Idle");
     OnTrigger(*c, "Walk", "Walk");
-    OnTrigger(*c, "Attack", "Attack");
-    OnTrigger(*c, "IsHit", "Hit");
+    OnTriggerByDraw(*c, "Attack", "RandomAttack", "Bite", "Lunge");
+    OnTriggerByDraw(*c, "IsHit", "RandomHit", "HitFront", "HitSide");
     OnTrigger(*c, "IsDie", "Die");
-    c->AddExitTransition("Attack", "Idle");
-    c->AddExitTransition("Hit", "Idle");
+    for (const char* move : {"Bite", "Lunge", "HitFront", "HitSide"}) c->AddExitTransition(move, "Idle");
     return c;
   }();
   return shared;

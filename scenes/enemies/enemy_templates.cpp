@@ -56,13 +56,21 @@ const Color kIron{0.6f, 0.62f, 0.66f, 1};
 const Color kWood{0.5f, 0.33f, 0.16f, 1};
 const Color kBronze{0.72f, 0.5f, 0.2f, 1};
 
+// The enemy's mark on the mini-map: a flat unlit disc high above it.
+GameObject* MiniMapMarker(GameObject& root, Color color) {
+  GameObject* marker = Child(root, "miniMap", {0, 3, 0}, "MiniMapPoint");
+  marker->transform()->SetLocalScale({0.5f, 0.05f, 0.5f});
+  marker->AddComponent<MeshRenderer>(PrimitiveType::Cylinder, color, "Unlit");
+  return marker;
+}
+
 // An enemy's blow: one short ray from where it appears, hurting only the player.
 void BuildEnemyShot(GameObject& root) {
   auto* hit = root.AddComponent<EnemyMeleeBullet>();
   hit->Range = 3;
   hit->damage = 10;
   hit->ImpactEvent = "EnemyHit";
-  hit->LayerMask = LayerMask::GetMask({"Default", "LocalPlayer"});
+  hit->LayerMask = LayerMask::GetMask({"Default", "Map", "LocalPlayer"});
   root.AddComponent<EnemyShotLaunch>();
 }
 
@@ -121,7 +129,7 @@ void BuildWalkingSkeleton(GameObject& root) {
   blow->m_ProjectileSpawnPoint = Child(*model, "blowPoint", {0, 1.2f, 0.2f})->transform();
   blow->FireSound = AudioSynth::Hit();
 
-  GameObject* marker = Child(root, "miniMap", {0, 3, 0}, "MiniMapPoint");
+  GameObject* marker = MiniMapMarker(root, {1, 0.2f, 0.2f, 1});
   auto* ai = root.AddComponent<Enemy>();
   ai->myHeadTransform = head->transform();
   ai->EnemyMiniMap = marker;
@@ -166,7 +174,7 @@ void BuildSpider(GameObject& root) {
     ai->SpiderTypes.emplace_back(b);
   }
   ai->myHeadTransform = Child(root, "head", {0, 0.5f, 0.5f})->transform();
-  ai->EnemyMiniMap = Child(root, "miniMap", {0, 3, 0}, "MiniMapPoint");
+  ai->EnemyMiniMap = MiniMapMarker(root, {1, 0.55f, 0.1f, 1});
 }
 
 }  // namespace
