@@ -61,7 +61,13 @@ struct StreamReader {
 
   bool Open(const std::string& path, AVMediaType type, std::string* error) {
     QuietLibraryLog();
-    int rc = avformat_open_input(&format, path.c_str(), nullptr, nullptr);
+    // The files come from the network: read them only as MP4 and only from the
+    // local file, so a crafted file cannot make the library open other files or addresses.
+    const AVInputFormat* mp4 = av_find_input_format("mp4");
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = avformat_open_input(&format, path.c_str(), mp4, &options);
+    av_dict_free(&options);
     if (rc < 0) return Fail(error, "cannot open: " + AvError(rc));
     rc = avformat_find_stream_info(format, nullptr);
     if (rc < 0) return Fail(error, "no stream information: " + AvError(rc));

@@ -109,6 +109,18 @@ TEST_F(VideoTest, FilesThatAreNoVideo) {
   EXPECT_FALSE(ProbeVideoFile((dir_ / "missing.mp4").string()));
 }
 
+TEST_F(VideoTest, APlaylistNamedMp4DoesNotReachOtherFiles) {
+  // A downloaded "video" that is a playlist of a local file must not play that file.
+  std::string other = Video({64, 36, 10, 4, 0}, "other.mp4");
+  std::string playlist = File("list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + other +
+                                             "\n#EXT-X-ENDLIST\n");
+  EXPECT_TRUE(VideoDecoder::Open(other));
+  EXPECT_FALSE(VideoDecoder::Open(playlist));
+  auto info = ProbeVideoFile(playlist);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->frameCount, 0) << "a still of unknown length";
+}
+
 TEST_F(VideoTest, SoundBecomesOneMonoClip) {
   std::string path = Video({64, 36, 10, 10, 1.0});
   AudioClipPtr clip = DecodeVideoAudio(path);
