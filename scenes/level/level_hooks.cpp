@@ -2,6 +2,7 @@
 
 #include "game/combat/player_weapon_hooks.h"
 #include "game/level/tovo_game_ui.h"
+#include "platform/engine/audio/audio_synth.h"
 #include "platform/fps/fps_hooks.h"
 #include "platform/fps/player_damage_handler.h"
 #include "scenes/combat/combat_templates.h"
@@ -9,11 +10,23 @@
 
 using namespace bb;
 
+namespace {
+constexpr const char* kPainSound = "playerPain";
+constexpr const char* kPlayerDeathSound = "playerDeath";
+}  // namespace
+
 void WireLevelHooks(PlayerDamageHandler* playerDamage) {
   InstallPlayerWeaponHooks();
   RegisterSurfaceEffects();
   InstallPlayerDamageHooks(playerDamage);
   RegisterGunSounds();
+  // The player's grunt after a hit and its fall.
+  RegisterCombatSound(kPainSound, AudioSynth::Tone(kPainSound, 170, 0.18f, 0.45f));
+  RegisterCombatSound(kPlayerDeathSound, AudioSynth::Tone(kPlayerDeathSound, 95, 0.7f, 0.5f));
+  if (playerDamage) {
+    playerDamage->painSounds = {kPainSound};
+    playerDamage->deathSounds = {kPlayerDeathSound};
+  }
   // An empty gun offers the ammunition button.
   FpsHooks& hooks = FpsHooks::Get();
   auto offerAmmo = [] {

@@ -1,0 +1,146 @@
+// deps: bb_launch bb_scenes
+// Level 9 of "MazeWall" headless, once warm: eight ragdoll skeletons hunting
+// the player, twenty crates, the player holding the trigger of the AK47 (ten
+// shots a second, ray-cast bullets, impact effects from the pools). Whole
+// frames, then the physics step and the navigation agents alone on the same
+// scene, so game logic is the rest; heap allocations per frame are counted.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "app/launch/game_start.h"
+#include "game/combat/new_enemy.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/level/tovo_player_inventory.h"
+#include "game/state/weapons.h"
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/io/paths.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/nav/nav_mesh_service.h"
+#include "platform/engine/physics/physics_world.h"
+#include "platform/fps/fps.h"
+#include "scenes/all_scenes.h"
+
+namespace {
+std::atomic<long> gAllocs{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  gAllocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace bb;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+void Prepare() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::string assets = (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
+  if (!std::getenv("BB_ASSETS")) setenv("BB_ASSETS", assets.c_str(), 0);
+  std::string dir = (std::filesystem::temp_directory_path() / "bb_bench_level9").string();
+  Paths::SetDataDirOverride(dir);
+  PlayerPrefs::Open(dir + "/prefs.sqlite");
+  DefineGameLayers();
+  RegisterAllScenes();
+}
+
+int LiveSkeletons() {
+  int n = 0;
+  for (NewEnemy* e : FindObjectsOfType<NewEnemy>()) n += !e->isDie && e->gameObject()->activeInHierarchy();
+  return n;
+}
+
+// The running level-9 scene with the player firing; null when it could not be set up.
+struct Level9 {
+  Tovo_GameUI* ui = nullptr;
+  Tovo_PlayerInventory* pickUps = nullptr;
+
+  bool Load(TestWorld& tw, std::string& error) {
+    if (!SceneManager::Exists("MazeWall")) return (error = "no MazeWall scene"), false;
+    tw.LoadScene("MazeWall");
+    ui = Tovo_GameUI::Instance.get();
+    if (!ui || !ui->myTovo_PlayerInventory) return (error = "no level controller"), false;
+    if (!tw.StepUntil([&] { return ui->chooseWeaponUI && ui->chooseWeaponUI->activeSelf(); }, 3))
+      return (error = "no weapon offer"), false;
+    // The AK47 drawn into slot A, as a free slot would.
+    ui->hasGetWeaponA = true;
+    ui->myCurrentWeaponA = Weapons::AK47;
+    ui->WeaponAName = "AK47";
+    ui->hasWeaponList.push_back("AK47");
+    *FindGun(Weapons::AK47)->heldFlag = 1;
+    ui->OnClickChooseWeaponUICloseBtn();
+    pickUps = ui->myTovo_PlayerInventory.get();
+    if (!Magazine()) return (error = "the AK47 was not given"), false;
+    // The player stays alive: its hits are what is measured, not the game over.
+    if (ui->myDamageHandler) ui->myDamageHandler->SetEnabled(false);
+    tw.StepSeconds(1);
+    ui->currentLevelCount = 9;
+    ui->LoadLevel();
+    if (!tw.StepUntil([] { return LiveSkeletons() >= 8; }, 20)) return (error = "level 9 spawned too few"), false;
+    auto* player = FindObjectOfType<PlayerController>();
+    auto* input = FindObjectOfType<PlayerInput>();
+    if (!player || !input) return (error = "no player"), false;
+    // Into the floor in front: every bullet flies, hits and leaves an effect.
+    player->SetLook(0, -60);
+    input->held.fire = true;
+    tw.StepSeconds(3);  // warm: pools filled, skeletons on their way
+    return true;
+  }
+  UnitBank* Magazine() { return pickUps->myInventory->GetUnitBank(pickUps->AK47, static_cast<int>(Weapons::AK47)); }
+  void KeepFiring() {
+    if (UnitBank* m = Magazine()) m->count = 30;
+  }
+};
+}  // namespace
+
+static void BM_Level9Frame(benchmark::State& state) {
+  Prepare();
+  TestWorld tw(kFrame);
+  Level9 level;
+  std::string error;
+  if (!level.Load(tw, error)) return state.SkipWithError(error.c_str());
+  long allocs = 0;
+  for (auto _ : state) {
+    level.KeepFiring();
+    const long before = gAllocs.load(std::memory_order_relaxed);
+    tw.world().Step(kFrame);
+    allocs += gAllocs.load(std::memory_order_relaxed) - before;
+  }
+  state.counters["allocsPerFrame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+  state.counters["skeletons"] = LiveSkeletons();
+  state.counters["crates"] = static_cast<double>(level.ui->CrateList.size());
+  state.counters["objects"] = static_cast<double>(tw.world().objectCount());
+}
+BENCHMARK(BM_Level9Frame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+static void BM_Level9PhysicsStep(benchmark::State& state) {
+  Prepare();
+  TestWorld tw(kFrame);
+  Level9 level;
+  std::string error;
+  if (!level.Load(tw, error)) return state.SkipWithError(error.c_str());
+  auto& physics = tw.world().Service<PhysicsWorld>();
+  for (auto _ : state) physics.OnPhysics();
+}
+BENCHMARK(BM_Level9PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+static void BM_Level9NavigationAgents(benchmark::State& state) {
+  Prepare();
+  TestWorld tw(kFrame);
+  Level9 level;
+  std::string error;
+  if (!level.Load(tw, error)) return state.SkipWithError(error.c_str());
+  auto& nav = tw.world().Service<NavMeshService>();
+  for (auto _ : state) nav.OnAnimate();
+}
+BENCHMARK(BM_Level9NavigationAgents)->Unit(benchmark::kMicrosecond);
