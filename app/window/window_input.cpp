@@ -1,7 +1,9 @@
 #include "app/window/window_input.h"
 
 #include "platform/engine/app/input.h"
+#include "platform/engine/core/engine.h"
 #include "platform/engine/core/time.h"
+#include "platform/fps/player_input.h"
 
 void WindowInputBridge::Apply(const bb::WindowInput& in, bool captured) {
   for (const std::string& k : in.keysPressed)
@@ -43,5 +45,9 @@ void WindowInputBridge::ReleaseAll() {
 }
 
 bool ShouldCapturePointer(bool focused, bool adShowing) {
-  return focused && !adShowing && bb::Time::timeScale > 0;
+  if (!focused || adShowing || bb::Time::timeScale <= 0) return false;
+  // Panels that leave time running (the continue countdown, pass, win, game over, the home screen)
+  // need the pointer: capture only while a player could shoot.
+  auto* player = bb::FindObjectOfType<bb::PlayerInput>();
+  return player && player->CanShoot();
 }

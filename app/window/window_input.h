@@ -20,6 +20,6 @@ class WindowInputBridge {
   float x_ = 0, y_ = 0;
 };
 
-// Captured while the game runs; released whenever a panel stops time, an ad
-// card is up or the window is not focused.
+// Captured while the player can shoot; released whenever a panel stops time or
+// turns the shoot area off, an ad card is up or the window is not focused.
 bool ShouldCapturePointer(bool focused, bool adShowing);

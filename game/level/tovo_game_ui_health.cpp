@@ -2,6 +2,7 @@
 // health top-up routine with the health text's pulse.
 #include "game/level/level_ads.h"
 #include "game/level/tovo_game_ui.h"
+#include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/fps/player_event_handler.h"
@@ -21,7 +22,10 @@ void ScaleText(const Ref<Text>& text, float scale) {
 }
 }  // namespace
 
+// The lethal hit also reports its health after the death: a dead player gets neither the warning
+// (the death has just stopped its beep) nor the panel (it would freeze the continue countdown).
 void Tovo_GameUI::OnShowLowHealthUI() {
+  if (MyData::isPlayerDie) return;
   if (!lowHealthUI || lowHealthUI->activeSelf()) return;
   StartCoroutine(ShowLowHealthUI(), "ShowLowHealthUI");
 }
@@ -36,6 +40,7 @@ Routine Tovo_GameUI::ShowLowHealthUI() {
 }
 
 void Tovo_GameUI::OnShowAddHealthUI() {
+  if (MyData::isPlayerDie) return;
   if (!addHealthUI || addHealthUI->activeSelf() || hasShowAddHealth) return;
   Show(addHealthUI, true);
   hasShowAddHealth = true;

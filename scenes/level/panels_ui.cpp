@@ -10,6 +10,10 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/fps/player_input.h"
+#include "platform/fps/weapon_handler.h"
+#include "scenes/level/level_panel_keys.h"
+#include "scenes/level/weapon_camera_view.h"
 
 using namespace bb;
 
@@ -89,10 +93,23 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
       if (ref) ref->OnClickZoomUIChangeZoomView();
     });
   }
-  Bind(MakeButton("quitZoomBtn", zoom->transform(), "Back", {520, 300}, {160, 70}), ui,
-       &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
-  Bind(MakeButton("zoomShootBtn", zoom->transform(), "Fire", {520, -180}, {160, 90}), ui,
-       &Tovo_GameUI::OnClickZoomUIShootBtn);
+  Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Back", {520, 300}, {160, 70});
+  Bind(quitZoom, ui, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
+  auto* keys = root->gameObject()->AddComponent<LevelPanelKeys>();
+  keys->ui = &ui;
+  keys->quitZoomBtn = quitZoom->gameObject();
+  // Fire: the sniper shoots through the scope first, then the handler leaves the view (and reloads an
+  // emptied magazine).
+  Button* zoomShoot = MakeButton("zoomShootBtn", zoom->transform(), "Fire", {520, -180}, {160, 90});
+  if (ui.Player) {
+    Ref<WeaponHandler> weapons(ui.Player->GetComponent<WeaponHandler>());
+    Ref<PlayerInput> input(ui.Player->GetComponent<PlayerInput>());
+    zoomShoot->onClick.AddListener([weapons, input] {
+      // The same gate as the fire input: not while dead, paused or with the shoot area off.
+      if (weapons && (!input || input->CanShoot())) weapons->TryFire();
+    });
+  }
+  Bind(zoomShoot, ui, &Tovo_GameUI::OnClickZoomUIShootBtn);
 
   // The player's camera is the main one; the held gun is drawn by a second camera beside it.
   if (ui.Player) {
@@ -100,6 +117,7 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
       ui.myMainCamera = main;
       GameObject* weaponCam = GameObject::Create("myWeaponCamera", main->transform());
       ui.myWeaponCamera = weaponCam->AddComponent<Camera>();
+      weaponCam->AddComponent<WeaponCameraView>()->heldGuns = main->transform();
     }
     if (!ui.Player->GetComponent<LookSensitivityOnStart>()) ui.Player->AddComponent<LookSensitivityOnStart>();
   }

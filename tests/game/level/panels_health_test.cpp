@@ -1,5 +1,6 @@
 // The low-health warning, the add-health panel once per level scene, free
 // health and the health text's pulse.
+#include "game/combat/player_weapon_hooks.h"
 #include "panels_fixture.h"
 
 using namespace leveltest;
@@ -61,4 +62,39 @@ TEST_F(PanelsTest, FreeHealthAddsThirtyPointsOneEveryTwentiethOfASecond) {
   tw.StepSeconds(1.5f);
   EXPECT_FLOAT_EQ(events->Health(), 50);
   EXPECT_NEAR(ui->hasHealthCountText->transform()->localScale().x, 1.0f, 1e-3f);
+}
+
+// The player's damage handling after each hit: below 30 the warning, below 15 the panel as well.
+TEST_F(PanelsTest, HitsBelowTheThresholdsWarnThenPauseWithThePanelOnlyOnce) {
+  LoadPanels("MazeWall");
+  OnPlayerHealthAfterHit(30);
+  EXPECT_FALSE(Shown(ui->lowHealthUI));
+  OnPlayerHealthAfterHit(20);
+  EXPECT_TRUE(Shown(ui->lowHealthUI));
+  EXPECT_FALSE(Shown(ui->addHealthUI));
+  tw.StepSeconds(1.5f);
+  EXPECT_EQ(ui->lowHealthBeeps, 2);
+
+  OnPlayerHealthAfterHit(10);
+  EXPECT_TRUE(Shown(ui->addHealthUI));
+  EXPECT_EQ(Time::timeScale, 0);
+  tw.StepSeconds(3.0f);
+  EXPECT_EQ(ui->lowHealthBeeps, 2) << "the beep stands still while paused";
+  ui->freeAddHealthBtn->Click();
+
+  OnPlayerHealthAfterHit(12);
+  EXPECT_FALSE(Shown(ui->addHealthUI));
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(PanelsTest, ALethalHitOpensNeitherHealthPanelAndTheContinueRuns) {
+  LoadPanels("MazeWall");
+  InstallPlayerDamageHooks(damage);
+  damage->gameObject()->SendMessage("Damage", 500);
+  ASSERT_TRUE(damage->isDead());
+  EXPECT_FALSE(Shown(ui->lowHealthUI));
+  EXPECT_FALSE(Shown(ui->addHealthUI));
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_FALSE(ui->hasShowAddHealth) << "the panel stays available after a revival";
+  EXPECT_TRUE(tw.StepUntil([&] { return Shown(ui->continueUI); }, 1.5f));
 }

@@ -1,0 +1,104 @@
+// The continue in the real level scene: a death offers the countdown panel,
+// a watched video puts the player back on its feet, and the next death ends
+// the game.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/ads/pell_ads.h"
+#include "game/ads/pell_events.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/state/my_data.h"
+#include "game/state/state_flow.h"
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/io/settings.h"
+#include "platform/engine/ui/ui_lookup.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/sdk/mediation/test_ad_network.h"
+#include "scenes/level/level_scenes.h"
+
+using namespace bb;
+
+namespace {
+class ContinueSceneTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("bb_continue_scene_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    Settings::Reset();
+    PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("showPrivacy", 1);  // consent answered: the ads start with the scene
+    PellSDK::PellEvents::ResetForNewRun();
+    PellSDK::PellAds::ResetForNewRun();
+    ResetStoresToProcessStart();
+    Time::timeScale = 1;
+    RegisterLevelScenes();
+  }
+  void TearDown() override {
+    Time::timeScale = 1;
+    PlayerPrefs::Close();
+    Settings::Reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // The scene with short test videos that fill and reward as asked; the weapon offer closed.
+  void LoadMazeWall(bool videoFills) {
+    mediation::PlacementBehaviour quick;
+    quick.loadDelay = 0.1f;
+    quick.seconds = 0.5f;
+    quick.retryDelay = 0.2f;
+    quick.fill = videoFills;
+    mediation::CurrentTestAdNetwork()->SetBehaviour("rewarded", quick);
+    ASSERT_TRUE(tw.LoadScene("MazeWall"));
+    // The weapon offer: the two free guns, then close.
+    ASSERT_TRUE(tw.StepUntil([] { return UI::FindByName("chooseWeaponUI") != nullptr; }, 3));
+    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponABtn")), "");
+    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponBBtn")), "");
+    ASSERT_EQ(UI::Click(UI::FindByName("CloseChooseWeaponBtn")), "");
+    ASSERT_EQ(Time::timeScale, 1);
+    ui = Tovo_GameUI::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    damage = FindObjectOfType<PlayerDamageHandler>();
+    ASSERT_NE(damage, nullptr);
+  }
+  void Kill() { damage->gameObject()->SendMessage("Damage", 500); }
+  static bool Shown(const char* name) { return UI::FindByName(name) != nullptr; }
+
+  TestWorld tw;
+  std::filesystem::path dir_;
+  Tovo_GameUI* ui = nullptr;
+  PlayerDamageHandler* damage = nullptr;
+};
+}  // namespace
+
+TEST_F(ContinueSceneTest, DeathOffersTheContinueAndAWatchedVideoRevives) {
+  LoadMazeWall(true);
+  Kill();
+  ASSERT_TRUE(damage->isDead());
+  ASSERT_TRUE(tw.StepUntil([] { return Shown("continueUI"); }, 2));
+  EXPECT_FALSE(Shown("gameUI"));
+  EXPECT_EQ(UI::Click(UI::FindByName("continueBtn")), "");
+  ASSERT_TRUE(tw.StepUntil([&] { return !damage->isDead(); }, 4));
+  EXPECT_FLOAT_EQ(damage->currentHealth, damage->maxHealth);
+  EXPECT_FALSE(MyData::isPlayerDie);
+  EXPECT_TRUE(Shown("gameUI"));
+  EXPECT_TRUE(Shown("MoveCollider"));
+  EXPECT_TRUE(Shown("ShootCollider"));
+  EXPECT_FALSE(Shown("gameOverUI"));
+  tw.StepSeconds(6.0f);  // the countdown's end changes nothing now
+  EXPECT_FALSE(Shown("gameOverUI"));
+
+  Kill();
+  ASSERT_TRUE(tw.StepUntil([] { return Shown("gameOverUI"); }, 1));
+  EXPECT_FALSE(Shown("continueUI"));
+}
+
+TEST_F(ContinueSceneTest, DeathWithoutAVideoEndsTheGameAtOnce) {
+  LoadMazeWall(false);
+  Kill();
+  ASSERT_TRUE(tw.StepUntil([] { return Shown("gameOverUI"); }, 1));
+  EXPECT_FALSE(Shown("continueUI"));
+}
