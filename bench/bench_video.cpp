@@ -14,7 +14,8 @@ namespace {
 
 // A 3 s file written once and removed at exit.
 struct BenchFile {
-  std::string path = (std::filesystem::temp_directory_path() / ("bb_bench_video_" + std::to_string(::getpid()) + ".mp4")).string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("bb_bench_video_" + std::to_string(::getpid()) + ".mp4")).string();
   BenchFile() { bb::WriteTestVideo(path, {640, 360, 30, 90, 3.0}); }
   ~BenchFile() {
     std::error_code ec;

@@ -22,7 +22,8 @@ T* Part(GameObject* entry, const char* name) {
 void MoreGamesList::Awake() {
   if (wired_) return;
   wired_ = true;
-  if (closeBtn) closeBtn->onClick.AddListener([this] {
+  if (closeBtn)
+    closeBtn->onClick.AddListener([this] {
       SoundManager::PlayBtnSound();
       HideMoreGames();
     });

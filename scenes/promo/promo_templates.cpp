@@ -76,7 +76,9 @@ void BuildLayout(MyVideoAD& ad, Transform* parent, const Layout& l) {
   panel->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
   Button* card = MakeButton(p + "Btn", panel->transform(), l.panelSize, {}, Color{0.12f, 0.12f, 0.14f, 1});
   GameObject* videoGo = Widget(p + "VideoPlayer", card->transform(), l.videoSize, l.videoPosition);
-  videoGo->AddComponent<Image>()->raycastTarget = false;  // the decoded frames are drawn here
+  auto* picture = videoGo->AddComponent<Image>();  // the decoded frames are drawn here
+  picture->raycastTarget = false;
+  picture->preserveAspect = true;
   auto* player = videoGo->AddComponent<VideoPlayer>();
   player->isLooping = true;
   player->playOnAwake = true;
@@ -84,7 +86,8 @@ void BuildLayout(MyVideoAD& ad, Transform* parent, const Layout& l) {
   videoGo->AddComponent<VideoSurface>();  // the pictures on the image, the sound on the source
   Text* name = Label(p + "NameText", card->transform(), {l.panelSize.x - 40, 40}, l.namePosition, 26);
   Text* title = Label(p + "TitleText", card->transform(), {l.panelSize.x - 40, 36}, l.titlePosition, 20);
-  Button* close = MakeButton("Close" + p + "Btn", panel->transform(), {56, 56}, l.closePosition, Color{0.8f, 0.2f, 0.2f, 1});
+  Button* close =
+      MakeButton("Close" + p + "Btn", panel->transform(), {56, 56}, l.closePosition, Color{0.8f, 0.2f, 0.2f, 1});
   Label("x", close->transform(), {56, 56}, {}, 28)->text = "X";
   panel->SetActive(false);
   if (p == "HPAD") {
@@ -142,7 +145,8 @@ void RegisterPromoTemplates() {
   InstallVideoDecoding();
   if (!Templates::Find(kMyIconADTemplateName)) Templates::Register(kMyIconADTemplateName, BuildIcon);
   if (!Templates::Find(kMyVideoADTemplateName)) Templates::Register(kMyVideoADTemplateName, BuildVideo);
-  if (!Templates::Find(kMoreGamesEntryTemplateName)) Templates::Register(kMoreGamesEntryTemplateName, BuildMoreGamesEntry);
+  if (!Templates::Find(kMoreGamesEntryTemplateName))
+    Templates::Register(kMoreGamesEntryTemplateName, BuildMoreGamesEntry);
   if (!Templates::Find(kMoreGamesTemplateName)) Templates::Register(kMoreGamesTemplateName, BuildMoreGames);
 }
 

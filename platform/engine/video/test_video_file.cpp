@@ -1,8 +1,8 @@
 #include "platform/engine/video/test_video_file.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "platform/engine/core/log.h"
 
@@ -103,7 +103,8 @@ bool Write(const std::string& path, const TestVideoSpec& spec) {
     auto luma = static_cast<uint8_t>(std::min(235, 20 + 20 * i));
     for (int y = 0; ok && y < spec.height; ++y) std::fill_n(frame->data[0] + y * frame->linesize[0], spec.width, luma);
     for (int p = 1; ok && p < 3; ++p)
-      for (int y = 0; y < spec.height / 2; ++y) std::fill_n(frame->data[p] + y * frame->linesize[p], spec.width / 2, 128);
+      for (int y = 0; y < spec.height / 2; ++y)
+        std::fill_n(frame->data[p] + y * frame->linesize[p], spec.width / 2, 128);
     frame->pts = i;
     ok = ok && Drain(out, video, frame);
   }

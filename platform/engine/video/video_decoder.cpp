@@ -73,7 +73,8 @@ struct StreamReader {
     if (rc < 0) return Fail(error, "no stream information: " + AvError(rc));
     const AVCodec* decoder = nullptr;
     stream = av_find_best_stream(format, type, -1, -1, &decoder, 0);
-    if (stream < 0 || !decoder) return Fail(error, type == AVMEDIA_TYPE_VIDEO ? "no picture stream" : "no sound stream");
+    if (stream < 0 || !decoder)
+      return Fail(error, type == AVMEDIA_TYPE_VIDEO ? "no picture stream" : "no sound stream");
     codec = avcodec_alloc_context3(decoder);
     if (!codec) return Fail(error, "out of memory");
     rc = avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
@@ -129,7 +130,7 @@ struct VideoDecoder::Impl {
   StreamReader reader;
   SwsContext* scaler = nullptr;
   int width = 0, height = 0;
-  int64_t next = 0;  // index of the frame the next decode gives
+  int64_t next = 0;               // index of the frame the next decode gives
   std::shared_ptr<Texture> last;  // the picture of frame next - 1
   ~Impl() { sws_freeContext(scaler); }
 
@@ -168,7 +169,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, int ma
   if (s->nb_frames > 0) {
     info.frameCount = s->nb_frames;
   } else {
-    double seconds = s->duration != AV_NOPTS_VALUE ? static_cast<double>(s->duration) * av_q2d(s->time_base)
+    double seconds = s->duration != AV_NOPTS_VALUE          ? static_cast<double>(s->duration) * av_q2d(s->time_base)
                      : r.format->duration != AV_NOPTS_VALUE ? static_cast<double>(r.format->duration) / AV_TIME_BASE
                                                             : 0;
     info.frameCount = static_cast<int64_t>(std::llround(seconds * info.frameRate));

@@ -29,8 +29,9 @@ class GameOverIconTest : public LevelTest {
     auto* my = services->AddComponent<MyAds>();
     nuvo->myAds = my;
     my->showIconAD = true;
-    my->_iconADss = {{}, {"Other", "GP", "https://cdn.example.com/other.png", "https://store.example.com/other",
-                          "com.other", "10", "note"}};
+    my->_iconADss = {{},
+                     {"Other", "GP", "https://cdn.example.com/other.png", "https://store.example.com/other",
+                      "com.other", "10", "note"}};
     my->CurrentPlatformIconADsIDList = {1};
     my->HasDownloadedIconADsIDList = {1};
     std::filesystem::create_directories(MyAds::ADCachePath());

@@ -20,9 +20,7 @@ class MoreGamesTest : public MyAdsTest {
     Application::SetUrlLauncher({});
     MyAdsTest::TearDown();
   }
-  MoreGamesList* MakeList() {
-    return InstantiatePromo(kMoreGamesTemplateName, nullptr)->GetComponent<MoreGamesList>();
-  }
+  MoreGamesList* MakeList() { return InstantiatePromo(kMoreGamesTemplateName, nullptr)->GetComponent<MoreGamesList>(); }
   // "NO.<n> <name> <red of the icon>" per entry, in sibling order.
   static std::vector<std::string> Entries(MoreGamesList* list) {
     std::vector<std::string> out;

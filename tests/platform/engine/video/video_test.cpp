@@ -20,9 +20,8 @@ class VideoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!VideoDecodingAvailable()) GTEST_SKIP() << "this build has no video decoder";
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_video_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("bb_video_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     InstallVideoDecoding();
   }
@@ -99,7 +98,11 @@ TEST_F(VideoTest, FilesThatAreNoVideo) {
     bool plays;  // the probe lets the player start (as a still)
   };
   for (const Case& c : {Case{"text.mp4", "not really a video", true}, Case{"empty.mp4", "", false},
-                        Case{"cut.mp4", std::string("\0\0\0\x18" "ftypmp42", 12), true}}) {
+                        Case{"cut.mp4",
+                             std::string("\0\0\0\x18"
+                                         "ftypmp42",
+                                         12),
+                             true}}) {
     SCOPED_TRACE(c.name);
     std::string path = File(c.name, c.bytes);
     EXPECT_FALSE(VideoDecoder::Open(path));
@@ -112,8 +115,8 @@ TEST_F(VideoTest, FilesThatAreNoVideo) {
 TEST_F(VideoTest, APlaylistNamedMp4DoesNotReachOtherFiles) {
   // A downloaded "video" that is a playlist of a local file must not play that file.
   std::string other = Video({64, 36, 10, 4, 0}, "other.mp4");
-  std::string playlist = File("list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + other +
-                                             "\n#EXT-X-ENDLIST\n");
+  std::string playlist =
+      File("list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + other + "\n#EXT-X-ENDLIST\n");
   EXPECT_TRUE(VideoDecoder::Open(other));
   EXPECT_FALSE(VideoDecoder::Open(playlist));
   auto info = ProbeVideoFile(playlist);
