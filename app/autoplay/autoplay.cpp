@@ -47,6 +47,7 @@ void Autoplay::WatchProgress() {
     level_ = ui->currentLevelCount;
     levelStart_ = bb::Time::timeD;
     passShown_ = overShown_ = winShown_ = false;
+    stuck_.clear();
   }
   auto health = [&] {
     auto* ev = ui->myPlayerEvent ? &*ui->myPlayerEvent : nullptr;

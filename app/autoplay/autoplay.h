@@ -48,6 +48,8 @@ class Autoplay {
   bb::Ref<bb::GameObject> lastClicked_;
   double lastClickAt_ = -10;
   std::set<std::string> offerTaken_;  // offer slots pressed while the offer is up
+  std::set<std::string> stuck_;       // buttons that did nothing when pressed, until the next level
+  int repeats_ = 0;
   // Hunting.
   bb::Ref<bb::GameObject> target_;
   double sinceSight_ = 0;

@@ -32,7 +32,7 @@ bb::GameObject* Nearest(const char* name, bb::Vector3 from) {
   float bestD = std::numeric_limits<float>::max();
   for (bb::GameObject* go : drive::FindAllActive(name)) {
     if (!Alive(go)) continue;
-    float d = bb::Vector3::Distance(go->transform()->position(), from);
+    float d = bb::Vector3::Distance(drive::FeetOf(*go), from);
     if (d < bestD) {
       bestD = d;
       best = go;
@@ -89,7 +89,7 @@ void Autoplay::Hunt() {
   int mask = own == 0 ? bb::LayerMask::Everything : bb::LayerMask::Everything & ~(1 << own);
   bool inSight = !bb::Physics::Linecast(EyeOf(*player), aim, hit, mask) ||
                  (hit.collider && IsPartOf(hit.collider->transform(), *target));
-  float distance = bb::Vector3::Distance(me, target->transform()->position());
+  float distance = bb::Vector3::Distance(me, drive::FeetOf(*target));
   if (inSight) {
     sinceSight_ = 0;
     in->held.fire = loaded > 0;

@@ -19,10 +19,12 @@ const char* const kPreferred[] = {
     "closePassLevelInfoBtn",  // level passed: next level
     "videoAdd3XBulletBtn",    // ammunition offer: take it
     "closeAddAmmoPanelBtn",
+    "videoAddHealthBtn",      // low health: full health for a video
     "freeAddHealthBtn",
     "pauseResumeBtn",
     "exitNoBtn",
     "backHomeBtn",            // map complete
+    "continueBtn",            // died: revive for a video
     "gameOverExitBtn",        // game over: home
     "playBtn",                // home: play
     "part1Level1Btn",         // home: the first map
@@ -109,7 +111,7 @@ bool Autoplay::HandlePanels() {
   int bestRank = 1 << 30;
   for (bb::GameObject* go : buttons) {
     int r = Rank(go->name, offerTaken_);
-    if (r < 0 || !Clickable(go)) continue;
+    if (r < 0 || stuck_.count(go->name) || !Clickable(go)) continue;
     if (r < bestRank) {
       best = go;
       bestRank = r;
@@ -119,6 +121,13 @@ bool Autoplay::HandlePanels() {
   if (now < nextClick_) return true;
   // A button that did not take its panel away is not pressed again at once.
   if (best == lastClicked_.get() && now < lastClickAt_ + 2.0) return paused;
+  // Pressed three times and still there (a video that is not ready): let it be, take the next choice.
+  repeats_ = best == lastClicked_.get() ? repeats_ + 1 : 0;
+  if (repeats_ >= 3) {
+    stuck_.insert(best->name);
+    repeats_ = 0;
+    return paused;
+  }
   if (std::getenv("BB_BOT_TRACE")) std::fprintf(stderr, "bot: click %s at %.2f\n", best->name.c_str(), now);
   PressAtCentre(best);
   if (OfferRank(best->name, {}) != -2) offerTaken_.insert(best->name);

@@ -53,9 +53,10 @@ std::vector<bb::GameObject*> FindAllActive(std::string_view name) {
 
 int CountActive(std::string_view name) { return static_cast<int>(FindAllActive(name).size()); }
 
-bb::Vector3 CenterOf(const bb::GameObject& go) {
+namespace {
+// The box around the object's solid colliders; false when it has none.
+bool ColliderBox(const bb::GameObject& go, bb::Vector3& lo, bb::Vector3& hi) {
   bool any = false;
-  bb::Vector3 lo, hi;
   for (bb::Collider* c : go.GetComponentsInChildren<bb::Collider>()) {
     if (!c->enabled() || c->isTrigger()) continue;
     bb::Bounds b = c->bounds();
@@ -68,7 +69,19 @@ bb::Vector3 CenterOf(const bb::GameObject& go) {
       hi = {std::max(hi.x, b.max().x), std::max(hi.y, b.max().y), std::max(hi.z, b.max().z)};
     }
   }
-  return any ? (lo + hi) * 0.5f : go.transform()->position();
+  return any;
+}
+}  // namespace
+
+bb::Vector3 CenterOf(const bb::GameObject& go) {
+  bb::Vector3 lo, hi;
+  return ColliderBox(go, lo, hi) ? (lo + hi) * 0.5f : go.transform()->position();
+}
+
+bb::Vector3 FeetOf(const bb::GameObject& go) {
+  bb::Vector3 lo, hi;
+  if (!ColliderBox(go, lo, hi)) return go.transform()->position();
+  return {(lo.x + hi.x) * 0.5f, lo.y, (lo.z + hi.z) * 0.5f};
 }
 
 }  // namespace drive

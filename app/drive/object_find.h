@@ -17,5 +17,8 @@ int CountActive(std::string_view name);
 std::vector<bb::GameObject*> FindAllActive(std::string_view name);
 // The centre of the object's colliders (its position when it has none).
 bb::Vector3 CenterOf(const bb::GameObject& go);
+// Below that centre, at the bottom of the colliders: where the object stands.
+// (A ragdoll's root may stay behind while its body walks.)
+bb::Vector3 FeetOf(const bb::GameObject& go);
 
 }  // namespace drive

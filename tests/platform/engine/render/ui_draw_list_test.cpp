@@ -102,3 +102,39 @@ TEST_F(UiDrawList, ButtonsTintTheirTargetAndBareSlidersShowTheirValue) {
   btn->interactable = false;
   EXPECT_EQ(CollectUi(tw.world(), Screen::height())[0].color, btn->colors.disabledColor);
 }
+
+// Sliders built as a bare track (an image on the slider itself) still show their
+// value; only one that somebody listens to gets a knob; own fill/handle pictures win.
+TEST_F(UiDrawList, SliderBarsShowTheValueAndAKnobOnlyWhenDraggable) {
+  struct Case {
+    const char* name;
+    bool trackImage, listener, interactable, childPicture;
+    bool bar, handle;
+  } cases[] = {
+      {"health bar", true, false, true, false, true, false},
+      {"look slider", true, true, true, false, true, true},
+      {"locked slider", true, true, false, false, true, false},
+      {"own pictures", false, true, true, true, false, false},
+  };
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  for (const Case& c : cases) {
+    GameObject* go = Widget(canvas, c.name, {0, 0}, {200, 20});
+    if (c.trackImage) go->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
+    Slider* s = go->AddComponent<Slider>();
+    s->SetValueWithoutNotify(0.5f);
+    s->interactable = c.interactable;
+    if (c.listener) s->onValueChanged.AddListener([](float) {});
+    if (c.childPicture) Widget(go, "handle", {0, 0}, {20, 20})->AddComponent<Image>();
+    tw.StepFrames(1);
+    std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+    const UiDrawCmd* bar = nullptr;
+    for (const UiDrawCmd& cmd : cmds)
+      if (cmd.kind == UiDrawKind::SliderBar) bar = &cmd;
+    EXPECT_EQ(bar != nullptr, c.bar) << c.name;
+    if (bar) {
+      EXPECT_FLOAT_EQ(bar->fill, 0.5f) << c.name;
+      EXPECT_EQ(bar->handle, c.handle) << c.name;
+    }
+    go->SetActive(false);
+  }
+}
