@@ -1,0 +1,128 @@
+// The level's controls in the real scene: the sniper's zoom view through its
+// button and key (the held gun hidden, the field of view narrowed, the fire
+// button shooting on the way out) and the pause key.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "game/ads/pell_events.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/level/tovo_player_inventory.h"
+#include "game/state/my_data.h"
+#include "game/state/state_flow.h"
+#include "platform/engine/app/input.h"
+#include "platform/engine/core/test_world.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/io/settings.h"
+#include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/camera.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/ui_lookup.h"
+#include "platform/fps/inventory.h"
+#include "platform/fps/player_event_handler.h"
+#include "platform/fps/weapon.h"
+#include "platform/fps/weapon_handler.h"
+#include "scenes/level/level_scenes.h"
+
+using namespace bb;
+
+namespace {
+class PanelsSceneTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("bb_panels_scene_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    Settings::Reset();
+    PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
+    PlayerPrefs::DeleteAll();
+    PellSDK::PellEvents::ResetForNewRun();
+    ResetStoresToProcessStart();
+    Time::timeScale = 1;
+    RegisterLevelScenes();
+    ASSERT_TRUE(tw.LoadScene("MazeWall"));
+    ASSERT_TRUE(tw.StepUntil([] { return UI::FindByName("chooseWeaponUI") != nullptr; }, 3));
+    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponABtn")), "");
+    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponBBtn")), "");
+    ASSERT_EQ(UI::Click(UI::FindByName("CloseChooseWeaponBtn")), "");
+    ui = Tovo_GameUI::Instance.get();
+    ASSERT_NE(ui, nullptr);
+  }
+  void TearDown() override {
+    Time::timeScale = 1;
+    PlayerPrefs::Close();
+    Settings::Reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Gives the player the M95 with a loaded magazine and draws it.
+  Weapon* DrawSniperGun() {
+    auto* pickUps = FindObjectOfType<Tovo_PlayerInventory>();
+    auto* inventory = FindObjectOfType<Inventory>();
+    auto* handler = FindObjectOfType<WeaponHandler>();
+    UnitBankTypePtr gun = *pickUps->GunField(Weapons::M95);
+    EXPECT_TRUE(inventory->TryGiveUnitBank(gun, 5, static_cast<int>(Weapons::M95)));
+    const auto& all = handler->weapons();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i] && all[i]->itemType == gun) {
+        EXPECT_TRUE(handler->SetWeapon(static_cast<int>(i) + 1));
+        return all[i].get();
+      }
+    ADD_FAILURE() << "no M95 under the player";
+    return nullptr;
+  }
+  static bool Drawn(Weapon& gun) {
+    for (auto* r : gun.GetComponentsInChildren<MeshRenderer>(true))
+      if (!r->visible) return false;
+    return true;
+  }
+  void Tap(KeyCode key) {
+    Input::TapKey(key);
+    tw.StepFrames(1);
+  }
+
+  TestWorld tw;
+  std::filesystem::path dir_;
+  Tovo_GameUI* ui = nullptr;
+};
+}  // namespace
+
+TEST_F(PanelsSceneTest, SniperZoomHidesTheHeldGunAndItsFireButtonShootsOnTheWayOut) {
+  EXPECT_EQ(UI::Click(ui->zoomBtn->gameObject()), "not active in the hierarchy") << "no sniper gun drawn yet";
+  Weapon* m95 = DrawSniperGun();
+  ASSERT_NE(m95, nullptr);
+  tw.StepFrames(1);
+  ASSERT_TRUE(MyData::isSniperGunNow_b);
+  ASSERT_TRUE(ui->zoomBtn->gameObject()->activeInHierarchy());
+
+  Tap(KeyCode::Z);
+  EXPECT_TRUE(ui->zoomUI->activeSelf());
+  EXPECT_FALSE(ui->gameUI->activeSelf());
+  EXPECT_FLOAT_EQ(ui->myMainCamera->fieldOfView, 40);  // the zoom slider starts at 0.5
+  EXPECT_FALSE(Drawn(*m95));
+  ASSERT_EQ(UI::Slide(UI::FindByName("zoomSlider"), 1.0f), "");
+  EXPECT_FLOAT_EQ(ui->myMainCamera->fieldOfView, 20);
+
+  auto* events = FindObjectOfType<PlayerEventHandler>();
+  const int loaded = events->CurrentWeaponAmmoCount();
+  ASSERT_GT(loaded, 0);
+  EXPECT_EQ(UI::Click(UI::FindByName("zoomShootBtn")), "");
+  EXPECT_EQ(events->CurrentWeaponAmmoCount(), loaded - 1);
+  EXPECT_FALSE(ui->zoomUI->activeSelf());
+  EXPECT_TRUE(ui->gameUI->activeSelf());
+  EXPECT_FLOAT_EQ(ui->myMainCamera->fieldOfView, 60);
+  tw.StepFrames(1);
+  EXPECT_TRUE(Drawn(*m95));
+}
+
+TEST_F(PanelsSceneTest, PauseKeyOpensThePausePanelAndResumes) {
+  Tap(KeyCode::P);
+  tw.StepSeconds(0.4f);
+  EXPECT_TRUE(ui->pauseUI->activeSelf());
+  EXPECT_EQ(Time::timeScale, 0);
+  Tap(KeyCode::P);
+  EXPECT_FALSE(ui->pauseUI->activeSelf());
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_TRUE(ui->gameUI->activeSelf());
+}
