@@ -11,14 +11,14 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(Vector3 p) {
   lp_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  ++changeStamp_;
+  Touch();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? (parent_->rotation() * lr_).normalized() : lr_; }
 
 void Transform::SetRotation(Quaternion q) {
   lr_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
-  ++changeStamp_;
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -45,7 +45,7 @@ void Transform::Translate(Vector3 v, Space relativeTo) {
 
 void Transform::Rotate(Vector3 e, Space relativeTo) {
   Quaternion q = Quaternion::Euler(e);
-  ++changeStamp_;
+  Touch();
   if (relativeTo == Space::Self)
     lr_ = (lr_ * q).normalized();
   else
@@ -69,7 +69,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
   World::Current().Reparent(this, p);
-  ++changeStamp_;
+  Touch();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -105,6 +105,12 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(c, this);
   index = std::clamp(index, 0, static_cast<int>(c.size()));
   c.insert(c.begin() + index, this);
+}
+
+bool Transform::ChangedSince(uint64_t stamp) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->stamp_ > stamp) return true;
+  return false;
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

@@ -17,13 +17,13 @@ class Transform final : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return lp_; }
-  void SetLocalPosition(Vector3 p) { lp_ = p; ++changeStamp_; }
+  void SetLocalPosition(Vector3 p) { lp_ = p; Touch(); }
   Quaternion localRotation() const { return lr_; }
-  void SetLocalRotation(Quaternion q) { lr_ = q.normalized(); ++changeStamp_; }
+  void SetLocalRotation(Quaternion q) { lr_ = q.normalized(); Touch(); }
   Vector3 localScale() const { return ls_; }
-  void SetLocalScale(Vector3 s) { ls_ = s; ++changeStamp_; }
+  void SetLocalScale(Vector3 s) { ls_ = s; Touch(); }
   Vector3 localEulerAngles() const { return lr_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); ++changeStamp_; }
+  void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); Touch(); }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -67,6 +67,10 @@ class Transform final : public Component {
   // Grows on every pose or parent change of any transform, so caches of world
   // poses (physics) can skip their refresh when nothing moved.
   static uint64_t changeStamp() { return changeStamp_; }
+  // True when the world pose may have changed after `stamp` (a changeStamp()
+  // value): this transform or one of its parents was moved, turned, scaled or
+  // re-parented since. Lets such caches refresh only what moved.
+  bool ChangedSince(uint64_t stamp) const;
 
  private:
   friend class World;
@@ -76,7 +80,9 @@ class Transform final : public Component {
   Vector3 ls_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  void Touch() { stamp_ = ++changeStamp_; }
   static inline uint64_t changeStamp_ = 0;
+  uint64_t stamp_ = ++changeStamp_;  // the stamp of this transform's last own change
 };
 
 }  // namespace bb

@@ -89,6 +89,8 @@ void PhysicsImpl::Sync() {
     ColliderProxy& p = *up;
     Collider* c = p.collider;
     Transform* t = c->transform();
+    // Nothing on its parent chain changed since the last sync: pose and scale are as synced.
+    if (!full && p.posed && !t->ChangedSince(syncedStamp)) continue;
     Vector3 scale = Abs(t->lossyScale());
     if (full) {
       Rigidbody* rb = c->attachedRigidbody();
@@ -151,6 +153,7 @@ void PhysicsImpl::Sync() {
   for (auto& bp : bodies) {
     if (!bp->body) continue;
     Transform* t = bp->rb->transform();
+    if (!full && !t->ChangedSince(syncedStamp)) continue;
     Vector3 pos = t->position();
     Quaternion rot = t->rotation();
     if (!Near(pos, bp->writtenPos) || !Near(rot, bp->writtenRot)) {
