@@ -2,6 +2,9 @@
 #include "app/drive/inspect.h"
 #include "game/ads/ads.h"
 #include "game/ads/pell_ads.h"
+#include "game/combat/enemy.h"
+#include "game/combat/spider_ai.h"
+#include "game/combat/tovo_damage_handler.h"
 #include "game/level/tovo_game_ui.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
@@ -52,6 +55,29 @@ void RegisterGameFields() {
   RegisterFields<bb::PlayerDamageHandler>("PlayerDamageHandler", {
       {"currentHealth", [](bb::PlayerDamageHandler& c) { return json(c.currentHealth); }},
       {"maxHealth", [](bb::PlayerDamageHandler& c) { return json(c.maxHealth); }},
+  });
+  // The walking skeleton and the spider: state by name, health from their damage component.
+  RegisterFields<Enemy>("Enemy", {
+      {"currentState", [](Enemy& c) {
+         static const char* names[] = {"None", "Guard", "SeePlayer", "Trace", "Attack", "PlayerDie", "Die",
+                                       "PlayerReborn"};
+         int s = static_cast<int>(c.myCurrentState);
+         return s >= 0 && s < 8 ? json(names[s]) : json(s);
+       }},
+      {"isDie", [](Enemy& c) { return json(c.isDie); }},
+      {"hasFindPlayer", [](Enemy& c) { return json(c.hasFindPlayer); }},
+      {"currentHealth", [](Enemy& c) { return c.myDamageHandler ? json(c.myDamageHandler->currentHealth) : json(nullptr); }},
+  });
+  RegisterFields<SpiderAI>("SpiderAI", {
+      {"currentState", [](SpiderAI& c) {
+         static const char* names[] = {"None", "Guard", "Trace", "Attack", "PlayerDie", "Die", "PlayerReborn"};
+         int s = static_cast<int>(c.myCurrentState);
+         return s >= 0 && s < 7 ? json(names[s]) : json(s);
+       }},
+      {"isDie", [](SpiderAI& c) { return json(c.isDie); }},
+      {"hasFindPlayer", [](SpiderAI& c) { return json(c.hasFindPlayer); }},
+      {"currentHealth",
+       [](SpiderAI& c) { return c.myDamageHandler ? json(c.myDamageHandler->currentHealth) : json(nullptr); }},
   });
 #ifdef BB_HAS_NEW_ENEMY
   RegisterFields<NewEnemy>("NewEnemy", {
