@@ -19,6 +19,7 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/settings.h"
+#include "platform/engine/render/gl/frame_overlays.h"
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/camera.h"
@@ -85,6 +86,7 @@ class WindowRun {
     bb::RendererOptions ro;
     ro.targetFrameRate = bb::Settings::Get().targetFrameRate;
     ro.uiTexts = bb::Localization::AllTexts();
+    ro.uiTexts.push_back(bb::kImmediateGuiGlyphs);
     if (!renderer_.Open(ro)) {
       g_error = renderer_.error();
       return false;
@@ -92,7 +94,11 @@ class WindowRun {
     if (!world_.Service<bb::AudioMixer>().UseSdlBackend())
       bb::Debug::LogWarning("audio: no sound device, playing silent");
     if (auto* n = bb::mediation::CurrentTestAdNetwork()) n->SetClosesItself(false);
-    renderer_.SetOverlay([this](ImDrawList& l) { ads_.Draw(l, renderer_.width(), renderer_.height()); });
+    renderer_.SetOverlay([this](ImDrawList& l) {
+      bb::DrawImmediateGui(l, world_, renderer_.width(), renderer_.height(), renderer_.ui().font());
+      ads_.Draw(l, renderer_.width(), renderer_.height());
+    });
+    bb::ScreenCapture::SetHook(bb::MakeCaptureHook(renderer_, world_));
     last_ = SDL_GetPerformanceCounter();
     return true;
   }
@@ -163,6 +169,7 @@ class WindowRun {
       if (!why.empty()) std::cerr << why << '\n';
     }
     SDL_SetRelativeMouseMode(SDL_FALSE);
+    bb::ScreenCapture::SetHook(nullptr);
     renderer_.Close();
     return 0;
   }
