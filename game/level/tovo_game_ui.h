@@ -201,7 +201,7 @@ class Tovo_GameUI : public bb::Component {
   bb::Ref<bb::Button> continueBtn;
   int videoUIShowSeconds = 5;
   int currentSeconds = 0;
-  int lowHealthBeeps = 0;  // beeps of the low-health warning so far (read by tests and the drive mode)
+  int lowHealthBeeps = 0;  // beeps of the low-health warning so far (read by tests)
   LevelAds::RewardedClosedSubscription rewardedClosed_;  // while enabled
 
   bb::Routine ShowPauseUI();
