@@ -37,10 +37,11 @@ GameObject* Child(GameObject& parent, const char* name, Vector3 local, const cha
 
 // A visible piece: a primitive on its own child, scaled there so colliders and
 // the parts' own scale stay untouched.
-GameObject* Look(GameObject& parent, const char* name, PrimitiveType shape, Vector3 local, Vector3 size, Color color) {
+GameObject* Look(GameObject& parent, const char* name, PrimitiveType shape, Vector3 local, Vector3 size, Color color,
+                 std::string material = {}) {
   GameObject* go = Child(parent, name, local);
   go->transform()->SetLocalScale(size);
-  go->AddComponent<MeshRenderer>(shape, color);
+  go->AddComponent<MeshRenderer>(shape, color, std::move(material));
   return go;
 }
 
@@ -75,7 +76,9 @@ void BuildEnemyShot(GameObject& root) {
 }
 
 void BuildMuzzleFlash(GameObject& root) {
-  GameObject* light = Child(root, "light", {});
+  // A bright unlit burst along the shot.
+  GameObject* light = Look(root, "light", PrimitiveType::Sphere, {0, 0, 0.08f}, {0.12f, 0.12f, 0.22f},
+                           Color{1, 0.85f, 0.35f, 1}, "Unlit");
   root.AddComponent<MuzzleFlashBlink>()->flashVisual = light;
 }
 
