@@ -38,15 +38,26 @@ void MyPoolManager::Update() {
   despawnTimers_.RunDue([this](GameObject* go) { DespawnNow(go); });
 }
 
+// A fresh copy that wakes already named after its template and placed: an
+// enable handler that hands its object back by name (an effect's timed
+// despawn) then finds the pool, and the copy is reused instead of destroyed.
+GameObject* MyPoolManager::NewCopy(const Template* t, Vector3 position, Quaternion rotation, Transform* parent) {
+  BuildScope scope;
+  GameObject* go = bb::Instantiate(t, position, rotation);
+  if (!go) return nullptr;
+  go->name = t->name;
+  if (parent) go->transform()->SetParent(parent);
+  return go;
+}
+
 void MyPoolManager::Fill(const Template* t, Vector3 position, Quaternion rotation, int amount) {
   if (!t) return;
   auto [it, added] = objectsInPoolDic.try_emplace(t->name);
   if (!added) return;  // an existing pool is not topped up
   for (int i = 0; i < amount; ++i) {
-    GameObject* go = bb::Instantiate(t, position, rotation);
+    GameObject* go = NewCopy(t, position, rotation, nullptr);
     if (!go) return;
     go->SetActive(false);
-    go->name = t->name;
     go->transform()->SetParent(myTransform.get());
     objectsInPoolDic[t->name].emplace_back(go);
   }
@@ -106,12 +117,8 @@ GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion
       return go;
     }
   }
-  GameObject* go = bb::Instantiate(t, position, rotation);
-  if (!go) return nullptr;
-  go->transform()->SetParent(parent);
-  go->name = t->name;
   pm->objectsInPoolDic.try_emplace(t->name);
-  return go;
+  return NewCopy(t, position, rotation, parent);
 }
 
 void MyPoolManager::Despawn(GameObject* obj) {

@@ -55,6 +55,8 @@ class MyPoolManager : public bb::Component {
 
  private:
   void Fill(const bb::Template* t, bb::Vector3 position, bb::Quaternion rotation, int amount);
+  static bb::GameObject* NewCopy(const bb::Template* t, bb::Vector3 position, bb::Quaternion rotation,
+                                 bb::Transform* parent);
   void DespawnNow(bb::GameObject* obj);
   DespawnTimers despawnTimers_;
 };

@@ -191,3 +191,28 @@ TEST(DelayToInvokeTest, FiresOnlyAfterGameTimeHasAdvancedByTheDelay) {
   tw.StepSeconds(0.2f);
   EXPECT_EQ(calls, 1);
 }
+
+namespace {
+// Hands its object back after a while as soon as it is enabled, as an impact effect does.
+struct TimedGiveBack : Component {
+  std::string nameAtEnable;
+  void OnEnable() override {
+    nameAtEnable = gameObject()->name;
+    MyPoolManager::Despawn(gameObject(), 0.5f);
+  }
+};
+}  // namespace
+
+TEST_F(PoolTest, ACopyThatGivesItselfBackWhenEnabledIsReusedNotDestroyed) {
+  MyPoolManager* pm = MakeMyPool();
+  const Template* effect = Templates::Find("timedGiveBack");
+  if (!effect) effect = Templates::Register("timedGiveBack", [](GameObject& g) { g.AddComponent<TimedGiveBack>(); });
+  GameObject* first = MyPoolManager::Spawn(effect, {1, 0, 0});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetComponent<TimedGiveBack>()->nameAtEnable, "timedGiveBack");
+  tw.StepSeconds(0.6f);
+  ASSERT_TRUE(static_cast<bool>(Ref<GameObject>(first)));
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(pm->AvailableCount("timedGiveBack"), 1u);
+  EXPECT_EQ(MyPoolManager::Spawn(effect, {2, 0, 0}), first);
+}
