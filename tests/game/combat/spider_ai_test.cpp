@@ -6,6 +6,7 @@
 #include "game/combat/spider_ai.h"
 #include "game/combat/tovo_ai_shooter.h"
 #include "game/combat/tovo_skeleton_control.h"
+#include "game/util/my_pool_manager.h"
 #include "scenes/enemies/enemy_templates.h"
 
 using namespace bb;
@@ -126,6 +127,30 @@ TEST_F(SpiderTest, WalkingSkeletonWearsADrawnVariantAndItsBlowHurtsThePlayer) {
   s->GetComponent<Tovo_DamageHandler>()->Damage(20);
   ASSERT_TRUE(tw.StepUntil([&] { return pdh->currentHealth < before; }, 4));
   EXPECT_EQ(ai->myCurrentState, Enemy::CurrentState::Attack);
+}
+
+TEST_F(SpiderTest, APooledWalkingSkeletonWearsTheVariantDrawnForEachReuse) {
+  tw.Make("MyPoolManager")->AddComponent<MyPoolManager>();
+  using T = MyData::SkeletonType;
+  GameObject* first = nullptr;
+  std::set<int> drawn;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* s = SpawnWalkingSkeleton(Vector3::zero(), Quaternion::identity());
+    ASSERT_NE(s, nullptr);
+    if (!first) first = s;
+    EXPECT_EQ(s, first) << "the pool hands the same copy back";
+    const T t = MyData::CurrentSkeletonType;
+    drawn.insert(static_cast<int>(t));
+    auto* rig = s->GetComponentInChildren<Tovo_SkeletonControl>();
+    const bool dagger = t == T::Skeleton_Dagger || t == T::Skeleton_Dagger_WoodenShield ||
+                        t == T::Skeleton_Dagger_BronzeShield || t == T::Skeleton_Dagger_BronzeShield_Helmet;
+    EXPECT_EQ(rig->Dagger->activeSelf(), dagger);
+    EXPECT_EQ(rig->Spear->activeSelf(), !dagger);
+    EXPECT_EQ(rig->Helmet->activeSelf(),
+              t == T::Skeleton_Dagger_BronzeShield_Helmet || t == T::Skeleton_Spear_BronzeShield_Helmet);
+    MyPoolManager::Despawn(s);
+  }
+  EXPECT_GT(drawn.size(), 2u) << "the variant is drawn again for each spawn";
 }
 
 TEST_F(SpiderTest, EnemiesPutAwayInHomeLeaveTheLevelEvents) {
