@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -29,6 +30,14 @@
 namespace {
 
 std::string g_error;
+
+// A display to show the window on, or an SDL video driver asked for by name
+// (SDL_VIDEODRIVER=offscreen for captures without a screen).
+bool HasDisplay() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* s = std::getenv(v); s && *s) return true;
+  return false;
+}
 
 // Drive lines read on their own thread so the window keeps drawing while stdin is quiet.
 class LineQueue {
@@ -191,6 +200,11 @@ class WindowRun {
 std::string WindowError() { return g_error; }
 
 std::optional<int> RunWindow(bb::World& world, const CommandLine& options) {
+  // Without a display SDL would fall back to an invisible window nobody can play in.
+  if (!HasDisplay()) {
+    g_error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+    return std::nullopt;
+  }
   WindowRun run(world, options);
   if (!run.Open()) return std::nullopt;
   return run.Run();
