@@ -50,6 +50,7 @@ void Tovo_GameUI::Start() {
 }
 
 void Tovo_GameUI::Update() {
+  LeaveZoomViewWithoutSniperGun(false);
   if (!myPlayerEvent) return;
   if (hasAmmoCountText) {
     if (myPlayerEvent->CurrentWeaponIndex() <= 0)

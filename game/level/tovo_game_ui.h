@@ -6,9 +6,9 @@
 //
 // Split by concern: tovo_game_ui.cpp (creation, start, display, buttons),
 // tovo_game_ui_level.cpp (level loop), tovo_game_ui_panels.cpp (pass, win,
-// game over, add-ammunition panel, look settings), tovo_game_ui_continue.cpp
-// (where the continue after death plugs in), tovo_game_ui_offers.cpp (the
-// weapon offer at the first start).
+// game over, add-ammunition panel, look settings), tovo_game_ui_offers*.cpp
+// (the weapon and ammunition offers), and the panels, controls, rewarded
+// videos and the continue in the files listed at their block below.
 #include <string>
 #include <vector>
 
@@ -235,6 +235,8 @@ class Tovo_GameUI : public bb::Component {
   void OnSuccessRewarded();
   // The continue's reward: the player back on its feet (tovo_game_ui_continue.cpp).
   void RevivePlayer();
+  // Leaves the zoom view when the sniper gun is no longer drawn, or at the player's death.
+  void LeaveZoomViewWithoutSniperGun(bool playerDied);
   // ---- end of the panels, controls, rewarded videos and the continue ----
 
   // Lifecycle (tovo_game_ui.cpp).

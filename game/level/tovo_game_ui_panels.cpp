@@ -93,6 +93,7 @@ void Tovo_GameUI::OnPlayerDie() {
   MyData::isPlayerDie = true;
   CanNotMoveAndShoot();
   StopCoroutine("ShowLowHealthUI");
+  LeaveZoomViewWithoutSniperGun(true);
   if (hasShowContinueVideo)
     PlayerDie();
   else

@@ -49,3 +49,11 @@ void Tovo_GameUI::OnClickZoomUIShootBtn() {
   if (myPlayerEvent && myPlayerEvent->CurrentWeaponAmmoCount() == 0 && myPlayerEvent->CurrentWeaponClipCount() > 0)
     myPlayerEvent->StartReload();
 }
+
+// The zoom view belongs to the drawn sniper gun: another gun drawn (a key press on a desktop) or the
+// player's death leaves it, or a revival would show the display over a narrowed view without a gun.
+void Tovo_GameUI::LeaveZoomViewWithoutSniperGun(bool playerDied) {
+  if (!zoomUI || !zoomUI->activeSelf()) return;
+  if (MyData::isSniperGunNow_b && !playerDied) return;
+  OnClickZoomUQuitZoomBtn();
+}

@@ -85,6 +85,30 @@ TEST_F(PanelsTest, ZoomViewTruncatesTheSliderAndQuitRestoresTheSavedLook) {
   EXPECT_FLOAT_EQ(look->rotationSensitivity.y, 0.18f);
 }
 
+TEST_F(PanelsTest, TheZoomViewIsLeftWhenTheSniperGunGoesOrThePlayerDies) {
+  struct Case {
+    const char* what;
+    bool die;
+  };
+  for (const Case c : {Case{"another gun drawn", false}, Case{"death", true}}) {
+    SCOPED_TRACE(c.what);
+    LoadPanels("MazeWall");
+    MyData::isSniperGunNow_b = true;
+    ui->zoomBtn->gameObject()->SetActive(true);
+    ui->zoomBtn->Click();
+    tw.StepFrames(2);
+    ASSERT_TRUE(Shown(ui->zoomUI)) << "stays while the sniper gun is drawn";
+    if (c.die)
+      damage->Die();
+    else
+      MyData::isSniperGunNow_b = false;
+    tw.StepFrames(1);
+    EXPECT_FALSE(Shown(ui->zoomUI));
+    EXPECT_FLOAT_EQ(ui->myMainCamera->fieldOfView, 60);
+    EXPECT_TRUE(ui->myWeaponCamera->enabled());
+  }
+}
+
 TEST_F(PanelsTest, ZoomWithAnotherGunDoesNothing) {
   LoadPanels("MazeWall");
   MyData::isSniperGunNow_b = false;
