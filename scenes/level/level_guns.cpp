@@ -58,6 +58,7 @@ const GunFeel* FindGunFeel(Weapons gun) {
 void BuildPlayerGuns(Transform* camera, Tovo_PlayerInventory& pickUps, GameObject* zoomButton) {
   if (!camera) return;
   const int aimMask = PlayerBulletLayerMask();
+  pickUps.gunPickUp = AudioSynth::PickUp();  // at every ammunition grant
   for (const PickUpGun& g : PickUpGunTable()) {
     const GunFeel* feel = FindGunFeel(g.weapon);
     auto ammo = std::make_shared<UnitType>(UnitType{std::string(g.name) + "_Bullet"});

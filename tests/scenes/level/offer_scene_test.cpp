@@ -56,6 +56,7 @@ TEST_F(LevelSceneTest, OffersOpenFirstThenTheAmmunitionButtonWhenTheFirstGunRuns
   ASSERT_TRUE(tw.StepUntil([&] { return ev->CurrentWeaponAmmoCount() == 0; }, 30));
   in->held.fire = false;
   EXPECT_EQ(hands->CurrentWeapon(), held);
+  EXPECT_NE(GameObject::Find("bulletImpactTemplate"), nullptr) << "the bullets leave their surface effect";
   ASSERT_TRUE(tw.StepUntil([] { return Shown("addBulletBtn") != nullptr; }, 0.5f));
   EXPECT_EQ(Text("hasAmmoCountText"), "0/0");
 
