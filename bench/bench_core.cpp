@@ -136,4 +136,61 @@ void BM_InstantiateDestroyImmediate(benchmark::State& state) {
   state.counters["allocs_per_copy"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_InstantiateDestroyImmediate)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Type searches as the renderer and the interface run them every frame: a
+// level-sized world of 2 000 objects with components of eight kinds (two each,
+// a base and a derived kind), one kind in eight searched for.
+template <int K>
+struct KindBase : Component {};
+template <int K>
+struct Kind : KindBase<K> {};
+
+void MakeKinds(int n) {
+  for (int i = 0; i < n; ++i) {
+    GameObject* go = GameObject::Create("o");
+    switch (i % 8) {
+      case 0: go->AddComponent<Kind<0>>(); go->AddComponent<Kind<1>>(); break;
+      case 1: go->AddComponent<Kind<1>>(); go->AddComponent<Kind<2>>(); break;
+      case 2: go->AddComponent<Kind<2>>(); go->AddComponent<Kind<3>>(); break;
+      case 3: go->AddComponent<Kind<3>>(); go->AddComponent<Kind<4>>(); break;
+      case 4: go->AddComponent<Kind<4>>(); go->AddComponent<Kind<5>>(); break;
+      case 5: go->AddComponent<Kind<5>>(); go->AddComponent<Kind<6>>(); break;
+      case 6: go->AddComponent<Kind<6>>(); go->AddComponent<Kind<7>>(); break;
+      default: go->AddComponent<Kind<7>>(); go->AddComponent<Probe>(); break;
+    }
+  }
+}
+
+void BM_FindObjectsOfType(benchmark::State& state) {
+  TestWorld tw;
+  MakeKinds(2000);
+  size_t found = 0;
+  for (auto _ : state) found += FindObjectsOfType<KindBase<3>>().size();
+  benchmark::DoNotOptimize(found);
+  state.counters["found"] = static_cast<double>(FindObjectsOfType<KindBase<3>>().size());
+}
+BENCHMARK(BM_FindObjectsOfType)->Unit(benchmark::kMicrosecond);
+
+// GetComponent of a kind the object does not have: every component is tested.
+void BM_GetComponentMissing(benchmark::State& state) {
+  TestWorld tw;
+  GameObject* go = tw.Make("o");
+  go->AddComponent<Kind<0>>();
+  go->AddComponent<Kind<1>>();
+  go->AddComponent<Kind<2>>();
+  go->AddComponent<Kind<3>>();
+  for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<KindBase<5>>());
+}
+BENCHMARK(BM_GetComponentMissing);
+
+void BM_GetComponentLast(benchmark::State& state) {
+  TestWorld tw;
+  GameObject* go = tw.Make("o");
+  go->AddComponent<Kind<0>>();
+  go->AddComponent<Kind<1>>();
+  go->AddComponent<Kind<2>>();
+  go->AddComponent<Kind<3>>();
+  for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<KindBase<3>>());
+}
+BENCHMARK(BM_GetComponentLast);
 }  // namespace

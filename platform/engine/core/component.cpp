@@ -1,10 +1,21 @@
 #include "platform/engine/core/component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/world.h"
 
 namespace bb {
+
+size_t detail::TypeSlotOf(const std::type_info& type) {
+  static std::mutex lock;
+  static std::unordered_map<std::type_index, size_t> slots;
+  std::lock_guard<std::mutex> guard(lock);
+  return slots.try_emplace(type, slots.size()).first->second;
+}
 
 Transform* Component::transform() const { return go_ ? go_->transform() : nullptr; }
 const std::string& Component::name() const { return go_->name; }

@@ -2,9 +2,12 @@
 // Component: the unit of game code. Lifecycle handlers are called by the world
 // in the order the engine guarantees (Awake, OnEnable, Start, Update,
 // LateUpdate, OnDisable, OnDestroy); routines and delayed calls belong to it.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/core/message.h"
@@ -17,6 +20,18 @@ class GameObject;
 class Transform;
 class Collider;
 class World;
+
+namespace detail {
+// Each dynamic component type gets a small number once. What a type search
+// learns about a number ("is it a T?") is kept, so searches over many
+// components test a table instead of running dynamic_cast on each.
+size_t TypeSlotOf(const std::type_info& type);
+template <class T>
+std::vector<uint8_t>& TypeMatches() {
+  static std::vector<uint8_t> matches;  // per number: 0 not known yet, 1 a T, 2 not a T
+  return matches;
+}
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -73,6 +88,25 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+
+  // dynamic_cast<T*>(c), answered from the type table once known.
+  template <class T>
+  static T* As(Component* c) {
+    std::vector<uint8_t>& known = detail::TypeMatches<T>();
+    const size_t slot = c->typeSlot_;
+    if (slot >= known.size()) {
+      if (slot == kNoSlot) return dynamic_cast<T*>(c);
+      known.resize(slot + 1, 0);
+    }
+    if (known[slot] == 0) known[slot] = dynamic_cast<T*>(c) ? 1 : 2;
+    if (known[slot] == 2) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T> && requires(Component* p) { static_cast<T*>(p); })
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
+  static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
   GameObject* go_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -82,7 +116,8 @@ class Component : public Object {
   bool isTransform_ = false;
   int routineCount_ = 0;
   int invokeCount_ = 0;
-  size_t slot_ = static_cast<size_t>(-1);  // index in the world's component list (transforms have none)
+  size_t slot_ = kNoSlot;      // index in the world's component list (transforms have none)
+  size_t typeSlot_ = kNoSlot;  // the number of its dynamic type, set once it is attached
 };
 
 }  // namespace bb

@@ -23,6 +23,7 @@ bool GameObject::isSurviving() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->go_ = this;
+  raw->typeSlot_ = detail::TypeSlotOf(typeid(*raw));
   components_.push_back(std::move(c));
   World::Current().OnComponentAttached(this, raw);
 }

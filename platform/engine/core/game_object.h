@@ -40,7 +40,7 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (auto& c : components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = Component::As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -48,7 +48,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = Component::As<T>(c.get())) out.push_back(t);
     return out;
   }
   // The object itself first, then its descendants depth-first.
@@ -91,7 +91,7 @@ class GameObject final : public Object {
     if (!includeInactive && !go->activeInHierarchy_) return false;
     for (auto& c : go->components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = Component::As<T>(c.get())) {
           out.push_back(t);
           if (firstOnly) return true;
         }

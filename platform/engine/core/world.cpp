@@ -76,6 +76,8 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
   auto tr = std::make_unique<Transform>();
   tr->isTransform_ = true;
   tr->go_ = raw;
+  static const size_t transformSlot = detail::TypeSlotOf(typeid(Transform));
+  tr->typeSlot_ = transformSlot;
   tr->awoken_ = true;
   raw->transform_ = tr.get();
   raw->components_.reserve(4);  // a transform and a few components in one allocation

@@ -79,7 +79,7 @@ class World {
   T* FindObjectOfType() const {
     for (Component* c : components_)
       if (c && !c->destroyPending_ && c->go_->activeInHierarchy_)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = Component::As<T>(c)) return t;
     return nullptr;
   }
   template <class T>
@@ -87,7 +87,7 @@ class World {
     std::vector<T*> out;
     for (Component* c : components_)
       if (c && !c->destroyPending_ && (includeInactive || c->go_->activeInHierarchy_))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = Component::As<T>(c)) out.push_back(t);
     return out;
   }
 
