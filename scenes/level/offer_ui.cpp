@@ -25,8 +25,9 @@ GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vec
   return go;
 }
 
-Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 position, int size = 22) {
-  auto* t = Widget(name, parent, {220, 40}, position)->AddComponent<Text>();
+Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 position, int size = 22,
+            Vector2 box = {220, 40}) {
+  auto* t = Widget(name, parent, box, position)->AddComponent<Text>();
   t->text = text;
   t->fontSize = size;
   return t;
@@ -75,7 +76,7 @@ class OfferModelsFollowPanel : public Component {
 void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
   GameObject* root = Widget("chooseWeaponRoot", panel, {1280, 720}, {0, 0});
   ui.chooseWeaponRoot = root;
-  Label("title", root->transform(), "Choose your guns", {0, 280}, 36);
+  Label("title", root->transform(), "Choose your guns", {0, 280}, 36, {800, 56});
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseWeaponABtn, &ui.chooseWeaponBBtn, &ui.chooseWeaponCBtn};
   Ref<GameObject>* videos[] = {&ui.chooseWeaponVideoA, &ui.chooseWeaponVideoB, &ui.chooseWeaponVideoC};
@@ -94,7 +95,7 @@ void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
 void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
   GameObject* root = Widget("chooseBulletRoot", panel, {1280, 720}, {0, 0});
   ui.chooseBulletRoot = root;
-  Label("title", root->transform(), "Choose your ammunition", {0, 280}, 36);
+  Label("title", root->transform(), "Choose your ammunition", {0, 280}, 36, {800, 56});
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseBulletABtn, &ui.chooseBulletBBtn, &ui.chooseBulletCBtn};
   Ref<Transform>* points[] = {&ui.addBulletWeaponAPoint, &ui.addBulletWeaponBPoint, &ui.addBulletWeaponCPoint};
@@ -119,7 +120,9 @@ void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
     GameObject* video = Badge("chooseBulletVideo" + l, slot->transform(), "Video", kVideo, {0, -140});
     *rewarded[i] = Label("addBullet" + l + "1Count", video->transform(), "", {0, -30}, 18);
     *videos[i] = video;
-    *markers[i] = Badge("videoAD" + l, video->transform(), "AD", kVideo, {50, 20});
+    // A small tag on the video face's corner.
+    *markers[i] = Badge("videoAD" + l, video->transform(), "AD", Color{0.5f, 0.06f, 0.06f, 1}, {72, 16});
+    if (auto* rt = markers[i]->get()->GetComponent<RectTransform>()) rt->sizeDelta = {40, 22};
     markers[i]->get()->SetActive(true);
     *taken[i] = Badge("freeAddBullet" + l, slot->transform(), "Taken", kTaken, {0, -140});
   }
@@ -164,8 +167,8 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   BuildWeaponSection(ui, panel->transform(), models->transform());
   BuildBulletSection(ui, panel->transform(), models->transform());
   BuildGunModels(ui, models->transform());
-  // On the panel itself, so it also closes the ammunition section.
-  GameObject* close = Widget("CloseChooseWeaponBtn", panel->transform(), {220, 70}, {0, -290});
+  // On the panel itself, so it also closes the ammunition section; above the banner's strip.
+  GameObject* close = Widget("CloseChooseWeaponBtn", panel->transform(), {220, 70}, {0, -225});
   auto* closeImage = close->AddComponent<Image>();
   closeImage->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* closeBtn = close->AddComponent<Button>();
@@ -192,7 +195,7 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   auto* tipsImage = tips->AddComponent<Image>();
   tipsImage->color = Color{0, 0, 0, 0.6f};
   tipsImage->raycastTarget = false;
-  ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26);
+  ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26, {680, 50});
   tips->SetActive(false);
   ui.tipsUI = tips;
 }
