@@ -1,10 +1,12 @@
 #include "scenes/level/level_props.h"
 
 #include <string>
+#include <vector>
 
 #include "game/combat/bridge_level_door_set.h"
 #include "game/combat/tovo_mace_set.h"
 #include "game/combat/tovo_moving_platform.h"
+#include "game/util/my_gizmo.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/fps/moving_platform.h"
 
@@ -65,8 +67,42 @@ GameObject* BuildMaceRack(Transform* mapRoot, Vector3 at) {
   return rack;
 }
 
+void AddPointMarkers(Transform* mapRoot) {
+  if (!mapRoot) return;
+  struct Kind {
+    const char* name;
+    MyGizmo::GizmoType type;
+    Color color;
+    bool forward;
+  };
+  const Kind kinds[] = {
+      {"CrateNode", MyGizmo::GizmoType::Cube, {0.2f, 0.4f, 1, 1}, false},
+      {"CoverNode", MyGizmo::GizmoType::Sphere, {0.2f, 0.9f, 0.3f, 1}, true},
+      {"EnemyBornPos", MyGizmo::GizmoType::Sphere, {1, 0.2f, 0.2f, 1}, false},
+      {"EnemyRespawnPoint", MyGizmo::GizmoType::Sphere, {1, 0.3f, 1, 1}, false},
+      {"PlayerBornPos", MyGizmo::GizmoType::Cube, {0.2f, 1, 1, 1}, true},
+  };
+  // The points sit at most two levels down (under the map or under their root).
+  std::vector<Transform*> points;
+  for (Transform* child : mapRoot->children()) {
+    points.push_back(child);
+    for (Transform* grandchild : child->children()) points.push_back(grandchild);
+  }
+  for (Transform* t : points)
+    for (const Kind& k : kinds)
+      if (t->gameObject()->name == k.name) {
+        auto* g = t->gameObject()->AddComponent<MyGizmo>();
+        g->gizmoType = k.type;
+        g->_color = k.color;
+        g->Sphere_radius = 0.35f;
+        g->showForward = k.forward;
+        g->length = 1.5f;
+      }
+}
+
 void BuildLevelProps(const LevelMap& map, Transform* mapRoot, float doorHeight) {
   BuildLevelDoors(mapRoot, doorHeight);
+  AddPointMarkers(mapRoot);
   int racks = 0;
   for (int r = 0; r < map.height(); ++r)
     for (int c = 0; c < map.width(); ++c)

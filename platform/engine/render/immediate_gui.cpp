@@ -44,10 +44,12 @@ void ImmediateGui::OnDraw() {
   labels_.clear();
   gizmos_.clear();
   std::erase_if(drawers_, [](const Drawer& d) { return !d.fn || !d.owner; });
-  // Drawers may add or remove drawers: run over a copy of this frame's list.
-  std::vector<Drawer> now = drawers_;
-  for (Drawer& d : now) {
-    if (d.gizmo && !showGizmos) continue;
+  // Drawers may add or remove drawers: run over a copy of this frame's list
+  // (only the ones that run: markers cost nothing while the overlay is off).
+  now_.clear();
+  for (const Drawer& d : drawers_)
+    if (!d.gizmo || showGizmos) now_.push_back(d);
+  for (Drawer& d : now_) {
     if (!d.owner) continue;
     bool removed = std::none_of(drawers_.begin(), drawers_.end(), [&](const Drawer& x) { return x.token == d.token && x.fn; });
     if (!removed) d.fn();

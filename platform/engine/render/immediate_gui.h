@@ -70,6 +70,7 @@ class ImmediateGui : public WorldService {
   Token Add(Object* owner, std::function<void()> fn, bool gizmo);
 
   std::vector<Drawer> drawers_;
+  std::vector<Drawer> now_;  // this frame's drawers, kept for its capacity
   std::vector<GuiLabel> labels_;
   std::vector<Gizmo> gizmos_;
   Token next_ = 0;

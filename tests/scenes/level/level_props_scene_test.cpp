@@ -4,6 +4,8 @@
 
 #include "game/combat/bridge_level_door_set.h"
 #include "game/combat/tovo_mace_set.h"
+#include "game/util/my_gizmo.h"
+#include "platform/engine/render/immediate_gui.h"
 #include "platform/fps/moving_platform.h"
 #include "scenes/level/level_map.h"
 
@@ -72,6 +74,19 @@ TEST_F(LevelSceneTest, EveryMapHasAMaceRackThatClearsWhenShownAgain) {
     rack->SetActive(true);
     for (auto& mace : set->Weapons) EXPECT_FALSE(mace->activeSelf());
   }
+}
+
+TEST_F(LevelSceneTest, MarkedPointsShowAsMarkersOnlyWhileTheOverlayIsOn) {
+  ASSERT_TRUE(tw.LoadScene("Center"));
+  tw.StepFrames(1);
+  const size_t markers = FindObjectsOfType<MyGizmo>().size();
+  EXPECT_GE(markers, GameObject::FindGameObjectsWithTag("CrateRespawnPoint").size() + 10);
+  ImmediateGui& gui = ImmediateGui::Get();
+  EXPECT_TRUE(gui.gizmos().empty());
+  gui.showGizmos = true;
+  tw.StepFrames(1);
+  EXPECT_GE(gui.gizmos().size(), markers);
+  gui.showGizmos = false;
 }
 
 TEST_F(LevelSceneTest, MapsReadTheMaceCell) {
