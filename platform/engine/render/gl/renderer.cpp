@@ -67,6 +67,10 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   Screen::SetSize(w, h);
   scene_.Draw(CollectFrame(world, camera), camera, w, h);
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
+  std::vector<std::string> texts;
+  for (const UiDrawCmd& c : widgets)
+    if (c.kind == UiDrawKind::Label) texts.push_back(c.text);
+  ui_.EnsureGlyphs(texts);
   ui_.Draw(w, h, [&](ImDrawList& dl) {
     DrawUiCommands(dl, widgets, ui_.font(), textures_);
     if (overlay_) overlay_(dl);

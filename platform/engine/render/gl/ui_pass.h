@@ -32,6 +32,11 @@ class UiPass {
   int atlasWidth() const { return atlasW_; }
   int atlasHeight() const { return atlasH_; }
 
+  // Texts about to be drawn: characters the atlas lacks (a text no list named,
+  // such as one built at run time) are baked in before the frame. Characters the
+  // font itself lacks are asked for once only.
+  void EnsureGlyphs(const std::vector<std::string>& texts);
+
   void ProcessEvent(const SDL_Event& event);
   // One interface frame: `draw` fills the background draw list of the whole screen.
   void Draw(int width, int height, const std::function<void(ImDrawList&)>& draw);
@@ -40,7 +45,11 @@ class UiPass {
   bool ready_ = false;
   ImFont* cjkFont_ = nullptr;
   int atlasW_ = 0, atlasH_ = 0;
+  bool BuildFont();
+  float fontSize_ = 22.0f;
   ImVector<ImWchar> ranges_;
+  std::vector<ImWchar> extra_;     // characters added since Init
+  std::vector<ImWchar> asked_;     // every character ever asked for (sorted)
 };
 
 }  // namespace bb

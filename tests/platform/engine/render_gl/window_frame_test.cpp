@@ -335,3 +335,30 @@ TEST_F(WindowFrame, WrappedCentredTextCentresEachLine) {
   EXPECT_GT(bands.front().minX + 20, 0);
   EXPECT_GT(bands.back().minX, bands.front().minX + 20) << "the short last line starts further right";
 }
+
+// A text no list named (built at run time) still gets its glyphs: baked before the frame it shows in.
+TEST_F(WindowFrame, TextsWithCharactersOutsideTheAtlasAreBakedWhenShown) {
+  const char* advice = "健康生活";
+  ASSERT_EQ(renderer_->ui().font()->FindGlyphNoFallback(0x5065), nullptr) << "健 must not be baked yet";
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  GameObject* canvas = tw.Make("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  GameObject* go = GameObject::Create("advice", canvas->transform());
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->Stretch();
+  go->AddComponent<bb::Image>()->color = {0, 0, 0, 1};
+  Text* t = go->AddComponent<Text>();
+  t->text = advice;
+  t->fontSize = 40;
+  tw.StepFrames(1);
+  FrameImage img = RenderOnce(tw.world(), cam);
+  EXPECT_NE(renderer_->ui().font()->FindGlyphNoFallback(0x5065), nullptr);
+  // Real glyphs are dense strokes; the fallback "?" of four characters leaves far fewer white pixels.
+  int white = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) white += img.Pixel(x, y).r > 0.8f;
+  EXPECT_GT(white, 400);
+  WritePng(img, ::testing::TempDir() + "render_gl_runtime_glyphs.png");
+}
