@@ -78,6 +78,34 @@ TEST_F(SpiderTest, AttacksOnceEveryThreeSecondsInRange) {
   EXPECT_EQ(flash->GetComponent<MuzzleFlashBlink>()->shots, 3);
 }
 
+TEST_F(SpiderTest, PlayerDeathHoldsItAndAContinueSendsItThroughRebornOnceMore) {
+  GameObject* s = MakeSpider();
+  Place(s, {0, 0, 0});
+  PlayerAt(s, {0, 0, 2});
+  ui->OnEnemyStartMove.Raise();
+  ASSERT_TRUE(tw.StepUntil([&] { return Ai(s)->myCurrentState == SState::Attack; }, 2));
+  MyData::isPlayerDie = true;
+  ASSERT_TRUE(tw.StepUntil([&] { return Ai(s)->myCurrentState == SState::PlayerDie; }, 3.5f)) << "next attack pass";
+  tw.StepSeconds(1);
+  EXPECT_EQ(Ai(s)->myCurrentState, SState::PlayerDie);
+
+  MyData::isPlayerReborn = true;
+  // The attack pass that saw the death still ends with its 3 s wait.
+  ASSERT_TRUE(tw.StepUntil([&] { return Ai(s)->myCurrentState == SState::PlayerReborn; }, 3.5f));
+  // Back to the attack, once more through PlayerReborn from there, then it keeps attacking.
+  int rebornPasses = 0;
+  SState last = Ai(s)->myCurrentState;
+  for (int i = 0; i < 600; ++i) {
+    tw.StepFrames(1);
+    SState now = Ai(s)->myCurrentState;
+    rebornPasses += now == SState::PlayerReborn && last != SState::PlayerReborn;
+    last = now;
+  }
+  EXPECT_EQ(rebornPasses, 1);
+  EXPECT_TRUE(Ai(s)->hasSetPlayerRebornState);
+  EXPECT_EQ(Ai(s)->myCurrentState, SState::Attack);
+}
+
 TEST_F(SpiderTest, AKillLeavesTheLevelCountAlone) {
   GameObject* s = MakeSpider();
   ui->OnEnemyStartMove.Raise();
