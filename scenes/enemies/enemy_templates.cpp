@@ -115,10 +115,10 @@ void BuildWalkingSkeleton(GameObject& root) {
   for (float x : {-0.3f, 0.3f}) Look(*model, "arm", PrimitiveType::Capsule, {x, 1.1f, 0}, {0.08f, 0.32f, 0.08f}, kBone);
   rig->Dagger = Part(*model, "Dagger", {0.3f, 0.85f, 0.2f}, PrimitiveType::Box, {0.04f, 0.04f, 0.35f}, kIron);
   rig->Spear = Part(*model, "Spear", {0.3f, 1.0f, 0.3f}, PrimitiveType::Cylinder, {0.04f, 1.0f, 0.04f}, kWood);
-  rig->WoodenShield = Part(*model, "WoodenShield", {-0.35f, 1.05f, 0.2f}, PrimitiveType::Cylinder,
-                           {0.5f, 0.04f, 0.5f}, kWood);
-  rig->BronzeShield = Part(*model, "BronzeShield", {-0.35f, 1.05f, 0.2f}, PrimitiveType::Cylinder,
-                           {0.55f, 0.05f, 0.55f}, kBronze);
+  rig->WoodenShield =
+      Part(*model, "WoodenShield", {-0.35f, 1.05f, 0.2f}, PrimitiveType::Cylinder, {0.5f, 0.04f, 0.5f}, kWood);
+  rig->BronzeShield =
+      Part(*model, "BronzeShield", {-0.35f, 1.05f, 0.2f}, PrimitiveType::Cylinder, {0.55f, 0.05f, 0.55f}, kBronze);
   rig->Helmet = Part(*model, "Helmet", {0, 1.68f, 0}, PrimitiveType::Sphere, {0.3f, 0.2f, 0.32f}, kBronze);
   // The shields face forward: the discs stand upright.
   rig->WoodenShield->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
@@ -168,8 +168,7 @@ void BuildSpider(GameObject& root) {
     for (int i = 0; i < 8; ++i) {
       const float side = i < 4 ? -1.0f : 1.0f;
       const float z = 0.45f - 0.25f * static_cast<float>(i % 4);
-      GameObject* leg =
-          Look(*b, "leg", PrimitiveType::Box, {side * 0.45f, 0.25f, z}, {0.6f, 0.05f, 0.05f}, kind.legs);
+      GameObject* leg = Look(*b, "leg", PrimitiveType::Box, {side * 0.45f, 0.25f, z}, {0.6f, 0.05f, 0.05f}, kind.legs);
       leg->transform()->SetLocalRotation(Quaternion::Euler(0, 0, side * -25));
     }
     b->AddComponent<Animator>(SpiderController());

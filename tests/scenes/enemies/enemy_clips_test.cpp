@@ -1,13 +1,14 @@
 // The enemies' animation controllers: each move is reached by the trigger the
 // behaviour raises (and the random float set before it), and the attack
 // moves call "Fire" once as they land.
+#include "scenes/enemies/enemy_clips.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/core/test_world.h"
-#include "scenes/enemies/enemy_clips.h"
 
 using namespace bb;
 
@@ -29,8 +30,8 @@ struct Move {
 
 TEST(EnemyClips, TriggersReachTheirMovesAndAttacksFireOnce) {
   const Move moves[] = {
-      {false, nullptr, 0, "IsAttack", "Attack", 1}, {false, nullptr, 0, "IsGetHit", "GetHit", 0},
-      {false, nullptr, 0, "IsRun", "Run", 0},       {false, nullptr, 0, "IsWalk", "Walk", 0},
+      {false, nullptr, 0, "IsAttack", "Attack", 1},   {false, nullptr, 0, "IsGetHit", "GetHit", 0},
+      {false, nullptr, 0, "IsRun", "Run", 0},         {false, nullptr, 0, "IsWalk", "Walk", 0},
       {true, "RandomAttack", 0, "Attack", "Bite", 1}, {true, "RandomAttack", 1, "Attack", "Lunge", 1},
       {true, "RandomHit", 0, "IsHit", "HitFront", 0}, {true, "RandomHit", 1, "IsHit", "HitSide", 0},
       {true, nullptr, 0, "IsDie", "Die", 0},

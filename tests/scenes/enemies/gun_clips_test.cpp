@@ -1,11 +1,12 @@
 // The guns' draw and reload clips: every event calls a handling-noise
 // operation that exists and has a clip, inside the clip's length.
+#include "scenes/combat/gun_clips.h"
+
 #include <gtest/gtest.h>
 
 #include "game/combat/tovo_weapon_sound.h"
 #include "game/state/weapons.h"
 #include "platform/engine/core/test_world.h"
-#include "scenes/combat/gun_clips.h"
 
 using namespace bb;
 

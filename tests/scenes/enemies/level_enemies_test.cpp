@@ -65,8 +65,8 @@ TEST_F(LevelEnemiesTest, BridgeSpidersStandUntilTheLevelMovesThemAndTheirDeathsD
   }
 
   TakeTwoFreeGuns();
-  ASSERT_TRUE(tw.StepUntil([&] { return spiders[0]->IsRunning("DoAIAction") && spiders[1]->IsRunning("DoAIAction"); },
-                           5));
+  ASSERT_TRUE(
+      tw.StepUntil([&] { return spiders[0]->IsRunning("DoAIAction") && spiders[1]->IsRunning("DoAIAction"); }, 5));
   Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
   ASSERT_NE(ui, nullptr);
   const int enemies = ui->currentLevelEnemyCount;
