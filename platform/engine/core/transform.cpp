@@ -7,26 +7,33 @@
 
 namespace bb {
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(lp_) : lp_; }
+const Transform::WorldPose& Transform::Pose() const {
+  if (poseAt_ != 0 && !ChangedSince(poseAt_)) return pose_;
+  if (!parent_) {
+    pose_ = {lp_, lr_, ls_};
+  } else {
+    const WorldPose& p = parent_->Pose();
+    pose_.position = p.position + p.rotation * Vector3::Scale(p.scale, lp_);
+    pose_.rotation = (p.rotation * lr_).normalized();
+    pose_.scale = Vector3::Scale(p.scale, ls_);
+  }
+  poseAt_ = changeStamp_;
+  return pose_;
+}
 
 void Transform::SetPosition(Vector3 p) {
   lp_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   Touch();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? (parent_->rotation() * lr_).normalized() : lr_; }
-
 void Transform::SetRotation(Quaternion q) {
   lr_ = parent_ ? (parent_->rotation().Inverse() * q).normalized() : q.normalized();
   Touch();
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), ls_) : ls_;
-}
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+  const WorldPose& p = Pose();
+  return p.position + p.rotation * Vector3::Scale(p.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -68,6 +75,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   Vector3 wp = position();
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();
+  Touch();  // handlers woken by the move may read poses already
   World::Current().Reparent(this, p);
   Touch();
   if (worldPositionStays) {

@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation and scale in a hierarchy. World values are derived from
-// the parent chain on demand.
+// the parent chain when read and kept until the chain changes.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,14 +25,14 @@ class Transform final : public Component {
   Vector3 localEulerAngles() const { return lr_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); Touch(); }
 
-  Vector3 position() const;
+  Vector3 position() const { return Pose().position; }
   void SetPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return Pose().rotation; }
   void SetRotation(Quaternion q);
   void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return Pose().scale; }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -83,6 +83,17 @@ class Transform final : public Component {
   void Touch() { stamp_ = ++changeStamp_; }
   static inline uint64_t changeStamp_ = 0;
   uint64_t stamp_ = ++changeStamp_;  // the stamp of this transform's last own change
+
+  // The world pose, worked out from the parent's exactly as a chain of reads
+  // would, and kept while nothing on the chain changes (main thread only).
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const WorldPose& Pose() const;
+  mutable WorldPose pose_;
+  mutable uint64_t poseAt_ = 0;  // changeStamp() when pose_ was worked out; 0: never
 };
 
 }  // namespace bb

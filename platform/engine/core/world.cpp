@@ -302,6 +302,7 @@ void World::DestroyObjectTree(GameObject* root) {
   else
     EraseOne(roots_, root);
   t->parent_ = nullptr;
+  t->Touch();
   for (GameObject* g : tree) {
     if (!g->IsAlive()) continue;
     for (auto& c : g->components_) {
