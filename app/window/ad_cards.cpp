@@ -72,6 +72,13 @@ void AdCards::Draw(ImDrawList& l, int w, int h) {
   }
 }
 
+bool AdCards::TapCloseWhenShown() {
+  auto* n = bb::mediation::CurrentTestAdNetwork();
+  if (!n) return false;
+  auto ad = n->CurrentFullScreenAd();
+  return ad && Closable(*ad) && n->CloseFullScreenAd();
+}
+
 bool AdCards::HandlePointer(const bb::WindowInput& in, int w, int h) {
   auto* n = bb::mediation::CurrentTestAdNetwork();
   if (!n || !in.pointerPressed) return false;

@@ -15,4 +15,6 @@ class AdCards {
   // A press on a card's close button (or the card); true when an ad took it.
   bool HandlePointer(const bb::WindowInput& in, int width, int height);
   bool fullScreenShowing() const;
+  // The autoplay's tap on the card's close button once it shows (true when it closed one).
+  bool TapCloseWhenShown();
 };

@@ -133,7 +133,10 @@ class WindowRun {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last_ = now;
-    if (bot_) bot_->BeforeFrame();
+    if (bot_) {
+      ads_.TapCloseWhenShown();  // headless the network closes its cards itself; here the bot taps the cross
+      bot_->BeforeFrame();
+    }
     world_.Step(std::min(dt, bb::Time::maximumDeltaTime));
     ++limits_.framesRun;
     EnsureListenerOnCamera();
