@@ -112,3 +112,17 @@ TEST_F(NoAdsTest, RestartWithoutStoredStartKeepsAdsOn) {
   EXPECT_EQ(ads->noAds, 0);
   EXPECT_EQ(server.RequestCount("/time"), 0);
 }
+
+TEST_F(NoAdsTest, UnreadableDateHeaderStoresTheMinimumDateAndStillCounts) {
+  TestHttpServer::Route route;
+  route.dateHeader = false;
+  route.headers = {{"Date", "yesterday at noon"}};
+  server.Serve("/time", route);
+  Ads* ads = BuildConsented();
+  ads->StartRemoveAdsNow();
+  // Both clock readings are the minimum date: no time has passed, the whole period is left.
+  ASSERT_TRUE(WaitText(ads, "19:59"));
+  EXPECT_EQ(PlayerPrefs::GetString("NoAdsStartTime"), "0001-01-01T00:00:00.0000000");
+  EXPECT_EQ(ads->nowDateTime, DateTime::MinValue());
+  EXPECT_EQ(ads->noAds, 1);
+}
