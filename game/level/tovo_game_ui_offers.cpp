@@ -107,6 +107,10 @@ void WeaponReward(Tovo_GameUI& u, int slot) {
   Show(s.video, false);
   ShowLastingTip(u, "Add " + s.weaponName, Color::green());
   if (s.text) s.text->text = u.currentGetWeaponName;
+  // The reward comes a second after the video: when the offer was closed meanwhile,
+  // its close has handed over the guns already, so this one is handed over now.
+  const bool offerOpen = u.chooseWeaponUI && u.chooseWeaponUI->activeSelf();
+  if (!offerOpen && u.myTovo_PlayerInventory) u.myTovo_PlayerInventory->OnUpdateWeaponList();
 }
 }  // namespace
 

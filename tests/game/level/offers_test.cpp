@@ -222,3 +222,16 @@ TEST_F(OffersTest, AGrantForASlotWithoutAGunStillMarksItTaken) {
   EXPECT_TRUE(ui->hasGetBulletC);
   for (const PickUpGun& g : PickUpGunTable()) EXPECT_EQ(Reserve(g.weapon), 0) << g.name;
 }
+
+TEST_F(OffersTest, AWeaponRewardArrivingAfterTheOfferClosedIsHandedOverAtOnce) {
+  LoadOffers();
+  tw.StepSeconds(1.1f);
+  ui->chooseWeaponABtn->Click();
+  ui->chooseWeaponBBtn->Click();
+  ui->chooseWeaponCBtn->Click();  // the video starts
+  ui->CloseChooseWeaponBtn->Click();
+  WaitForReward();
+  ASSERT_TRUE(ui->hasGetWeaponC);
+  EXPECT_TRUE(*pickUps->GivenField(ui->myCurrentWeaponC));
+  EXPECT_EQ(Loaded(ui->myCurrentWeaponC), FindPickUpGun(ui->myCurrentWeaponC)->magazine);
+}
