@@ -5,6 +5,7 @@
 #include "game/ads/ads.h"
 #include "game/ads/my_mediation_ads.h"
 #include "game/home/language_manager.h"
+#include "game/publisher/anti_addiction_setup.h"
 #include "game/publisher/nuvo.h"
 #include "platform/engine/io/settings.h"
 #include "scenes/promo/promo_templates.h"
@@ -66,6 +67,8 @@ void BuildServices(GameObject& root) {
   ApplyChannelSetting(*nuvo);
   auto* ads = root.AddComponent<Ads>();
   root.AddComponent<MyMediationAds>();
+  // HYKB builds only: the facade starts the login after the consent answer; other channels keep the exit dialog.
+  AddAntiAddictionLogin(root);
   nuvo->ads = ads;
   AddSelfPromotion(root);
   // Texts are English until this wakes; it picks the device language once per run.
