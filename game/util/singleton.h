@@ -31,8 +31,9 @@ class Singleton : public bb::Component {
     std::lock_guard<std::mutex> guard(_lock);
     if (!_instance || _instance->IsDestroyPending()) {
       _instance = bb::FindObjectOfType<T>();
-      // Several copies in the scenes: hand out the one found, create nothing.
-      if (bb::FindObjectsOfType<T>(true).size() > 1) return _instance.get();
+      // Several copies in the scenes: hand out the one found, create nothing. Counted like
+      // the find above (active ones only), so inactive copies never leave the caller empty-handed.
+      if (bb::FindObjectsOfType<T>().size() > 1) return _instance.get();
       if (!_instance) {
         if (!bb::World::CurrentOrNull()) return nullptr;
         bb::GameObject* go = bb::GameObject::Create("(singleton) " + SingletonTypeName<T>());

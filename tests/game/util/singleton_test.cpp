@@ -51,3 +51,15 @@ TEST_F(SingletonTest, GivesNothingOnceItsComponentWasDestroyed) {
   EXPECT_EQ(PellTest::Policy::Instance(), nullptr) << "quitting stays set";
   EXPECT_NE(PellTest::Events::Instance(), nullptr) << "other types are unaffected";
 }
+
+TEST_F(SingletonTest, InactiveCopiesDoNotCountAsSeveral) {
+  for (const char* name : {"a", "b"}) {
+    GameObject* go = tw.Make(name);
+    go->AddComponent<PellTest::Policy>();
+    go->SetActive(false);
+  }
+  PellTest::Policy* got = PellTest::Policy::Instance();
+  ASSERT_NE(got, nullptr) << "two inactive copies must not leave the caller with nothing";
+  EXPECT_EQ(got->gameObject()->name, "(singleton) PellTest.Policy");
+  EXPECT_EQ(PellTest::Policy::Instance(), got);
+}
