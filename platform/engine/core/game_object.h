@@ -60,9 +60,7 @@ class GameObject final : public Object {
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    std::vector<T*> out;
-    CollectInChildren<T>(this, includeInactive, out, true);
-    return out.empty() ? nullptr : out.front();
+    return FirstInChildren<T>(this, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -86,6 +84,16 @@ class GameObject final : public Object {
   GameObject() = default;
   void Attach(std::unique_ptr<Component> c);
 
+  template <class T>
+  static T* FirstInChildren(const GameObject* go, bool includeInactive) {
+    if (!includeInactive && !go->activeInHierarchy_) return nullptr;
+    for (auto& c : go->components_)
+      if (!c->destroyPending_)
+        if (auto* t = Component::As<T>(c.get())) return t;
+    for (Transform* child : go->transform_->children())
+      if (T* t = FirstInChildren<T>(child->gameObject(), includeInactive)) return t;
+    return nullptr;
+  }
   template <class T>
   static bool CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly) {
     if (!includeInactive && !go->activeInHierarchy_) return false;

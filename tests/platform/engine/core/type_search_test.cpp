@@ -107,6 +107,10 @@ TEST(TypeSearch, InChildrenKeepsOrderAndActivity) {
   a->SetActive(false);
   EXPECT_EQ(root->GetComponentsInChildren<Walker>(), (std::vector<Walker*>{bWalker}));
   EXPECT_EQ(root->GetComponentsInChildren<Walker>(true), (std::vector<Walker*>{aRunner, deepRunner, bWalker}));
+  EXPECT_EQ(root->GetComponentInChildren<Walker>(), bWalker);
+  EXPECT_EQ(root->GetComponentInChildren<Runner>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Runner>(true), aRunner);
+  EXPECT_EQ(root->GetComponentInChildren<Hittable>(), static_cast<Hittable*>(root->GetComponent<Target>()));  // itself first
   EXPECT_EQ(FindObjectOfType<Runner>(), nullptr);  // both runners are inactive
   EXPECT_EQ(FindObjectsOfType<Hittable>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<Hittable>(true).size(), 2u);
