@@ -210,3 +210,17 @@ TEST(MyGAConfigWebName, HostNamesWithAnOptionalPort) {
     EXPECT_FALSE(IsValidWebName(bad)) << bad;
   EXPECT_EQ(MyAdsConfigURL("h.com", "4399", "IconADConfig.txt"), "https://h.com/Configs/4399/IconADConfig.txt");
 }
+
+TEST_F(MyGAConfigTest, ALaterCopyOfTheServicesDoesNotApplyTheConfigurationAgain) {
+  Build("{}");
+  Ads* firstAds = ads;
+  Build("{}");  // the services object of a scene loaded again
+  tw.StepFrames(1);
+  ASSERT_EQ(FindObjectsOfType<MyGAConfig>().size(), 1u) << "the copy removes itself";
+  Debug::ClearCaptured();
+  Reread(R"({"iAdsRate":"47"})");
+  EXPECT_EQ(firstAds->iAdsRate, 47);
+  int applied = 0;
+  for (auto& line : Debug::Captured()) applied += line.text == "MyGAConfig: remote configuration applied";
+  EXPECT_EQ(applied, 1) << "one arrival, one update";
+}
