@@ -4,7 +4,7 @@
 set(APP_DIR ${CMAKE_CURRENT_SOURCE_DIR})
 bb_library(bb_drive DIR ${APP_DIR}/drive DEPS bb_scenes nlohmann_json::nlohmann_json)
 bb_library(bb_autoplay DIR ${APP_DIR}/autoplay DEPS bb_drive)
-bb_library(bb_launch DIR ${APP_DIR}/launch DEPS bb_drive bb_autoplay)
+bb_library(bb_launch DIR ${APP_DIR}/launch DEPS bb_drive bb_autoplay bb_render)
 # Where the data files are when the game runs from anywhere but the checkout's top.
 target_compile_definitions(bb_launch PRIVATE BB_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
 

@@ -1,5 +1,7 @@
 #include "app/launch/game_start.h"
 
+#include "app/launch/game_sprites.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +92,7 @@ bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& err
                          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   bb::Random::InitState(seed);
   RegisterAllScenes();
+  RegisterGameSprites();
   firstScene = ChooseFirstScene(o.map, error);
   return !firstScene.empty();
 }

@@ -25,8 +25,9 @@ bool Closable(const bb::mediation::FullScreenAdView& ad) {
 Box CardClose(int w, int) { return {w - 70.0f, 20.0f, w - 20.0f, 70.0f}; }
 
 Box BannerBox(const bb::mediation::BannerView& b, int w, int h) {
-  // A phone's banner is a thin strip: at most a tenth of the window, whatever size was asked.
-  float bh = static_cast<float>(std::clamp(b.height > 0 ? b.height : 60, 30, std::max(30, h / 10)));
+  // A phone's banner is a thin strip, 50 points on a 720-point-high screen, whatever size was asked.
+  int most = std::max(30, h * 50 / 720);
+  float bh = static_cast<float>(std::clamp(b.height > 0 ? b.height : most, 20, most));
   float bw = static_cast<float>(std::min(b.width > 0 ? b.width : w, w));
   float x0 = (w - bw) * 0.5f;
   if (b.position == bb::mediation::BannerPosition::Top) return {x0, 0, x0 + bw, bh};

@@ -6,6 +6,7 @@
 
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/world.h"
+#include "platform/engine/render/sprite_library.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/selectable.h"
@@ -84,8 +85,11 @@ struct Collector {
       cmd.fontPixels = static_cast<float>(text->fontSize) * rt->ComputeFrame().scale.y;
       cmd.alignment = text->alignment;
     } else if (auto* img = dynamic_cast<const Image*>(g)) {
-      cmd.kind = img->texture && img->texture->valid() ? UiDrawKind::Picture : UiDrawKind::Fill;
-      cmd.texture = img->texture;
+      // Its own picture first, else the one registered under its sprite name.
+      std::shared_ptr<Texture> picture = img->texture;
+      if ((!picture || !picture->valid()) && !img->sprite.empty()) picture = SpriteLibrary::Find(img->sprite);
+      cmd.kind = picture && picture->valid() ? UiDrawKind::Picture : UiDrawKind::Fill;
+      cmd.texture = std::move(picture);
       if (img->type == ImageType::Filled) cmd.fill = Mathf::Clamp01(img->fillAmount);
       if (cmd.fill <= 0) return;
     }

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
+#include "platform/engine/render/sprite_library.h"
 #include "platform/engine/ui/slider.h"
 
 using namespace bb;
@@ -137,4 +138,35 @@ TEST_F(UiDrawList, SliderBarsShowTheValueAndAKnobOnlyWhenDraggable) {
     }
     go->SetActive(false);
   }
+}
+
+// An image naming a sprite draws the registered picture; its own picture wins;
+// an unknown name stays a plain fill.
+TEST_F(UiDrawList, SpriteNamesResolveToRegisteredPictures) {
+  auto star = std::make_shared<Texture>(4, 4, 4);
+  auto own = std::make_shared<Texture>(2, 2, 4);
+  SpriteLibrary::Register("testStar", star);
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  struct Case {
+    const char* sprite;
+    std::shared_ptr<Texture> picture;
+    UiDrawKind kind;
+    std::shared_ptr<Texture> drawn;
+  } cases[] = {
+      {"testStar", nullptr, UiDrawKind::Picture, star},
+      {"testStar", own, UiDrawKind::Picture, own},
+      {"noSuchSprite", nullptr, UiDrawKind::Fill, nullptr},
+  };
+  for (const Case& c : cases) {
+    GameObject* go = Widget(canvas, c.sprite, {0, 0}, {40, 40});
+    Image* img = go->AddComponent<Image>();
+    img->sprite = c.sprite;
+    img->texture = c.picture;
+    std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+    ASSERT_EQ(cmds.size(), 1u) << c.sprite;
+    EXPECT_EQ(cmds[0].kind, c.kind) << c.sprite;
+    EXPECT_EQ(cmds[0].texture, c.drawn) << c.sprite;
+    go->SetActive(false);
+  }
+  SpriteLibrary::Clear();
 }
