@@ -77,3 +77,8 @@ TEST_F(AdsTest, LoweredThresholdTakesEffectAtTheNextDecline) {
   p.OnRwdAdSkipped();
   EXPECT_EQ(PellAds::curPlayerType, PlayerType::NoRwdPlayer);
 }
+
+TEST_F(AdsTest, PolicyAndEventsLiveOnTheirNamedSingletonObjects) {
+  EXPECT_EQ(PellAds::Instance()->gameObject()->name, "(singleton) PellSDK.PellAds");
+  EXPECT_EQ(PellEvents::Instance()->gameObject()->name, "(singleton) PellSDK.PellEvents");
+}
