@@ -7,6 +7,7 @@
 #include "platform/engine/render/frame_data.h"
 #include "platform/engine/render/gl/pointer_route.h"
 #include "platform/engine/render/gl/ui_widgets.h"
+#include "platform/engine/render/text_shaping.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/screen.h"
@@ -69,7 +70,7 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
   std::vector<std::string> texts;
   for (const UiDrawCmd& c : widgets)
-    if (c.kind == UiDrawKind::Label) texts.push_back(c.text);
+    if (c.kind == UiDrawKind::Label) texts.push_back(TextShaping::JoinArabic(c.text));  // the shapes drawn
   ui_.EnsureGlyphs(texts);
   ui_.Draw(w, h, [&](ImDrawList& dl) {
     DrawUiCommands(dl, widgets, ui_.font(), textures_);

@@ -14,6 +14,8 @@ namespace bb {
 class Window;
 
 inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// Merged under the CJK font for what it lacks: Arabic and Persian letters, modifier letters.
+inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class UiPass {
  public:

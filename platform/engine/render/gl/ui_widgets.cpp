@@ -9,6 +9,7 @@
 #include <imgui_internal.h>
 
 #include "platform/engine/render/gl/texture_cache.h"
+#include "platform/engine/render/text_shaping.h"
 
 namespace bb {
 namespace {
@@ -51,10 +52,14 @@ std::vector<Line> BreakLines(ImFont* font, float size, float wrap, const char* t
 void DrawLabel(ImDrawList& dl, const UiDrawCmd& c, ImFont* font) {
   if (!font) font = ImGui::GetFont();
   float size = c.fontPixels > 1 ? c.fontPixels : 1;
-  const char* text = c.text.c_str();
+  // Arabic and Persian letters take their joined shapes first, so wrapping measures what is drawn.
+  bool arabic = TextShaping::HasArabic(c.text);
+  const std::string shaped = arabic ? TextShaping::JoinArabic(c.text) : std::string();
+  const std::string& str = arabic ? shaped : c.text;
+  const char* text = str.c_str();
   // Texts wrap inside their rectangle; each line then sits by the alignment, so
   // a centred caption stays centred when it wraps.
-  std::vector<Line> lines = BreakLines(font, size, c.rect.width > 0 ? c.rect.width : 0, text, text + c.text.size());
+  std::vector<Line> lines = BreakLines(font, size, c.rect.width > 0 ? c.rect.width : 0, text, text + str.size());
   int a = static_cast<int>(c.alignment);
   float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
   float total = size * static_cast<float>(lines.size());
@@ -63,8 +68,11 @@ void DrawLabel(ImDrawList& dl, const UiDrawCmd& c, ImFont* font) {
   for (const Line& l : lines) {
     const char* e = l.end;
     while (e > l.begin && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\r')) --e;
-    float width = font->CalcTextSizeA(size, FLT_MAX, 0, l.begin, e).x;
-    dl.AddText(font, size, ImVec2(c.rect.x + (c.rect.width - width) * fx, y), color, l.begin, e);
+    std::string visual = arabic ? TextShaping::VisualLine(std::string(l.begin, e)) : std::string();
+    const char* b = arabic ? visual.c_str() : l.begin;
+    const char* end = arabic ? visual.c_str() + visual.size() : e;
+    float width = font->CalcTextSizeA(size, FLT_MAX, 0, b, end).x;
+    dl.AddText(font, size, ImVec2(c.rect.x + (c.rect.width - width) * fx, y), color, b, end);
     y += size;
   }
 }
