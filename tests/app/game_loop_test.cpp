@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/drive/driver.h"
 #include "app/launch/game_start.h"
 #include "app/launch/run_loop.h"
 #include "platform/engine/core/test_world.h"
@@ -119,6 +120,52 @@ TEST_F(GameLoopTest, AutoplayGoesFromHomeThroughThreeLevelsAndBackHome) {
   EXPECT_GE(PlayerPrefs::GetInt("part1Map1Star", 0), 1) << "level 3 of map 1 earns its first star";
   EXPECT_EQ(PlayerPrefs::GetInt("passedLevel", 0), 11);
   EXPECT_EQ(PlayerPrefs::GetInt("showPrivacy", 0), 1) << "the consent was answered";
+}
+
+// QA's way through level 1 of the real game: clicks, a message-free fight with
+// held inputs, the pass panel, then the keys the pass wrote to the store.
+TEST_F(GameLoopTest, DriveModePlaysLevelOneThroughClicksAndReadsTheSavedKeys) {
+  ASSERT_EQ(Start("", 3), "Home");
+  drive::Driver driver({[this] {
+                          tw.world().Step(kFixedDelta);
+                          return true;
+                        },
+                        {}});
+  auto run = [&](const std::string& line) {
+    nlohmann::json answer = nlohmann::json::parse(driver.ExecuteLine(line));
+    EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+    return answer;
+  };
+  run(R"({"cmd":"until","name":"EnterBtn","prop":"active","equals":true})");
+  run(R"({"cmd":"click","name":"EnterBtn"})");
+  run(R"({"cmd":"until","name":"playBtn","prop":"active","equals":true,"timeout":15})");
+  run(R"({"cmd":"click","name":"playBtn"})");
+  run(R"({"cmd":"until","name":"part1Level1Btn","prop":"active","equals":true})");
+  run(R"({"cmd":"click","name":"part1Level1Btn"})");
+  run(R"({"cmd":"until","name":"chooseWeaponABtn","prop":"active","equals":true,"timeout":15})");
+  EXPECT_EQ(run(R"({"cmd":"scene"})")["value"], "MazeWall");
+  run(R"({"cmd":"click","name":"chooseWeaponABtn"})");
+  run(R"({"cmd":"click","name":"chooseWeaponBBtn"})");
+  run(R"({"cmd":"click","name":"CloseChooseWeaponBtn"})");
+  run(R"({"cmd":"until","name":"skeletonTemplate","prop":"active","equals":true})");
+  EXPECT_EQ(run(R"({"cmd":"field","component":"Tovo_GameUI","field":"currentLevelEnemyCount"})")["value"], 1);
+  for (int tries = 0; tries < 10; ++tries) {
+    if (run(R"({"cmd":"count","name":"skeletonTemplate"})")["value"] == 0) break;
+    run(R"({"cmd":"teleport","near":"skeletonTemplate","distance":4})");
+    run(R"({"cmd":"hold","input":"fire","seconds":2,"track":"skeletonTemplate"})");
+    run(R"({"cmd":"key","key":"R"})");
+  }
+  run(R"({"cmd":"until","name":"passLevelUI","prop":"active","equals":true,"timeout":10})");
+  EXPECT_EQ(run(R"({"cmd":"field","component":"Tovo_GameUI","field":"currentLevelEnemyCount"})")["value"], 0);
+  EXPECT_EQ(run(R"({"cmd":"pref","key":"PassLevelTime","type":"int"})")["value"], 1);
+  EXPECT_EQ(run(R"({"cmd":"pref","key":"TotalKillSkeletons","type":"int"})")["value"], 1);
+  EXPECT_EQ(run(R"({"cmd":"pref","key":"part1Map1Star","type":"int"})")["value"], 0) << "level 1 earns no star";
+  EXPECT_EQ(run(R"({"cmd":"data","field":"MyData.CurrentSelectedMap"})")["value"], "MazeWall");
+  run(R"({"cmd":"click","name":"closePassLevelInfoBtn"})");
+  run(R"({"cmd":"until","name":"closeAddAmmoPanelBtn","prop":"active","equals":true})");  // between levels
+  run(R"({"cmd":"click","name":"closeAddAmmoPanelBtn"})");
+  run(R"({"cmd":"until","name":"skeletonTemplate","prop":"active","equals":true,"timeout":15})");
+  EXPECT_EQ(run(R"({"cmd":"field","component":"Tovo_GameUI","field":"currentLevelCount"})")["value"], 2);
 }
 
 }  // namespace
