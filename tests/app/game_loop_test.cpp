@@ -9,6 +9,9 @@
 #include "app/drive/driver.h"
 #include "app/launch/game_start.h"
 #include "app/launch/run_loop.h"
+#include "game/ads/pell_ads.h"
+#include "game/ads/pell_events.h"
+#include "game/state/state_flow.h"
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
@@ -26,8 +29,16 @@ class GameLoopTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    ResetStores();
+  }
+  // Each test is a fresh process start: the static stores and run counters too.
+  static void ResetStores() {
+    ResetStoresToProcessStart();
+    PellSDK::PellEvents::ResetForNewRun();
+    PellSDK::PellAds::ResetForNewRun();
   }
   void TearDown() override {
+    ResetStores();
     SaveGame::Close();
     PlayerPrefs::Close();
     Settings::Reset();
