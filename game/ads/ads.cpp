@@ -82,7 +82,9 @@ void Ads::Update() {
 
 Routine Ads::IEStartShowHealthTips() {
   SetActive(healthTips, true);
-  co_await WaitForSeconds{1.5f};
+  // Counted in real time: a level started directly pauses for its weapon offer at 1 s, and a
+  // game-time wait would then leave this overlay over the paused offer for good.
+  co_await WaitForSecondsRealtime{1.5f};
   if (healthTips) bb::Destroy(healthTips.get());
 }
 

@@ -96,6 +96,8 @@ void BuildServices(GameObject& root) {
   GameObject* privacy = Panel("RequestPrivacy01UI", ui,
                               "Please read our Privacy Policy and Terms & Conditions.\n"
                               "Ads and analytics start once you answer.");
+  // Opaque: it can come up over the health advice, and two texts on top of each other read as neither.
+  privacy->GetComponent<Image>()->color = Color{0.05f, 0.06f, 0.09f, 1};
   ads->RequestPrivacy01UI = privacy;
   ads->PrivacyPolicyBtn = MakeButton("PrivacyPolicyBtn", privacy->transform(), "Privacy Policy", {-130, -90});
   ads->TermsConditionsBtn = MakeButton("TermsConditionsBtn", privacy->transform(), "Terms & Conditions", {130, -90});

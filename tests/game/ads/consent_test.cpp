@@ -22,6 +22,15 @@ TEST_F(AdsTest, FirstStartShowsConsentAndStartsNothingUntilAnswered) {
   EXPECT_FALSE(BannerRequested(ads)) << "still unanswered";
 }
 
+TEST_F(AdsTest, HealthTipsGoAfterTheirTimeEvenWhileTheGameIsPaused) {
+  Ads* ads = Build(Nuvo::Channel::TapTap, true, [](Ads& a) { a.currentChannel = GameData::Channel::HYKB; });
+  tw.StepFrames(2);
+  Time::timeScale = 0;  // a panel that pauses the game comes up at once
+  tw.StepSeconds(1.6f);
+  Time::timeScale = 1;
+  EXPECT_FALSE(ads->healthTips) << "the overlay must not stay over a paused screen";
+}
+
 TEST_F(AdsTest, RejectAndAcceptBothStoreTheAnswerAndStartTheServices) {
   for (const char* which : {"RejectBtn", "EnterBtn"}) {
     SCOPED_TRACE(which);
