@@ -26,7 +26,7 @@ void Enemy::Awake() {
 
 void Enemy::OnEnable() {
   if (SceneManager::ActiveSceneName() == "Home") return;
-  SetEnemyLayers(gameObject(), EnemyLayer(), EnemyLayer());
+  SetLivingLayers(gameObject());
   levelEvents_.Join([this] { OnStartMove(); }, [this] { OnGameOver(); });
   myTransform = transform();
 
@@ -42,10 +42,7 @@ void Enemy::OnEnable() {
   }
 
   EnemyRandomBornTransforms = PointsUnderTag("EnemyBornPosRoot");
-  int born = PickPointIndex(EnemyRandomBornTransforms);
-  if (born > 0) {
-    randomX = born;
-    Transform* at = EnemyRandomBornTransforms[static_cast<size_t>(born)].get();
+  if (Transform* at = PickPoint(EnemyRandomBornTransforms, randomX)) {
     transform()->SetPositionAndRotation(at->position(), at->rotation());
     if (myAgent && myAgent->isActiveAndEnabled()) myAgent->Warp(at->position());
   }
@@ -96,16 +93,11 @@ void Enemy::OnStartMove() {
 
 void Enemy::GuardMoveToRandomCoverNode() {
   CoverNodeTransforms = PointsUnderTag("CoverNodeRoot");
-  int pick = PickPointIndex(CoverNodeTransforms);
-  if (pick > 0) {
-    randomY = pick;
-    myTargetPos = CoverNodeTransforms[static_cast<size_t>(pick)]->position();
-  } else {
-    myTargetPos = transform()->position();
-  }
-  if (myAgent && myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
+  Transform* at = PickPoint(CoverNodeTransforms, randomY);
+  myTargetPos = at ? at->position() : transform()->position();
+  SetDestination(myAgent.get(), myTargetPos);
   Trigger(isWalkId);
-  ResumeAgent();
+  ResumeAgent(myAgent.get());
   if (myAgent) myAgent->speed = walkSpeed;
   myCurrentState = CurrentState::Guard;
   StopCoroutine("DoAIAction");
@@ -129,12 +121,10 @@ void Enemy::DoDamageMessage() {
   Trigger(isGetHitId);
 }
 
-void Enemy::SetDeathLayers() { SetEnemyLayers(gameObject(), EnemyLayer(), 0); }
-
 void Enemy::DoDieMessage() {
   if (isDie) return;  // one death, one report
   Invoke("SetDie", [this] { SetDie(); }, 1.5f);
-  SetDeathLayers();
+  SetDeadLayers(gameObject());
   if (myAgent && myAgent->enabled()) {
     myAgent->Stop();
     myAgent->SetEnabled(false);
@@ -153,7 +143,7 @@ void Enemy::SetDie() {
   for (auto& c : ragdollColliders)
     if (c) c->SetIsTrigger(true);
   for (Collider* c : GetComponentsInChildren<Collider>()) c->SetEnabled(false);
-  SetDeathLayers();
+  SetDeadLayers(gameObject());
 }
 
 void Enemy::EnableRagdoll() {
@@ -167,24 +157,15 @@ void Enemy::EnableRagdoll() {
 Routine Enemy::CloseAnimator() {
   co_await EndOfFrame{};
   if (myAnimator) myAnimator->SetEnabled(false);
-  if (myAgent && myAgent->enabled()) myAgent->Stop();
+  StopAgent(myAgent.get());
 }
 
 bool Enemy::CanShootPlayer(Vector3 targetPos) { return LineToPlayerClear(targetPos, Player(m_Player)); }
 
-Vector3 Enemy::EyePoint() const {
-  Vector3 head = myHeadTransform ? myHeadTransform->position() : transform()->position();
-  return head + Vector3(0, 0.4f, 0);
-}
+Vector3 Enemy::EyePoint() const { return EnemyCommon::EyePoint(myHeadTransform.get(), transform()); }
 
-void Enemy::Trigger(int id) {
-  if (myAnimator) myAnimator->SetTrigger(id);
-}
+void Enemy::Trigger(int id) { EnemyCommon::Trigger(myAnimator.get(), id); }
 
-void Enemy::StopAgent() {
-  if (myAgent && myAgent->enabled()) myAgent->Stop();
-}
-
-void Enemy::ResumeAgent() {
-  if (myAgent && myAgent->enabled()) myAgent->Resume();
+bool Enemy::InAttackReach() {
+  return EnemyCommon::InAttackReach(transform(), Player(m_Player), EyePoint(), attackDistSqrd);
 }

@@ -86,9 +86,6 @@ class Enemy : public bb::Component {
   bb::Routine DoAIAction();
   bb::Routine CloseAnimator();
   void Trigger(int id);
-  void StopAgent();
-  void ResumeAgent();
-  void SetDeathLayers();
   bool InAttackReach();
 
   EnemyCommon::LevelEvents levelEvents_;

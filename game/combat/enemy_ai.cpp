@@ -7,27 +7,15 @@
 using namespace bb;
 using namespace EnemyCommon;
 
-bool Enemy::InAttackReach() {
-  GameObject* player = Player(m_Player);
-  if (!player) return false;
-  float d2 = (player->transform()->position() - transform()->position()).sqrMagnitude();
-  return d2 <= attackDistSqrd && CanShootPlayer(EyePoint());
-}
-
 Routine Enemy::CheckFindPlayer() {
   co_await WaitForSeconds{0.5f};
   while (true) {
     if (GameObject* player = Player(m_Player)) {
-      Vector3 toPlayer = player->transform()->position() - transform()->position();
-      if (toPlayer.sqrMagnitude() < static_cast<float>(viewRangeSqrd) && CanShootPlayer(EyePoint())) {
-        if (MyData::hasFindPlayer) {
-          hasFindPlayer = true;
-          myCurrentState = CurrentState::Trace;
-        } else if (Vector3::Angle(transform()->forward(), toPlayer) <= static_cast<float>(viewAngle / 2)) {
-          hasFindPlayer = true;
-          MyData::hasFindPlayer = true;
-          myCurrentState = CurrentState::Trace;
-        }
+      // The cone's half is whole-number halving: 170 gives 85.
+      if (SpotPlayer(transform(), player->transform()->position(), static_cast<float>(viewRangeSqrd),
+                     static_cast<float>(viewAngle / 2), [this] { return CanShootPlayer(EyePoint()); })) {
+        hasFindPlayer = true;
+        myCurrentState = CurrentState::Trace;
       }
     }
     if (isDie || isGameOver || hasFindPlayer) co_return;
@@ -39,23 +27,21 @@ Routine Enemy::DoAIAction() {
   while (!isGameOver && !isDie) {
     switch (myCurrentState) {
       case CurrentState::None:
-        StopAgent();
+        StopAgent(myAgent.get());
         break;
       case CurrentState::Guard: {
         co_await WaitForSeconds{0.2f};
         int r = Random::RangeInt(1, 3);
         if (FlatDistance(transform()->position(), myTargetPos) <= static_cast<float>(r)) {
-          StopAgent();
+          StopAgent(myAgent.get());
           Trigger(isIdleId);
           co_await WaitForSeconds{1.0f};
-          int pick = PickPointIndex(CoverNodeTransforms);
-          if (pick > 0 && CoverNodeTransforms[static_cast<size_t>(pick)]) {
-            randomY = pick;
-            myTargetPos = CoverNodeTransforms[static_cast<size_t>(pick)]->position();
-            if (myAgent && myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
+          if (Transform* at = PickPoint(CoverNodeTransforms, randomY)) {
+            myTargetPos = at->position();
+            SetDestination(myAgent.get(), myTargetPos);
           }
           Trigger(isWalkId);
-          ResumeAgent();
+          ResumeAgent(myAgent.get());
           if (myAgent) myAgent->speed = walkSpeed;
         }
         break;
@@ -66,14 +52,12 @@ Routine Enemy::DoAIAction() {
         if (myAgent) myAgent->stoppingDistance = 2.5f;
         if (GameObject* player = Player(m_Player)) myTargetPos = player->transform()->position();
         co_await WaitForSeconds{0.2f};
-        if (myAgent) {
-          myAgent->speed = runSpeed;
-          if (myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
-        }
-        ResumeAgent();
+        if (myAgent) myAgent->speed = runSpeed;
+        SetDestination(myAgent.get(), myTargetPos);
+        ResumeAgent(myAgent.get());
         Trigger(isRunId);
         if (InAttackReach()) {
-          StopAgent();
+          StopAgent(myAgent.get());
           Trigger(isIdleId);
           myCurrentState = CurrentState::Attack;
         }
@@ -81,24 +65,19 @@ Routine Enemy::DoAIAction() {
       }
       case CurrentState::Attack: {
         if (InAttackReach()) {
-          StopAgent();
+          StopAgent(myAgent.get());
           if (GameObject* player = Player(m_Player)) transform()->LookAt(player->transform()->position());
           Trigger(isAttackId);
         } else {
           Trigger(isIdleId);
           myCurrentState = CurrentState::Trace;
         }
-        if (MyData::isPlayerDie && !MyData::isPlayerReborn) {
-          myCurrentState = CurrentState::PlayerDie;
-        } else if (MyData::isPlayerReborn && !hasSetPlayerRebornState) {
-          myCurrentState = CurrentState::PlayerReborn;
-          hasSetPlayerRebornState = true;
-        }
+        FollowPlayerLife(myCurrentState, hasSetPlayerRebornState);
         break;
       }
       case CurrentState::PlayerDie:
         co_await WaitForSeconds{0.2f};
-        StopAgent();
+        StopAgent(myAgent.get());
         Trigger(isIdleId);
         if (MyData::isPlayerReborn) myCurrentState = CurrentState::PlayerReborn;
         break;
@@ -106,7 +85,7 @@ Routine Enemy::DoAIAction() {
         break;
       case CurrentState::PlayerReborn:
         co_await WaitForSeconds{0.2f};
-        ResumeAgent();
+        ResumeAgent(myAgent.get());
         Trigger(isIdleId);
         myCurrentState = CurrentState::Trace;
         break;

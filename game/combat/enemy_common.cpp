@@ -2,6 +2,8 @@
 
 #include "game/combat/combat_layers.h"
 #include "game/level/tovo_game_ui.h"
+#include "platform/engine/anim/animator.h"
+#include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
 
 using namespace bb;
@@ -9,35 +11,44 @@ using namespace bb;
 namespace EnemyCommon {
 
 namespace {
-void SetBelow(Transform* t, int layer) {
+void SetBelow(Transform* t, int layer, bool includeInactive) {
   for (Transform* c : t->children()) {
     GameObject* go = c->gameObject();
-    if (!go->activeInHierarchy()) continue;
+    if (!includeInactive && !go->activeInHierarchy()) continue;
     if (!go->CompareTag("Weapon") && !go->CompareTag("MiniMapPoint")) go->layer = layer;
-    SetBelow(c, layer);
+    SetBelow(c, layer, includeInactive);
   }
 }
 }  // namespace
 
 int EnemyLayer() { return CombatLayers::Of("Enemy"); }
 
-void SetEnemyLayers(GameObject* root, int ownLayer, int belowLayer) {
+void SetLivingLayers(GameObject* root) {
   if (!root) return;
-  root->layer = ownLayer;
-  SetBelow(root->transform(), belowLayer);
+  root->layer = EnemyLayer();
+  SetBelow(root->transform(), EnemyLayer(), false);
 }
 
-std::vector<Ref<Transform>> PointsUnderTag(std::string_view rootTag) {
-  std::vector<Ref<Transform>> out;
-  GameObject* root = GameObject::FindWithTag(rootTag);
-  if (!root) return out;
-  for (Transform* t : root->GetComponentsInChildren<Transform>()) out.emplace_back(t);
-  return out;
+void SetDeadLayers(GameObject* root) {
+  if (!root) return;
+  root->layer = EnemyLayer();
+  SetBelow(root->transform(), 0, true);
 }
 
-int PickPointIndex(const std::vector<Ref<Transform>>& points) {
-  if (points.size() < 2) return -1;
-  return Random::RangeInt(1, static_cast<int>(points.size()) - 1);
+void StopAgent(NavMeshAgent* agent) {
+  if (agent && agent->enabled()) agent->Stop();
+}
+
+void ResumeAgent(NavMeshAgent* agent) {
+  if (agent && agent->enabled()) agent->Resume();
+}
+
+void SetDestination(NavMeshAgent* agent, Vector3 target) {
+  if (agent && agent->isActiveAndEnabled()) agent->SetDestination(target);
+}
+
+void Trigger(Animator* animator, int id) {
+  if (animator) animator->SetTrigger(id);
 }
 
 GameObject* Player(Ref<GameObject>& cache) {
@@ -53,6 +64,16 @@ bool LineToPlayerClear(Vector3 from, const GameObject* player) {
 
 float FlatDistance(Vector3 self, Vector3 target) {
   return Vector3::Distance(self, Vector3(target.x, self.y, target.z));
+}
+
+Vector3 EyePoint(const Transform* head, const Transform* self) {
+  return (head ? head->position() : self->position()) + Vector3(0, 0.4f, 0);
+}
+
+bool InAttackReach(const Transform* self, const GameObject* player, Vector3 eye, float attackDistSqrd) {
+  if (!player) return false;
+  float d2 = (player->transform()->position() - self->position()).sqrMagnitude();
+  return d2 <= attackDistSqrd && LineToPlayerClear(eye, player);
 }
 
 void LevelEvents::Join(std::function<void()> onStartMove, std::function<void()> onGameOver) {

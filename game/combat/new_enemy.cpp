@@ -1,5 +1,6 @@
 #include "game/combat/new_enemy.h"
 
+#include "game/combat/enemy_common.h"
 #include "game/combat/skeleton_kind.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
@@ -8,15 +9,10 @@
 #include "platform/engine/physics/physics.h"
 
 using namespace bb;
+using EnemyCommon::StopAgent;
 
 namespace {
 bool InHome() { return SceneManager::ActiveSceneName() == "Home"; }
-
-void CollectActive(Transform* t, std::vector<Ref<Transform>>& out) {
-  out.emplace_back(t);
-  for (Transform* c : t->children())
-    if (c->gameObject()->activeSelf()) CollectActive(c, out);
-}
 }  // namespace
 
 void SkeletonMesh::SetMainTexture(int material, Color texture) const {
@@ -40,8 +36,7 @@ void NewEnemy::Awake() {
 
 void NewEnemy::OnEnable() {
   if (InHome()) return;
-  coverNodes.clear();
-  if (GameObject* root = GameObject::FindWithTag("CoverNodeRoot")) CollectActive(root->transform(), coverNodes);
+  coverNodes = PointsUnderTag("CoverNodeRoot");
   if (!m_Player) m_Player = GameObject::FindWithTag("Player");
   myPlayerCamTransform = nullptr;
   if (m_Player) {
@@ -52,9 +47,9 @@ void NewEnemy::OnEnable() {
   currentHealth = maxHealth;
   ApplySkeletonKind();
 
-  if (coverNodes.size() > 1) {
-    int i = Random::RangeIntExclusive(1, static_cast<int>(coverNodes.size()));
-    myTargetPos = coverNodes[static_cast<size_t>(i)]->position();
+  int born = 0;
+  if (Transform* at = PickPoint(coverNodes, born)) {
+    myTargetPos = at->position();
     if (ragdollController) ragdollController->transform()->SetPosition(myTargetPos);
     transform()->SetPosition(myTargetPos);
   }
@@ -63,7 +58,7 @@ void NewEnemy::OnEnable() {
   gameOverToken_ = Tovo_GameUI::OnGameOver.Add([self] {
     if (!self) return;
     self->isGameOver = true;
-    if (self->myAgent && self->myAgent->enabled()) self->myAgent->Stop();
+    StopAgent(self->myAgent.get());
   });
   Invoke("DoActions", [this] { DoActions(); }, 2);
 }
@@ -119,10 +114,8 @@ void NewEnemy::DoActions() {
 }
 
 void NewEnemy::GuardMove() {
-  if (coverNodes.size() > 1) {
-    int i = Random::RangeIntExclusive(1, static_cast<int>(coverNodes.size()));
-    if (coverNodes[static_cast<size_t>(i)]) myTargetPos = coverNodes[static_cast<size_t>(i)]->position();
-  }
+  int pick = 0;
+  if (Transform* at = PickPoint(coverNodes, pick)) myTargetPos = at->position();
   if (myAgent && myAgent->enabled()) {
     myAgent->SetDestination(myTargetPos);
     myAgent->speed = runSpeed;
@@ -167,19 +160,11 @@ bool NewEnemy::SightClear() const {
 Routine NewEnemy::FindPlayer() {
   co_await WaitForSeconds{0.2f};
   while (!isDie && !isGameOver && !hasFindPlayer) {
-    if (m_Player && SqrDistanceToPlayer() < static_cast<float>(viewRangeSqrd) && SightClear()) {
-      if (MyData::hasFindPlayer) {
-        hasFindPlayer = true;
-        currentState = State::Trace;
-        co_return;
-      }
-      Vector3 dir = PlayerPosition() - transform()->position();
-      if (Vector3::Angle(transform()->forward(), dir) <= static_cast<float>(viewAngle) * 0.5f) {
-        hasFindPlayer = true;
-        MyData::hasFindPlayer = true;
-        currentState = State::Trace;
-        co_return;
-      }
+    if (m_Player && EnemyCommon::SpotPlayer(transform(), PlayerPosition(), static_cast<float>(viewRangeSqrd),
+                                            static_cast<float>(viewAngle) * 0.5f, [this] { return SightClear(); })) {
+      hasFindPlayer = true;
+      currentState = State::Trace;
+      co_return;
     }
     co_await WaitForSeconds{0.2f};
   }
@@ -196,7 +181,7 @@ Routine NewEnemy::DoAIAction() {
         Vector3 p = transform()->position();
         Vector3 flat{myTargetPos.x, p.y, myTargetPos.z};
         if (isMoving && Vector3::Distance(p, flat) <= 3) {
-          if (myAgent && myAgent->enabled()) myAgent->Stop();
+          StopAgent(myAgent.get());
           forwardsValue = 0;
           co_await WaitForSeconds{2};
           if (currentState == State::Guard) GuardMove();
@@ -232,7 +217,7 @@ Routine NewEnemy::DoAIAction() {
       case State::Fire: {
         lookAtPlayer = true;
         co_await WaitForSeconds{0.2f};
-        if (myAgent && myAgent->enabled()) myAgent->Stop();
+        StopAgent(myAgent.get());
         myTargetPos = PlayerPosition();
         TryFire();
         canFire = false;

@@ -27,7 +27,7 @@ void SpiderAI::OnEnable() {
   myAgent = GetComponent<NavMeshAgent>();
   myDamageHandler = GetComponent<Tovo_DamageHandler>();
   myAIShooter = GetComponent<Tovo_AIShooter>();
-  SetEnemyLayers(gameObject(), EnemyLayer(), EnemyLayer());
+  SetLivingLayers(gameObject());
   attackDistSqrd = attackDist * attackDist;
   viewRangeSqrd = viewRange * viewRange;
   idleId = Animator::StringToHash("Idle");
@@ -41,12 +41,8 @@ void SpiderAI::OnEnable() {
   myTransform = transform();
 
   EnemyRandomBornTransforms = PointsUnderTag("EnemyBornPosRoot");
-  int born = PickPointIndex(EnemyRandomBornTransforms);
-  if (born > 0) {
-    randomX = born;
-    Transform* at = EnemyRandomBornTransforms[static_cast<size_t>(born)].get();
+  if (Transform* at = PickPoint(EnemyRandomBornTransforms, randomX))
     transform()->SetPositionAndRotation(at->position(), at->rotation());
-  }
 
   MyData::isPlayerReborn = false;
   MyData::isPlayerDie = false;
@@ -81,11 +77,10 @@ void SpiderAI::OnMessage(std::string_view message, const MessageArg& /*arg*/) {
 }
 
 void SpiderAI::PickCoverPoint() {
-  int pick = PickPointIndex(CoverNodeTransforms);
-  if (pick <= 0 || !CoverNodeTransforms[static_cast<size_t>(pick)]) return;
-  randomY = pick;
-  myTargetPos = CoverNodeTransforms[static_cast<size_t>(pick)]->position();
-  if (myAgent && myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
+  Transform* at = PickPoint(CoverNodeTransforms, randomY);
+  if (!at) return;
+  myTargetPos = at->position();
+  SetDestination(myAgent.get(), myTargetPos);
 }
 
 void SpiderAI::OnStartMove() {
@@ -95,7 +90,7 @@ void SpiderAI::OnStartMove() {
   myTargetPos = transform()->position();
   PickCoverPoint();
   Trigger(walkId);
-  ResumeAgent();
+  ResumeAgent(myAgent.get());
   myCurrentState = CurrentState::Guard;
   StartCoroutine(DoAIAction(), "DoAIAction");
   StartCoroutine(CheckFindPlayer(), "CheckFindPlayer");
@@ -121,10 +116,10 @@ void SpiderAI::DoDamageMessage() {
 void SpiderAI::DoDieMessage() {
   if (isDie) return;
   Invoke("SetDie", [this] { SetDie(); }, 1.5f);
-  SetEnemyLayers(gameObject(), EnemyLayer(), 0);
+  SetDeadLayers(gameObject());
   Trigger(isDieId);
   if (myAgent) {
-    StopAgent();
+    StopAgent(myAgent.get());
     myAgent->SetEnabled(false);
   }
   isDie = true;
@@ -137,24 +132,15 @@ void SpiderAI::DoDieMessage() {
 
 void SpiderAI::SetDie() {
   for (Collider* c : GetComponentsInChildren<Collider>()) c->SetEnabled(false);
-  SetEnemyLayers(gameObject(), EnemyLayer(), 0);
+  SetDeadLayers(gameObject());
 }
 
 bool SpiderAI::CanShootPlayer(Vector3 targetPos) { return LineToPlayerClear(targetPos, Player(m_Player)); }
 
-Vector3 SpiderAI::EyePoint() const {
-  Vector3 head = myHeadTransform ? myHeadTransform->position() : transform()->position();
-  return head + Vector3(0, 0.4f, 0);
-}
+Vector3 SpiderAI::EyePoint() const { return EnemyCommon::EyePoint(myHeadTransform.get(), transform()); }
 
-void SpiderAI::Trigger(int id) {
-  if (myAnimator) myAnimator->SetTrigger(id);
-}
+void SpiderAI::Trigger(int id) { EnemyCommon::Trigger(myAnimator.get(), id); }
 
-void SpiderAI::StopAgent() {
-  if (myAgent && myAgent->enabled()) myAgent->Stop();
-}
-
-void SpiderAI::ResumeAgent() {
-  if (myAgent && myAgent->enabled()) myAgent->Resume();
+bool SpiderAI::InAttackReach() {
+  return EnemyCommon::InAttackReach(transform(), Player(m_Player), EyePoint(), attackDistSqrd);
 }

@@ -64,8 +64,6 @@ class SpiderAI : public bb::Component {
   bb::Routine DoAIAction();
   void PickBody();
   void Trigger(int id);
-  void StopAgent();
-  void ResumeAgent();
   bool InAttackReach();
   void PickCoverPoint();
 

@@ -7,27 +7,19 @@
 using namespace bb;
 using namespace EnemyCommon;
 
-bool SpiderAI::InAttackReach() {
-  GameObject* player = Player(m_Player);
-  if (!player) return false;
-  float d2 = (player->transform()->position() - transform()->position()).sqrMagnitude();
-  return d2 <= attackDistSqrd && CanShootPlayer(EyePoint());
-}
+namespace {
+// "RandomAttack" and "RandomHit": 0 or 1, even odds.
+float RandomPick() { return Random::Value() < 0.5f ? 0.0f : 1.0f; }
+}  // namespace
 
 Routine SpiderAI::CheckFindPlayer() {
   co_await WaitForSeconds{0.5f};
   while (true) {
     if (GameObject* player = Player(m_Player)) {
-      Vector3 toPlayer = player->transform()->position() - transform()->position();
-      if (toPlayer.sqrMagnitude() < viewRangeSqrd && CanShootPlayer(EyePoint())) {
-        if (MyData::hasFindPlayer) {
-          hasFindPlayer = true;
-          myCurrentState = CurrentState::Trace;
-        } else if (Vector3::Angle(transform()->forward(), toPlayer) <= viewAngle * 0.5f) {
-          hasFindPlayer = true;
-          MyData::hasFindPlayer = true;
-          myCurrentState = CurrentState::Trace;
-        }
+      if (SpotPlayer(transform(), player->transform()->position(), viewRangeSqrd, viewAngle * 0.5f,
+                     [this] { return CanShootPlayer(EyePoint()); })) {
+        hasFindPlayer = true;
+        myCurrentState = CurrentState::Trace;
       }
     }
     if (isDie || isGameOver || hasFindPlayer) co_return;
@@ -39,7 +31,7 @@ Routine SpiderAI::DoAIAction() {
   while (!isGameOver && !isDie) {
     switch (myCurrentState) {
       case CurrentState::None:
-        StopAgent();
+        StopAgent(myAgent.get());
         Trigger(idleId);
         break;
       case CurrentState::Guard: {
@@ -47,12 +39,12 @@ Routine SpiderAI::DoAIAction() {
         co_await WaitForSeconds{0.2f};
         int r = Random::RangeInt(1, 3);
         if (FlatDistance(transform()->position(), myTargetPos) <= static_cast<float>(r)) {
-          StopAgent();
+          StopAgent(myAgent.get());
           Trigger(idleId);
           co_await WaitForSeconds{1.0f};
           PickCoverPoint();
           Trigger(walkId);
-          ResumeAgent();
+          ResumeAgent(myAgent.get());
         }
         break;
       }
@@ -60,11 +52,11 @@ Routine SpiderAI::DoAIAction() {
         if (myAgent) myAgent->stoppingDistance = 1.8f;
         if (GameObject* player = Player(m_Player)) myTargetPos = player->transform()->position();
         co_await WaitForSeconds{0.2f};
-        if (myAgent && myAgent->isActiveAndEnabled()) myAgent->SetDestination(myTargetPos);
-        ResumeAgent();
+        SetDestination(myAgent.get(), myTargetPos);
+        ResumeAgent(myAgent.get());
         Trigger(walkId);
         if (InAttackReach()) {
-          StopAgent();
+          StopAgent(myAgent.get());
           Trigger(idleId);
           myCurrentState = CurrentState::Attack;
         }
@@ -72,26 +64,21 @@ Routine SpiderAI::DoAIAction() {
       }
       case CurrentState::Attack: {
         if (InAttackReach()) {
-          StopAgent();
+          StopAgent(myAgent.get());
           if (GameObject* player = Player(m_Player)) transform()->LookAt(player->transform()->position());
-          if (myAnimator) myAnimator->SetFloat(randomAttackId, Random::Value() < 0.5f ? 0.0f : 1.0f);
+          if (myAnimator) myAnimator->SetFloat(randomAttackId, RandomPick());
           Trigger(attackId);
         } else {
           Trigger(idleId);
           myCurrentState = CurrentState::Trace;
         }
-        if (MyData::isPlayerDie && !MyData::isPlayerReborn) {
-          myCurrentState = CurrentState::PlayerDie;
-        } else if (MyData::isPlayerReborn && !hasSetPlayerRebornState) {
-          myCurrentState = CurrentState::PlayerReborn;
-          hasSetPlayerRebornState = true;
-        }
+        FollowPlayerLife(myCurrentState, hasSetPlayerRebornState);
         co_await WaitForSeconds{3.0f};
         break;
       }
       case CurrentState::PlayerDie:
         co_await WaitForSeconds{0.2f};
-        StopAgent();
+        StopAgent(myAgent.get());
         Trigger(idleId);
         if (MyData::isPlayerReborn) myCurrentState = CurrentState::PlayerReborn;
         break;
@@ -99,7 +86,7 @@ Routine SpiderAI::DoAIAction() {
         break;
       case CurrentState::PlayerReborn:
         co_await WaitForSeconds{0.2f};
-        ResumeAgent();
+        ResumeAgent(myAgent.get());
         Trigger(idleId);
         myCurrentState = CurrentState::Trace;
         break;

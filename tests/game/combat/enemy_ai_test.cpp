@@ -202,6 +202,47 @@ TEST_F(EnemyTest, DeathReportsOnceAndKeepsCollidersUntilSetDie) {
   EXPECT_EQ(ui->currentLevelEnemyCount, 9);
 }
 
+TEST_F(EnemyTest, LayersInLifeAndDeathSpareWeaponsAndMarkers) {
+  constexpr int kStart = 3;
+  struct Case {
+    const char* name;
+    const char* parent;
+    const char* tag;
+    bool active;
+    int living;  // after an enable
+    int dead;    // after the death
+  };
+  const Case cases[] = {
+      {"plain", "model", "", true, CombatLayers::Enemy, 0},
+      {"sleeping", "model", "", false, kStart, 0},  // death reaches inactive objects too
+      {"sword", "model", "Weapon", true, kStart, kStart},
+      {"hilt", "sword", "", true, CombatLayers::Enemy, 0},  // only the tagged object itself is spared
+      {"mark", "model", "MiniMapPoint", true, kStart, kStart},
+  };
+  GameObject* s = MakeSkeleton();
+  s->SetActive(false);
+  for (const Case& c : cases) {
+    Transform* parent = s->transform()->Find(c.parent);
+    if (!parent) parent = s->transform()->Find("model")->Find(c.parent);
+    ASSERT_NE(parent, nullptr) << c.name;
+    auto* go = GameObject::Create(c.name, parent);
+    go->tag = c.tag;
+    go->layer = kStart;
+    go->SetActive(c.active);
+  }
+  auto layerOf = [&](const char* name) {
+    for (Transform* t : s->GetComponentsInChildren<Transform>(true))
+      if (t->gameObject()->name == name) return t->gameObject()->layer;
+    return -1;
+  };
+  s->SetActive(true);
+  EXPECT_EQ(s->layer, CombatLayers::Enemy);
+  for (const Case& c : cases) EXPECT_EQ(layerOf(c.name), c.living) << c.name << " in life";
+  s->GetComponent<Tovo_DamageHandler>()->Damage(1000);
+  EXPECT_EQ(s->layer, CombatLayers::Enemy);
+  for (const Case& c : cases) EXPECT_EQ(layerOf(c.name), c.dead) << c.name << " in death";
+}
+
 TEST_F(EnemyTest, ReuseFromThePoolRevivesWithFullHealthAndClearsPlayerFlags) {
   GameObject* s = MakeSkeleton();
   auto* dh = s->GetComponent<Tovo_DamageHandler>();
