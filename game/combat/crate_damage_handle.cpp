@@ -1,5 +1,6 @@
 #include "game/combat/crate_damage_handle.h"
 
+#include "game/combat/combat_random.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
 
@@ -19,18 +20,15 @@ void CrateDamageHandle::OnMessage(std::string_view message, const MessageArg& ar
 
 void CrateDamageHandle::Damage(int damage) {
   if (!enabled() || !gameObject()->activeSelf() || currentHealth <= 0) return;
-  currentHealth -= Random::RangeInt(damage - 5, damage + 4);
+  currentHealth -= RandomisedDamage(damage);
   if (currentHealth > 0) {
     gameObject()->SendMessage("DoDamageMessage");
-    if (!damageSounds.empty())
-      SoundManager::PlaySound(damageSounds[static_cast<size_t>(Random::RangeIntExclusive(0, static_cast<int>(damageSounds.size())))]);
+    if (!damageSounds.empty()) SoundManager::PlaySound(RandomClip(damageSounds));
     return;
   }
   currentHealth = 0;
   gameObject()->SendMessage("DoDieMessage");
-  if (!deathSounds.empty())
-    SoundManager::PlaySound(deathSounds[static_cast<size_t>(Random::RangeIntExclusive(0, static_cast<int>(deathSounds.size())))],
-                            transform());
+  if (!deathSounds.empty()) SoundManager::PlaySound(RandomClip(deathSounds), transform());
   const Vector3 pos = transform()->position();
   const Quaternion rot = transform()->rotation();
   for (const Template* t : deathSpawnObjects)

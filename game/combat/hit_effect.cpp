@@ -1,5 +1,6 @@
 #include "game/combat/hit_effect.h"
 
+#include "game/combat/combat_random.h"
 #include "game/util/sound_manager.h"
 #include "platform/fps/fps_hooks.h"
 
@@ -7,9 +8,7 @@ using namespace bb;
 
 void HitEffect::OnEnable() {
   if (SceneManager::ActiveSceneName() == "Home") return;
-  if (SoundManager::soundVolume != 0 && !m_HitSounds.empty()) {
-    int i = Random::RangeIntExclusive(0, static_cast<int>(m_HitSounds.size()));
-    SoundManager::PlaySound(m_HitSounds[static_cast<size_t>(i)], transform());
-  }
+  if (SoundManager::soundVolume != 0 && !m_HitSounds.empty())
+    SoundManager::PlaySound(RandomClip(m_HitSounds), transform());
   FpsDespawn(gameObject(), m_HitEffectLifeTime);
 }

@@ -1,17 +1,12 @@
 #include "game/combat/tovo_damage_handler.h"
 
+#include "game/combat/combat_random.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_utility.h"
 #include "platform/engine/physics/collider.h"
 
 using namespace bb;
-
-namespace {
-const AudioClipPtr& PickClip(const std::vector<AudioClipPtr>& clips) {
-  return clips[static_cast<size_t>(Random::RangeIntExclusive(0, static_cast<int>(clips.size())))];
-}
-}  // namespace
 
 void Tovo_DamageHandler::OnEnable() {
   currentHealth = maxHealth;
@@ -33,14 +28,14 @@ void Tovo_DamageHandler::Damage(int damage) {
     MyData::hasFirstBlood = true;
     SendMessage("FirstBloodMessage");
   }
-  currentHealth -= Random::RangeInt(damage - 5, damage + 4);
+  currentHealth -= RandomisedDamage(damage);
   if (currentHealth > 0) {
     SendMessage("DoDamageMessage");
-    if (!damageSounds.empty()) SoundManager::PlaySound(PickClip(damageSounds));
+    if (!damageSounds.empty()) SoundManager::PlaySound(RandomClip(damageSounds));
     return;
   }
   currentHealth = 0;
-  if (!deathSounds.empty()) SoundManager::PlaySound(PickClip(deathSounds), transform());
+  if (!deathSounds.empty()) SoundManager::PlaySound(RandomClip(deathSounds), transform());
   if (enemyDownSound) SoundManager::PlaySound(enemyDownSound);
   OnDie();
 }
@@ -53,7 +48,7 @@ void Tovo_DamageHandler::HeadShot(int damage) {
     return;
   }
   currentHealth = 0;
-  if (!headShotSounds.empty()) SoundManager::PlaySound(PickClip(headShotSounds), transform());
+  if (!headShotSounds.empty()) SoundManager::PlaySound(RandomClip(headShotSounds), transform());
   if (headShotVoice) SoundManager::PlaySound(headShotVoice);
   OnDie();
 }
