@@ -178,9 +178,7 @@ Routine NewEnemy::DoAIAction() {
     switch (currentState) {
       case State::Guard: {
         co_await WaitForSeconds{0.2f};
-        Vector3 p = transform()->position();
-        Vector3 flat{myTargetPos.x, p.y, myTargetPos.z};
-        if (isMoving && Vector3::Distance(p, flat) <= 3) {
+        if (isMoving && EnemyCommon::FlatDistance(transform()->position(), myTargetPos) <= 3) {
           StopAgent(myAgent.get());
           forwardsValue = 0;
           co_await WaitForSeconds{2};
