@@ -11,9 +11,9 @@ class Light : public Component {
   float intensity = 1.0f;
   // Direction the light travels, in world space. When `useTransform` is set
   // the object's forward axis is used instead, as engines aim their suns.
-  Vector3 direction{-0.3f, -1.0f, 0.45f};
+  Vector3 direction{-0.45f, -0.75f, 0.5f};  // low enough that walls, not only floors, catch it
   bool useTransform = false;
-  Color ambient{0.32f, 0.34f, 0.38f, 1};
+  Color ambient{0.40f, 0.42f, 0.46f, 1};
 };
 
 }  // namespace bb
