@@ -37,10 +37,9 @@ Routine Tovo_GameUI::ShowPassLevelUI() {
   Show(gameUI, false);
   if (myTovo_PlayerInventory) myTovo_PlayerInventory->OnUpdateAmmo();  // the reserves at each pass
   co_await WaitForSeconds{1.0f};
-  if (currentLevelCount > 2) {
-    LevelAds::ShowVideoAd();
-    co_await WaitForSeconds{0.2f};
-  }
+  // The pause before the panel is the same on every level, with or without the interstitial.
+  if (currentLevelCount > 2) LevelAds::ShowVideoAd();
+  co_await WaitForSeconds{0.2f};
   Show(passLevelUI, true);
   Show(passLevelInfoUI, false);
   Show(levelCompleteUI, false);
@@ -81,10 +80,8 @@ Routine Tovo_GameUI::ShowWinUI() {
   ShowWidget(winShareBtn, rateShare);
   Show(gameUI, false);
   co_await WaitForSeconds{0.8f};
-  if (currentLevelCount > 2) {
-    LevelAds::ShowVideoAd();
-    co_await WaitForSeconds{0.2f};
-  }
+  if (currentLevelCount > 2) LevelAds::ShowVideoAd();
+  co_await WaitForSeconds{0.2f};
   Show(winUI, true);
   LevelAds::ShowBannerAd();
 }

@@ -23,6 +23,35 @@ TEST_F(LevelTest, LevelOnePlacesNineThenElevenCratesOnDistinctNodesAndOneSkeleto
   EXPECT_EQ(ui->hasEnemyCountText->text, "1");
 }
 
+// Empty crates at the load, ammunition crates 0.2 s later, then one skeleton every 0.2 s.
+TEST_F(LevelTest, CratesComeInTwoBatchesAndSkeletonsOneEveryFifthOfASecond) {
+  Load("MazeWall");
+  for (int level : {4, 9}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    PlayTo(level);
+    ui->RecycleObjs();
+    ui->LoadLevel();
+    const double loaded = Time::timeD;
+    const int empty = 8 + level, ammo = 12 - level;
+    ASSERT_EQ(ui->CrateList.size(), static_cast<size_t>(empty));
+    for (auto& c : ui->CrateList) EXPECT_EQ(c->name, "crateNullTemplate");
+    std::vector<double> spawnedAt;
+    while (Time::timeD - loaded < 2.5) {
+      tw.StepFrames(1);
+      while (static_cast<int>(ui->SkeletonList.size()) > static_cast<int>(spawnedAt.size()))
+        spawnedAt.push_back(Time::timeD - loaded);
+    }
+    ASSERT_EQ(ui->CrateList.size(), 20u);
+    for (size_t i = static_cast<size_t>(empty); i < 20; ++i) EXPECT_EQ(ui->CrateList[i]->name, "crateGetBulletTemplate");
+    EXPECT_EQ(20 - empty, ammo);
+    const size_t skeletons = static_cast<size_t>(level == 9 ? 8 : level);
+    ASSERT_EQ(spawnedAt.size(), skeletons);
+    // Each wait starts at a frame, so each gap is 0.2 s give or take a frame.
+    for (size_t i = 0; i < skeletons; ++i)
+      EXPECT_NEAR(spawnedAt[i] - (i ? spawnedAt[i - 1] : 0.0), 0.2, 0.02) << i;
+  }
+}
+
 TEST_F(LevelTest, FewerNodesThanCratesPlacesOnePerNodeAndLogsOnce) {
   Load("MazeWall", 5);
   tw.StepSeconds(0.5f);  // would hang in the second batch if the draw never gave up
@@ -60,7 +89,7 @@ TEST_F(LevelTest, PassOpensThePanelAndNextLevelWaitsBehindTheAmmunitionPanel) {
   KillAll();
   EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::PassLevelTime, -1), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::canShowReviewPanel, -1), 1);
-  tw.StepSeconds(1.1f);
+  tw.StepSeconds(1.25f);
   EXPECT_FALSE(ui->MoveCollider->activeSelf());  // moving and shooting stop 1 s after the pass
   EXPECT_TRUE(ui->passLevelUI->activeSelf());
   EXPECT_TRUE(ui->passLevelInfoUI->activeSelf());
@@ -161,6 +190,36 @@ TEST_F(LevelTest, NoInterstitialOnLevelsOneAndTwo) {
   KillAll();
   tw.StepSeconds(1.5f);
   EXPECT_EQ(LevelAds::videoAdRequests, 1);
+}
+
+// The panel waits 1 s, then 0.2 s more whether or not an interstitial was asked for.
+TEST_F(LevelTest, PassPanelOpensOneAndAFifthSecondsAfterTheLastKillOnEveryLevel) {
+  Load("MazeWall");
+  struct Case {
+    int level;
+    int interstitials;
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 0}, Case{3, 1}, Case{8, 1}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    PlayTo(c.level);
+    ui->passLevelUI->SetActive(false);
+    LevelAds::ResetCounters();
+    KillAll();
+    const double killed = Time::timeD;
+    ASSERT_TRUE(tw.StepUntil([&] { return ui->passLevelUI->activeSelf(); }, 3));
+    EXPECT_NEAR(Time::timeD - killed, 1.2, 0.02);
+    EXPECT_EQ(LevelAds::videoAdRequests, c.interstitials);
+    EXPECT_EQ(LevelAds::bannerShowRequests, 1);
+  }
+}
+
+TEST_F(LevelTest, WinPanelOpensOneSecondAfterTheLastKillOfCenter) {
+  Load("Center");
+  PlayTo(9);
+  KillAll();
+  const double killed = Time::timeD;
+  ASSERT_TRUE(tw.StepUntil([&] { return ui->winUI->activeSelf(); }, 3));
+  EXPECT_NEAR(Time::timeD - killed, 1.0, 0.02);
 }
 
 TEST_F(LevelTest, PlayerDeathEndsInGameOverAndRaisesTheEvent) {
