@@ -122,6 +122,43 @@ TEST_F(NewEnemyTest, AHitBeforeBeingSpottedSetsItOnThePlayer) {
   EXPECT_FALSE(MyData::hasFindPlayer);
 }
 
+// The range is strict, the sight line must be clear, and the view cone counts
+// only until the shared alert is up; a spot inside the cone raises it.
+TEST_F(NewEnemyTest, SpotsThePlayerByRangeSightAndConeOrTheSharedAlert) {
+  struct Case {
+    const char* what;
+    float ahead;  // metres along the skeleton's forward direction
+    bool alert;
+    bool wall;
+    bool spotted;
+  };
+  const Case cases[] = {
+      {"29.5 m ahead", 29.5f, false, false, true},
+      {"30 m ahead", 30, false, false, false},
+      {"10 m behind", -10, false, false, false},
+      {"10 m behind with the alert up", -10, true, false, true},
+      {"10 m ahead behind a wall", 10, false, true, false},
+  };
+  for (const Case& c : cases) {
+    MyData::hasFindPlayer = c.alert;
+    NewEnemy* e = Spawn();
+    e->runSpeed = 0;  // stays where it was born
+    tw.StepSeconds(2.05f);
+    Vector3 at = e->transform()->position();
+    Vector3 fwd = e->transform()->forward();
+    ASSERT_NEAR(fwd.z, 1, 1e-3f) << c.what;
+    player->transform()->SetPosition(at + Vector3{0, 0, c.ahead});
+    GameObject* wall = c.wall ? Box("wall", at + Vector3{0, 1.5f, c.ahead / 2}, {6, 4, 0.5f}) : nullptr;
+    tw.StepSeconds(0.5f);
+    EXPECT_EQ(e->hasFindPlayer, c.spotted) << c.what;
+    EXPECT_EQ(e->currentState == NewEnemy::State::Trace, c.spotted) << c.what;
+    EXPECT_EQ(MyData::hasFindPlayer, c.alert || c.spotted) << c.what;
+    MyPoolManager::Despawn(e->transform()->parent()->gameObject());
+    if (wall) bb::Destroy(wall);
+    tw.StepFrames(1);
+  }
+}
+
 // A killing hit pushes ten times harder through the broadcaster, five times directly.
 TEST_F(NewEnemyTest, KillingHitPushesHarder) {
   struct Case {
