@@ -1,6 +1,18 @@
 #include "game/level/new_crate_node.h"
 
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/render/immediate_gui.h"
+
+void NewCrateNode::Awake() {
+  bb::ImmediateGui::Get().AddGizmoDrawer(this, [this] {
+    if (alwaysDisplay && isActiveAndEnabled()) OnDrawGizmos();
+  });
+}
+
+void NewCrateNode::OnDrawGizmos() {
+  const bb::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  bb::ImmediateGui::Get().DrawCube(transform()->position(), nodeSize, occupied ? red : blue);
+}
 
 bool SnapCrateNodeToGround(NewCrateNode& node) {
   if (!node.snapToGround) return false;

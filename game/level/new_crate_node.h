@@ -13,6 +13,10 @@ class NewCrateNode : public bb::Component {
 
   bool IsOccupied() const { return occupied; }
   void SetOccupied(bool b) { occupied = b; }
+
+  void Awake() override;
+  // With the gizmo overlay on: a box of nodeSize, red while occupied, blue while free.
+  void OnDrawGizmos();
 };
 
 // Authoring aid, run while a scene is built: a node with snapToGround casts

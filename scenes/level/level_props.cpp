@@ -76,12 +76,12 @@ void AddPointMarkers(Transform* mapRoot) {
     bool forward;
   };
   const Kind kinds[] = {
-      {"CrateNode", MyGizmo::GizmoType::Cube, {0.2f, 0.4f, 1, 1}, false},
       {"CoverNode", MyGizmo::GizmoType::Sphere, {0.2f, 0.9f, 0.3f, 1}, true},
       {"EnemyBornPos", MyGizmo::GizmoType::Sphere, {1, 0.2f, 0.2f, 1}, false},
       {"EnemyRespawnPoint", MyGizmo::GizmoType::Sphere, {1, 0.3f, 1, 1}, false},
       {"PlayerBornPos", MyGizmo::GizmoType::Cube, {0.2f, 1, 1, 1}, true},
   };
+  // Crate nodes draw their own box (its colour follows the occupancy).
   // The points sit at most two levels down (under the map or under their root).
   std::vector<Transform*> points;
   for (Transform* child : mapRoot->children()) {

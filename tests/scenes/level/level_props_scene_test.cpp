@@ -80,12 +80,22 @@ TEST_F(LevelSceneTest, MarkedPointsShowAsMarkersOnlyWhileTheOverlayIsOn) {
   ASSERT_TRUE(tw.LoadScene("Center"));
   tw.StepFrames(1);
   const size_t markers = FindObjectsOfType<MyGizmo>().size();
-  EXPECT_GE(markers, GameObject::FindGameObjectsWithTag("CrateRespawnPoint").size() + 10);
+  const size_t crateNodes = GameObject::FindGameObjectsWithTag("CrateRespawnPoint").size();
+  EXPECT_GE(markers, 10u);
   ImmediateGui& gui = ImmediateGui::Get();
   EXPECT_TRUE(gui.gizmos().empty());
   gui.showGizmos = true;
   tw.StepFrames(1);
-  EXPECT_GE(gui.gizmos().size(), markers);
+  EXPECT_GE(gui.gizmos().size(), markers + crateNodes);
+  // Level 1 has placed its first crates: the taken nodes draw red, the free ones blue.
+  size_t red = 0, blue = 0;
+  for (const Gizmo& g : gui.gizmos())
+    if (g.kind == GizmoKind::Cube && g.size == Vector3(1, 1, 1)) {
+      red += g.color == Color{1, 0, 0, 1};
+      blue += g.color == Color{0, 0, 1, 1};
+    }
+  EXPECT_EQ(red, 9u);
+  EXPECT_EQ(blue, crateNodes - 9);
   gui.showGizmos = false;
 }
 
