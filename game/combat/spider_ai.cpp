@@ -2,6 +2,7 @@
 
 #include "game/combat/tovo_ai_shooter.h"
 #include "game/combat/tovo_damage_handler.h"
+#include "game/combat/tovo_random_spider.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/tovo_utility.h"
@@ -12,11 +13,11 @@
 using namespace bb;
 using namespace EnemyCommon;
 
+float SpiderAI::RandomZeroOrOne() { return Random::Value() < 0.5f ? 0.0f : 1.0f; }
+
 void SpiderAI::PickBody() {
-  if (SpiderTypes.empty()) return;
-  int chosen = Random::RangeInt(0, static_cast<int>(SpiderTypes.size()) - 1);
-  for (size_t i = 0; i < SpiderTypes.size(); ++i)
-    Tovo_Utility::Activate(SpiderTypes[i].get(), static_cast<int>(i) == chosen);
+  int chosen = ShowOneSpiderType(SpiderTypes);
+  if (chosen < 0) return;
   if (GameObject* body = SpiderTypes[static_cast<size_t>(chosen)].get())
     myAnimator = body->GetComponentInChildren<Animator>();
 }
@@ -109,7 +110,7 @@ void SpiderAI::DoDamageMessage() {
     hasFindPlayer = true;
     StopCoroutine("CheckFindPlayer");
   }
-  if (myAnimator) myAnimator->SetFloat(randomHitId, Random::Value() < 0.5f ? 0.0f : 1.0f);
+  if (myAnimator) myAnimator->SetFloat(randomHitId, RandomZeroOrOne());
   Trigger(isHitId);
 }
 

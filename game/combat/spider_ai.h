@@ -63,6 +63,8 @@ class SpiderAI : public bb::Component {
   bb::Routine CheckFindPlayer();
   bb::Routine DoAIAction();
   void PickBody();
+  // "RandomAttack" and "RandomHit": 0 or 1, even odds.
+  static float RandomZeroOrOne();
   void Trigger(int id);
   bool InAttackReach();
   void PickCoverPoint();

@@ -7,11 +7,6 @@
 using namespace bb;
 using namespace EnemyCommon;
 
-namespace {
-// "RandomAttack" and "RandomHit": 0 or 1, even odds.
-float RandomPick() { return Random::Value() < 0.5f ? 0.0f : 1.0f; }
-}  // namespace
-
 Routine SpiderAI::CheckFindPlayer() {
   co_await WaitForSeconds{0.5f};
   while (true) {
@@ -66,7 +61,7 @@ Routine SpiderAI::DoAIAction() {
         if (InAttackReach()) {
           StopAgent(myAgent.get());
           if (GameObject* player = Player(m_Player)) transform()->LookAt(player->transform()->position());
-          if (myAnimator) myAnimator->SetFloat(randomAttackId, RandomPick());
+          if (myAnimator) myAnimator->SetFloat(randomAttackId, RandomZeroOrOne());
           Trigger(attackId);
         } else {
           Trigger(idleId);

@@ -5,6 +5,7 @@
 #include "game/combat/muzzle_flash_blink.h"
 #include "game/combat/spider_ai.h"
 #include "game/combat/tovo_ai_shooter.h"
+#include "game/combat/tovo_random_spider.h"
 #include "game/combat/tovo_skeleton_control.h"
 #include "game/util/my_pool_manager.h"
 #include "scenes/enemies/enemy_templates.h"
@@ -48,6 +49,32 @@ TEST_F(SpiderTest, EachEnableShowsExactlyOneBodyDrawnAgain) {
     s->SetActive(true);
   }
   EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(SpiderTest, RandomSpiderShowsOneBodyPerEnableAndCopesWithNone) {
+  GameObject* go;
+  Tovo_RandomSpider* rs;
+  {
+    BuildScope scope;
+    go = GameObject::Create("randomSpider");
+    rs = go->AddComponent<Tovo_RandomSpider>();
+    for (const char* name : {"a", "b", "c"}) {
+      GameObject* body = GameObject::Create(name, go->transform());
+      body->SetActive(true);
+      rs->SpiderTypes.emplace_back(body);
+    }
+  }
+  std::set<std::string> seen;
+  for (int i = 0; i < 20; ++i) {
+    int active = 0;
+    for (auto& b : rs->SpiderTypes)
+      if (b->activeSelf()) ++active, seen.insert(b->name);
+    ASSERT_EQ(active, 1);
+    go->SetActive(false);
+    go->SetActive(true);
+  }
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(ShowOneSpiderType({}), -1);
 }
 
 TEST_F(SpiderTest, DetectionRangeIsStrictAt35Metres) {
