@@ -13,6 +13,7 @@
 #include "app/drive/driver.h"
 #include "app/launch/run_loop.h"
 #include "app/window/ad_cards.h"
+#include "app/window/mini_map.h"
 #include "app/window/window_input.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/audio/audio_listener.h"
@@ -103,7 +104,9 @@ class WindowRun {
     if (!world_.Service<bb::AudioMixer>().UseSdlBackend())
       bb::Debug::LogWarning("audio: no sound device, playing silent");
     if (auto* n = bb::mediation::CurrentTestAdNetwork()) n->SetClosesItself(false);
+    renderer_.SetHiddenInView(IsMiniMapMarker);
     renderer_.SetOverlay([this](ImDrawList& l) {
+      DrawMiniMap(l, renderer_.width(), renderer_.height());
       bb::DrawImmediateGui(l, world_, renderer_.width(), renderer_.height(), renderer_.ui().font());
       ads_.Draw(l, renderer_.width(), renderer_.height());
     });

@@ -39,12 +39,14 @@ SceneLighting ReadLighting(const World& world) {
 
 }  // namespace
 
-FrameData CollectFrame(const World& world, const CameraView& camera) {
+FrameData CollectFrame(const World& world, const CameraView& camera,
+                       const std::function<bool(const GameObject&)>& hidden) {
   FrameData f;
   f.lighting = ReadLighting(world);
   std::vector<std::pair<float, DrawItem>> blended;
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled() || !r->visible || r->color.a <= 0.0f) continue;
+    if (hidden && hidden(*r->gameObject())) continue;
     const Transform* t = r->transform();
     DrawItem item{r->primitive, t->localToWorldMatrix(), r->color, LookupMaterial(r->material)};
     if (r->color.a >= 1.0f)

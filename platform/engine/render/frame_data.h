@@ -1,6 +1,7 @@
 #pragma once
 // Everything one frame draws, read from the scene: the visible meshes and the
 // lighting. Gathering is headless; the window only turns it into GL calls.
+#include <functional>
 #include <vector>
 
 #include "platform/engine/core/math.h"
@@ -11,6 +12,7 @@
 namespace bb {
 
 class World;
+class GameObject;
 
 struct DrawItem {
   PrimitiveType primitive = PrimitiveType::Box;
@@ -35,9 +37,10 @@ struct FrameData {
   SceneLighting lighting;
 };
 
-// Active, enabled, visible renderers; the first active Light and RenderSettings
-// (defaults of those components when a scene has none).
-FrameData CollectFrame(const World& world, const CameraView& camera);
+// Active, enabled, visible renderers (less those `hidden` names); the first
+// active Light and RenderSettings (defaults of those components when a scene has none).
+FrameData CollectFrame(const World& world, const CameraView& camera,
+                       const std::function<bool(const GameObject&)>& hidden = {});
 
 // Share of the surface colour left after fog at `distance` (exponential squared).
 float FogFactor(float density, float distance);

@@ -66,7 +66,7 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   if (!window_.isOpen()) return;
   int w = width(), h = height();
   Screen::SetSize(w, h);
-  scene_.Draw(CollectFrame(world, camera), camera, w, h);
+  scene_.Draw(CollectFrame(world, camera, hidden_), camera, w, h);
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
   std::vector<std::string> texts;
   for (const UiDrawCmd& c : widgets)

@@ -17,6 +17,7 @@
 namespace bb {
 
 class World;
+class GameObject;
 
 struct RendererOptions {
   WindowOptions window;
@@ -50,6 +51,8 @@ class Renderer {
   // From the main camera (Camera::main), else from the world origin.
   void Render(const World& world) { Render(world, CameraView::Main()); }
   void SetOverlay(std::function<void(ImDrawList&)> overlay) { overlay_ = std::move(overlay); }
+  // Meshes of objects this names stay out of the 3-D view (markers meant for a map drawn elsewhere).
+  void SetHiddenInView(std::function<bool(const GameObject&)> hidden) { hidden_ = std::move(hidden); }
   // The frame just rendered (call before Present).
   FrameImage Capture() const { return CaptureFrame(width(), height()); }
   // Shows the frame, then waits out the frame cap.
@@ -69,6 +72,7 @@ class Renderer {
   FramePacer pacer_;
   WindowInput input_;
   std::function<void(ImDrawList&)> overlay_;
+  std::function<bool(const GameObject&)> hidden_;
   std::string error_;
   double frameStart_ = 0;
 };

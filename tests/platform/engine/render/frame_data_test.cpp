@@ -172,3 +172,16 @@ TEST(CameraView, FollowsTheMainCameraElseTheFallbackTransform) {
   EXPECT_FLOAT_EQ(v.fieldOfView, 40);
   EXPECT_FLOAT_EQ(v.farClipPlane, 80);
 }
+
+// The view can leave out what a map elsewhere shows (markers), by the caller's rule.
+TEST(CollectFrame, LeavesOutMeshesTheCallerHides) {
+  TestWorld tw;
+  MakeMesh(tw, "wall", {0, 0, 5});
+  MakeMesh(tw, "marker", {1, 0, 5})->gameObject()->tag = "MiniMapPoint";
+  CameraView cam;
+  EXPECT_EQ(CollectFrame(tw.world(), cam).opaque.size(), 2u);
+  auto markers = [](const GameObject& go) { return go.CompareTag("MiniMapPoint"); };
+  FrameData f = CollectFrame(tw.world(), cam, markers);
+  ASSERT_EQ(f.opaque.size(), 1u);
+  EXPECT_FLOAT_EQ(f.opaque[0].model.MultiplyPoint(Vector3::zero()).x, 0.0f) << "the wall stays";
+}
