@@ -60,14 +60,25 @@ TEST_F(LanguageTest, DeviceLanguageChoosesTheStartLanguage) {
     const char* device;
     Languages expected;
   } rows[] = {
-      {"zh", Languages::English},  // Chinese without a script
+      {"ar_SA", Languages::Arabic},
+      {"fr_FR", Languages::French},
+      {"de_DE", Languages::German},
+      {"id_ID", Languages::Indonesian},
+      {"ja_JP", Languages::Japanese},
+      {"ko_KR", Languages::Korean},
+      {"pt_BR", Languages::Portuguese},
+      {"ru_RU", Languages::Russian},
+      {"es_ES", Languages::Spanish},
+      {"th", Languages::Thai},
+      {"tr_TR", Languages::Turkish},
+      {"uk_UA", Languages::Ukrainian},
+      {"vi_VN", Languages::Vietnamese},
       {"zh_CN.UTF-8", Languages::ChineseSimplified},
       {"zh-Hant-TW", Languages::ChineseTraditional},
+      // Everything else starts in English.
+      {"zh", Languages::English},  // Chinese without a script
       {"fa_IR", Languages::English},
       {"uz_UZ", Languages::English},
-      {"de_DE", Languages::German},
-      {"pt_BR", Languages::Portuguese},
-      {"th", Languages::Thai},
       {"en_US", Languages::English},
       {"xx_YY", Languages::English},
   };
@@ -79,6 +90,9 @@ TEST_F(LanguageTest, DeviceLanguageChoosesTheStartLanguage) {
     EXPECT_EQ(m->settingLanguage, r.expected);
     EXPECT_EQ(Localization::CurrentLanguage(), LanguageName(r.expected));
   }
+  // An unknown override falls back to the environment's locale; an unrecognised language itself is English.
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::Unknown), Languages::English);
+  EXPECT_EQ(LanguageForSystem(SystemLanguage::Chinese), Languages::English);
 }
 
 TEST_F(LanguageTest, EveryLanguageNameIsAColumnOfTheTable) {

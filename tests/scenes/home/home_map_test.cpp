@@ -102,3 +102,18 @@ TEST_F(HomeSceneTest, ThePlayButtonOpensTheDoor) {
   tw.StepSeconds(0.6f);
   EXPECT_TRUE(Active("mapUI"));
 }
+
+// The map buttons stay up while a map loads: a second tap before the switch wins, so the chosen map
+// and the loaded scene always agree.
+TEST_F(HomeSceneTest, ASecondMapTapBeforeTheSwitchLoadsTheLaterChoice) {
+  PlayerPrefs::SetInt("passedLevel", 12);
+  LoadHome();
+  OpenMapPanel();
+  ASSERT_EQ(Click("part1Level2Btn"), "");
+  tw.StepSeconds(0.5f);
+  ASSERT_EQ(Click("part1Level1Btn"), "");
+  EXPECT_EQ(MyData::CurrentSelectedMap, MyData::MyMap::MazeWall);
+  tw.StepSeconds(3.1f);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "MazeWall");
+  EXPECT_EQ(MyData::CurrentSelectedMap, MyData::MyMap::MazeWall);
+}

@@ -2,11 +2,17 @@
 // update and the self-promotion ads.
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
+#include "game/util/sound_manager.h"
 #include "platform/engine/app/input.h"
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/test_http_server.h"
+#include "platform/fps/gameplay.h"
 #include "tests/scenes/home/home_fixture.h"
 
 using namespace bb;
@@ -248,4 +254,111 @@ TEST_F(HomeSceneTest, AChineseWithoutScriptDeviceStartsInEnglish) {
   LoadHome();
   tw.StepFrames(1);
   EXPECT_EQ(Localization::CurrentLanguage(), "English");
+}
+
+namespace {
+// The clips that began to sound during `act`, by the role they play here, sorted.
+std::string SoundsOf(const std::map<const AudioClip*, std::string>& roles, const std::function<void()>& act) {
+  std::set<AudioSource*> before;
+  for (AudioSource* s : FindObjectsOfType<AudioSource>())
+    if (s->isPlaying()) before.insert(s);
+  act();
+  std::vector<std::string> started;
+  for (AudioSource* s : FindObjectsOfType<AudioSource>()) {
+    if (!s->isPlaying() || before.count(s)) continue;
+    auto role = roles.find(s->clip.get());
+    started.push_back(role != roles.end() ? role->second : (s->clip ? s->clip->name : "none"));
+  }
+  std::sort(started.begin(), started.end());
+  std::string out;
+  for (const std::string& r : started) out += (out.empty() ? "" : " ") + r;
+  return out;
+}
+}  // namespace
+
+// The shared click ("btnSound") and this screen's own clip ("buttonSound") are two different sounds;
+// each tap plays the one its handler names, and a locked map plays none.
+TEST_F(HomeSceneTest, EachTapPlaysTheClickItsHandlerNames) {
+  QuickAds(false);
+  Settings::Get().publishedVersion = "9.9.9";
+  PlayerPrefs::SetInt("passedLevel", 11);
+  Tovo_HomeUI* ui = LoadHome();
+  ASSERT_TRUE(tw.StepUntil([] { return Active("playBtn") && Active("updateBtn"); }, 10));
+  SoundManager* sm = SoundManager::Instance.get();
+  ASSERT_TRUE(sm);
+  const std::map<const AudioClip*, std::string> roles = {
+      {sm->btnSound.get(), "btnSound"}, {ui->buttonSound.get(), "buttonSound"}, {sm->warningSOund.get(), "warning"}};
+  auto tap = [&](const char* name) { return SoundsOf(roles, [&] { ASSERT_EQ(Click(name), "") << name; }); };
+  struct Row {
+    const char* button;
+    const char* sounds;
+  } rows[] = {
+      {"noAdsBtn", "btnSound"},
+      {"videoRemoveAdsBtn", "btnSound warning"},  // no video: the warning, and the tip's own click
+      {"closeNoAdsBtn", "btnSound"},
+      {"settingBtn", "btnSound"},
+      {"germanBtn", "btnSound"},
+      {"settingCloseBtn", "btnSound"},
+      {"shareBtn", "buttonSound"},
+      {"homeRateBtn", "buttonSound"},
+      {"updateBtn", "buttonSound"},
+      {"playBtn", "buttonSound"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(tap(r.button), r.sounds) << r.button;
+
+  EXPECT_EQ(SoundsOf(roles,
+                     [&] {
+                       Input::TapKey(KeyCode::Escape);
+                       tw.StepFrames(1);
+                     }),
+            "btnSound")
+      << "the back key";
+  EXPECT_EQ(tap("exitNoBtn"), "btnSound");
+
+  ASSERT_TRUE(tw.StepUntil([] { return Active("part1UI"); }, 2));
+  EXPECT_EQ(tap("part1Level2Btn"), "") << "a locked map is silent";
+  EXPECT_EQ(tap("part1Level1Btn"), "btnSound");
+}
+
+TEST_F(HomeSceneTest, BridgeAndCenterPlayThisScreensOwnClick) {
+  PlayerPrefs::SetInt("passedLevel", 13);
+  Tovo_HomeUI* ui = LoadHome();
+  OpenMapPanel();
+  const std::map<const AudioClip*, std::string> roles = {{SoundManager::Instance->btnSound.get(), "btnSound"},
+                                                         {ui->buttonSound.get(), "buttonSound"}};
+  for (const char* map : {"part1Level2Btn", "part1Level3Btn"})
+    EXPECT_EQ(SoundsOf(roles, [&] { ASSERT_EQ(Click(map), ""); }), "buttonSound") << map;
+}
+
+TEST_F(HomeSceneTest, CreationClearsThePauseFlagAndTheJingleFollowsOneAndAHalfSecondsLater) {
+  Gameplay::isPaused = true;  // left set by a level scene
+  Tovo_HomeUI* ui = LoadHome();
+  EXPECT_FALSE(Gameplay::isPaused);
+  auto jingleSounds = [ui] {
+    for (AudioSource* s : FindObjectsOfType<AudioSource>())
+      if (s->clip == ui->homeBGSound && s->isPlaying()) return true;
+    return false;
+  };
+  tw.StepSeconds(1.4f);
+  EXPECT_FALSE(jingleSounds());
+  tw.StepSeconds(0.2f);
+  EXPECT_TRUE(jingleSounds());
+}
+
+TEST_F(HomeSceneTest, RateAndShareShowOnlyOnTheChannelsThatAllowThem) {
+  struct Row {
+    Nuvo::Channel channel;
+    bool shown;
+  } rows[] = {
+      {Nuvo::Channel::TapTap, true}, {Nuvo::Channel::HYKB, true},   {Nuvo::Channel::MoMoYu, false},
+      {Nuvo::Channel::a233, false},  {Nuvo::Channel::a4399, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.channel));
+    LoadHome();
+    Nuvo::Instance->currentChannel = r.channel;  // read when the screen first starts
+    tw.StepFrames(2);
+    EXPECT_EQ(Active("shareBtn"), r.shown);
+    EXPECT_EQ(Active("homeRateBtn"), r.shown);
+  }
 }
