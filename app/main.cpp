@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
     std::cerr << "boneblast: this build has no window; running headless\n";
 #endif
   }
+  if (!options.screenshot.empty()) std::cerr << "boneblast: --screenshot needs the window; no picture is taken\n";
   return RunHeadless(world, options, std::cout);
 }
