@@ -151,6 +151,27 @@ TEST_F(HomeSceneTest, NoAdsPanelShowsThePeriodAndTheCountdownText) {
   EXPECT_TRUE(Active("noAdsPanel"));
 }
 
+TEST_F(HomeSceneTest, TheCountdownTextsFirstChangeOneSecondAfterCreationThenEverySecond) {
+  LoadHome();
+  Ads* ads = Nuvo::Instance->ads.get();
+  ads->noAdsTimeText = "05:00";
+  auto button = [] { return Named("noAdsBtnLeftTimeText")->GetComponent<Text>()->text; };
+  tw.StepSeconds(0.95f);
+  EXPECT_EQ(button(), "");
+  tw.StepSeconds(0.1f);
+  EXPECT_EQ(button(), "05:00");
+  EXPECT_EQ(Named("noAdsUILeftTimeText")->GetComponent<Text>()->text, "剩余时间：05:00");
+  ads->noAdsTimeText = "04:59";
+  tw.StepSeconds(0.9f);
+  EXPECT_EQ(button(), "05:00");
+  tw.StepSeconds(0.1f);
+  EXPECT_EQ(button(), "04:59");
+  ads->noAdsTimeText.reset();  // nothing to count: both lines lose the time
+  tw.StepSeconds(1);
+  EXPECT_EQ(button(), "");
+  EXPECT_EQ(Named("noAdsUILeftTimeText")->GetComponent<Text>()->text, "剩余时间：");
+}
+
 TEST_F(HomeSceneTest, TheRemoveAdsRewardSwitchesThePanelHalfASecondAfterTheVideoCloses) {
   QuickAds();
   LoadHome();
