@@ -185,11 +185,29 @@ TEST_F(HomeSceneTest, TheRemoveAdsRewardSwitchesThePanelHalfASecondAfterTheVideo
   ASSERT_TRUE(tw.StepUntil([&] { return closedAt >= 0; }, 3));
   tw.StepSeconds(0.4f);
   EXPECT_TRUE(Active("showAdsPanel")) << "not before half a second";
+  EXPECT_EQ(ads->noAds, 0);
   tw.StepSeconds(0.15f);
   EXPECT_FALSE(Active("showAdsPanel"));
   EXPECT_TRUE(Active("noAdsPanel"));
   EXPECT_TRUE(Active("noAdsUI"));
+  EXPECT_EQ(ads->noAds, 1) << "the no-ads period has started";
   ads->OnRewardedVideoClosedEvent.Remove(token);
+}
+
+// The screen listens only while it is up: a video that closes in a level scene does not reach it.
+TEST_F(HomeSceneTest, TheScreenHearsClosedVideosOnlyWhileItIsUp) {
+  LoadHome();
+  Ads* ads = Nuvo::Instance->ads.get();
+  size_t others = ads->OnRewardedVideoClosedEvent.Count() - 1;
+  LoadHome();  // a return home: the old screen leaves, the new one listens
+  EXPECT_EQ(ads->OnRewardedVideoClosedEvent.Count(), others + 1);
+  ASSERT_TRUE(tw.LoadScene("Bridge"));
+  EXPECT_EQ(ads->OnRewardedVideoClosedEvent.Count(), others);
+  ads->shouldGetRewards = true;
+  GameData::CurrentRwdPlacement = GameData::AdPlacement::RwdRemoveAds;
+  ads->OnRewardedVideoClosedEvent.Raise();
+  tw.StepSeconds(1);
+  EXPECT_EQ(ads->noAds, 0);
 }
 
 TEST_F(HomeSceneTest, AVideoWithoutRewardOrForAnotherPlacementChangesNothing) {
