@@ -7,6 +7,7 @@
 #include "game/publisher/nuvo.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
+#include "game/state/saved_keys.h"
 #include "game/state/state_flow.h"
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_utility.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/app/input.h"
 #include "platform/engine/app/share_sheet.h"
 #include "platform/engine/io/localization.h"
+#include "platform/engine/io/prefs.h"
 #include "platform/fps/gameplay.h"
 #include "platform/fps/moving_platform.h"
 #include "platform/tween/shortcuts.h"
@@ -193,8 +195,10 @@ Routine Tovo_HomeUI::ShowMapUI() {
       OpenMap(m2a, m2b, m2c, part1Level2LockObj.get(), false);
       OpenMap(m3a, m3b, m3c, part1Level3LockObj.get(), false);
       DrawStars(GameData::part1Map1Star, m1a, m1b, m1c);
-      // Code 11 is also the first-launch code: map 2 opens once map 1 holds a star.
-      if (GameData::part1Map1Star >= 1) {
+      // Code 11 is also the first-launch code: map 2 opens once map 1 holds a star, and stays
+      // open after a replay has put map 1's stars back to 0.
+      if (GameData::part1Map1Star >= 1 || PlayerPrefs::GetInt(SavedKeys::part1Map2Opened, 0) == 1) {
+        PlayerPrefs::SetInt(SavedKeys::part1Map2Opened, 1);
         OpenMap(m2a, m2b, m2c, part1Level2LockObj.get(), true);
         DrawStars(GameData::part1Map2Star, m2a, m2b, m2c);
       }

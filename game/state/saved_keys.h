@@ -15,6 +15,9 @@ inline constexpr const char* TotalKillSkeletons = "TotalKillSkeletons";
 inline constexpr const char* noAds = "noAds";
 inline constexpr const char* NoAdsStartTime = "NoAdsStartTime";
 inline constexpr const char* showPrivacy = "showPrivacy";
+// Set once the map panel has opened map 2 under code 11: a replay of map 1's first levels puts
+// its stars back to 0, and that must not lock a map the player already reached.
+inline constexpr const char* part1Map2Opened = "part1Map2Opened";
 // Save-game store.
 inline constexpr const char* rwdAdSkippedTime = "rwdAdSkippedTime";
 }  // namespace SavedKeys

@@ -54,6 +54,22 @@ TEST_F(HomeSceneTest, SavedProgressDecidesStarsAndLocks) {
   }
 }
 
+TEST_F(HomeSceneTest, AReplayThatClearsMapOnesStarsKeepsMapTwoOpen) {
+  PlayerPrefs::SetInt("passedLevel", 11);
+  PlayerPrefs::SetInt("part1Map1Star", 1);
+  LoadHome();
+  OpenMapPanel();
+  ASSERT_FALSE(Locked(2));
+  // Passing MazeWall's level 1 again puts its stars back to 0; the code stays 11.
+  PlayerPrefs::SetInt("part1Map1Star", 0);
+  LoadHome();
+  OpenMapPanel();
+  EXPECT_EQ(Stars(1), "empty empty empty");
+  EXPECT_EQ(Stars(2), "empty empty empty");
+  EXPECT_FALSE(Locked(2)) << "a map the player reached stays open";
+  EXPECT_TRUE(Locked(3));
+}
+
 TEST_F(HomeSceneTest, ALockedMapIgnoresTheTap) {
   MyData::CurrentSelectedMap = MyData::MyMap::MazeWall;
   Tovo_HomeUI* ui = LoadHome();
