@@ -62,11 +62,12 @@ bool UiPass::BuildFont() {
   if (std::filesystem::exists(kCjkFontPath, ec))
     cjkFont_ = io.Fonts->AddFontFromFileTTF(kCjkFontPath, fontSize_, nullptr, ranges_.Data);
   if (!cjkFont_) io.Fonts->AddFontDefault();
-  if (cjkFont_ && std::filesystem::exists(kFallbackFontPath, ec)) {
-    // The same characters: only those the first font lacks come from this one.
+  // The same characters: each merged font only adds those the fonts before it lack.
+  for (const char* path : {kFallbackFontPath, kThaiFontPath}) {
+    if (!cjkFont_ || !std::filesystem::exists(path, ec)) continue;
     ImFontConfig merge;
     merge.MergeMode = true;
-    io.Fonts->AddFontFromFileTTF(kFallbackFontPath, fontSize_, &merge, ranges_.Data);
+    io.Fonts->AddFontFromFileTTF(path, fontSize_, &merge, ranges_.Data);
   }
   unsigned char* pixels = nullptr;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &atlasW_, &atlasH_);

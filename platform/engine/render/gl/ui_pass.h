@@ -16,6 +16,8 @@ class Window;
 inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 // Merged under the CJK font for what it lacks: Arabic and Persian letters, modifier letters.
 inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Merged after that one: Thai, which neither of the others has.
+inline constexpr const char* kThaiFontPath = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
 
 class UiPass {
  public:

@@ -336,6 +336,25 @@ TEST_F(WindowFrame, WrappedCentredTextCentresEachLine) {
   EXPECT_GT(bands.back().minX, bands.front().minX + 20) << "the short last line starts further right";
 }
 
+// Every script the game's languages use has a real glyph behind it, from whichever font carries it.
+TEST_F(WindowFrame, EachScriptFindsAFontWithItsGlyphs) {
+  struct Case {
+    const char* script;
+    const char* text;
+    ImWchar probe;
+  };
+  const Case cases[] = {
+      {"Chinese", "剩余", 0x4F59},
+      {"Arabic", "مرحبا", 0x0645},
+      {"Thai", "สวัสดี", 0x0E2A},
+      {"Uzbek modifier", "oʻzbek", 0x02BB},
+  };
+  for (const Case& c : cases) {
+    renderer_->ui().EnsureGlyphs({c.text});
+    EXPECT_NE(renderer_->ui().font()->FindGlyphNoFallback(c.probe), nullptr) << c.script;
+  }
+}
+
 // A text no list named (built at run time) still gets its glyphs: baked before the frame it shows in.
 TEST_F(WindowFrame, TextsWithCharactersOutsideTheAtlasAreBakedWhenShown) {
   const char* advice = "健康生活";
