@@ -78,6 +78,13 @@ TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::
   return area;
 }
 
+// Pins a widget to one point of its parent (0..1 each way); its position is then measured from there.
+void AnchorTo(GameObject* go, Vector2 anchor) {
+  auto* rt = go->GetComponent<RectTransform>();
+  rt->anchorMin = anchor;
+  rt->anchorMax = anchor;
+}
+
 const Color kDim{0, 0, 0, 0.7f};
 }  // namespace
 
@@ -101,12 +108,24 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   GameObject* hud = GameObject::Create("gameUI", root);
   hud->AddComponent<RectTransform>()->Stretch();
   ui.gameUI = hud;
-  ui.currentLevelCountText = MakeText("currentLevelCountText", hud->transform(), "1", {0, 320});
-  ui.hasAmmoCountText = MakeText("hasAmmoCountText", hud->transform(), "0/0", {520, -300});
-  ui.hasHealthCountText = MakeText("hasHealthCountText", hud->transform(), "100%", {-520, -300});
-  ui.hasEnemyCountText = MakeText("hasEnemyCountText", hud->transform(), "0", {520, 320});
-  ui.healthSlider = MakeSlider("healthSlider", hud->transform(), {-480, -330}, 1);
-  ui.enemySlider = MakeSlider("enemySlider", hud->transform(), {480, 290}, 1);
+  // Each read-out keeps to its screen edge or corner, so narrow and wide windows move them apart
+  // instead of pushing them off-screen; the buttons of the same corners are in the panels' builder.
+  // The bottom row stays above the 50-point banner strip.
+  ui.currentLevelCountText = MakeText("currentLevelCountText", hud->transform(), "1", {0, -40});
+  AnchorTo(ui.currentLevelCountText->gameObject(), {0.5f, 1});
+  // Left of the pause button, narrow enough to stay clear of the level number on a 4:3 screen.
+  ui.hasEnemyCountText = MakeText("hasEnemyCountText", hud->transform(), "0", {-230, -40});
+  AnchorTo(ui.hasEnemyCountText->gameObject(), {1, 1});
+  ui.hasEnemyCountText->GetComponent<RectTransform>()->sizeDelta = {240, 50};
+  ui.enemySlider = MakeSlider("enemySlider", hud->transform(), {-230, -80}, 1);
+  AnchorTo(ui.enemySlider->gameObject(), {1, 1});
+  ui.enemySlider->GetComponent<RectTransform>()->sizeDelta = {240, 24};
+  ui.hasHealthCountText = MakeText("hasHealthCountText", hud->transform(), "100%", {170, 120});
+  AnchorTo(ui.hasHealthCountText->gameObject(), {0, 0});
+  ui.healthSlider = MakeSlider("healthSlider", hud->transform(), {170, 80}, 1);
+  AnchorTo(ui.healthSlider->gameObject(), {0, 0});
+  ui.hasAmmoCountText = MakeText("hasAmmoCountText", hud->transform(), "0/0", {-190, 265});
+  AnchorTo(ui.hasAmmoCountText->gameObject(), {1, 0});
   ui.lowHealthUI = MakePanel("lowHealthUI", root, Color{0.8f, 0, 0, 0.25f}, false);
   ui.lowHealthUI->GetComponent<Image>()->raycastTarget = false;
 

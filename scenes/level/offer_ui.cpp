@@ -180,7 +180,10 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   ui.gunPickUp = AudioSynth::PickUp();
 
   if (hud) {
-    GameObject* add = Widget("addBulletBtn", hud, {160, 60}, {420, -220});
+    // Above Reload in the bottom-right block of gun buttons.
+    GameObject* add = Widget("addBulletBtn", hud, {160, 60}, {-280, 185});
+    auto* addRt = add->GetComponent<RectTransform>();
+    addRt->anchorMin = addRt->anchorMax = Vector2{1, 0};
     auto* image = add->AddComponent<Image>();
     image->color = kGift;
     auto* b = add->AddComponent<Button>();

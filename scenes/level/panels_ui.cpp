@@ -61,6 +61,13 @@ void Bind(Button* b, Tovo_GameUI& ui, void (Tovo_GameUI::*handler)()) {
   });
 }
 
+// Pins a widget to one point of its parent (0..1 each way); its position is then measured from there.
+void AnchorTo(GameObject* go, Vector2 anchor) {
+  auto* rt = go->GetComponent<RectTransform>();
+  rt->anchorMin = anchor;
+  rt->anchorMax = anchor;
+}
+
 const Color kDim{0, 0, 0, 0.7f};
 }  // namespace
 
@@ -71,10 +78,16 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   // Head-up display buttons; the zoom button shows only while the sniper gun is drawn.
   if (ui.gameUI) {
     Transform* hud = ui.gameUI->transform();
-    ui.pauseBtn = MakeButton("pauseBtn", hud, "II", {580, 300}, {80, 80});
-    ui.nextWeaponBtn = MakeButton("nextWeaponBtn", hud, "Next gun", {520, -180}, {160, 70});
-    ui.reloadBtn = MakeButton("reloadBtn", hud, "Reload", {340, -180}, {160, 70});
-    ui.zoomBtn = MakeButton("zoomBtn", hud, "Zoom", {520, -80}, {160, 70});
+    // Pause in the top-right corner; the gun buttons in a block at the bottom-right, the "+ Ammo"
+    // button (the offer's) above Reload and Zoom above Next gun.
+    ui.pauseBtn = MakeButton("pauseBtn", hud, "II", {-60, -60}, {80, 80});
+    AnchorTo(ui.pauseBtn->gameObject(), {1, 1});
+    ui.nextWeaponBtn = MakeButton("nextWeaponBtn", hud, "Next gun", {-100, 100}, {160, 70});
+    AnchorTo(ui.nextWeaponBtn->gameObject(), {1, 0});
+    ui.reloadBtn = MakeButton("reloadBtn", hud, "Reload", {-280, 100}, {160, 70});
+    AnchorTo(ui.reloadBtn->gameObject(), {1, 0});
+    ui.zoomBtn = MakeButton("zoomBtn", hud, "Zoom", {-100, 190}, {160, 70});
+    AnchorTo(ui.zoomBtn->gameObject(), {1, 0});
     ui.zoomBtn->gameObject()->SetActive(false);
   }
 
@@ -83,7 +96,8 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   zoom->GetComponent<Image>()->raycastTarget = false;
   ui.zoomUI = zoom;
   Widget("crosshair", zoom->transform(), {12, 12}, {0, 0})->AddComponent<Image>()->color = Color{1, 0.1f, 0.1f, 1};
-  GameObject* sliderGo = Widget("zoomSlider", zoom->transform(), {300, 24}, {-450, 0});
+  GameObject* sliderGo = Widget("zoomSlider", zoom->transform(), {300, 24}, {190, 0});
+  AnchorTo(sliderGo, {0, 0.5f});
   sliderGo->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
   ui.zoomSlider = sliderGo->AddComponent<Slider>();
   ui.zoomSlider->SetValueWithoutNotify(0.5f);
@@ -93,14 +107,17 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
       if (ref) ref->OnClickZoomUIChangeZoomView();
     });
   }
-  Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Back", {520, 300}, {160, 70});
+  // Back where pause sits, Fire where Next gun sits: the corners the thumbs already know.
+  Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Back", {-100, -60}, {160, 70});
+  AnchorTo(quitZoom->gameObject(), {1, 1});
   Bind(quitZoom, ui, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
   auto* keys = root->gameObject()->AddComponent<LevelPanelKeys>();
   keys->ui = &ui;
   keys->quitZoomBtn = quitZoom->gameObject();
   // Fire: the sniper shoots through the scope first, then the handler leaves the view (and reloads an
   // emptied magazine).
-  Button* zoomShoot = MakeButton("zoomShootBtn", zoom->transform(), "Fire", {520, -180}, {160, 90});
+  Button* zoomShoot = MakeButton("zoomShootBtn", zoom->transform(), "Fire", {-100, 110}, {160, 90});
+  AnchorTo(zoomShoot->gameObject(), {1, 0});
   if (ui.Player) {
     Ref<WeaponHandler> weapons(ui.Player->GetComponent<WeaponHandler>());
     Ref<PlayerInput> input(ui.Player->GetComponent<PlayerInput>());
