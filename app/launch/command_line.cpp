@@ -60,6 +60,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.settingsFile)) return fail("--settings needs a file");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return fail("--screenshot needs a file");
+    } else if (a == "--window") {
+      // WxH, e.g. 1024x768: to look at the interface at other screen shapes.
+      long long w = 0, h = 0;
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 160 || h < 120 ||
+          w > 8192 || h > 8192)
+        return fail("--window needs WIDTHxHEIGHT, from 160x120 to 8192x8192");
+      o.windowWidth = static_cast<int>(w);
+      o.windowHeight = static_cast<int>(h);
     } else if (a == "--seed") {
       long long n = 0;
       if (!value(v) || !ToInt(v, n) || n < 0) return fail("--seed needs a whole number >= 0");
@@ -97,5 +106,6 @@ std::string UsageText() {
       "  --frames N         stop after N frames\n"
       "  --seconds S        stop after S seconds\n"
       "  --screenshot FILE  window: save the last frame as a PNG\n"
+      "  --window WxH       window: open at this size (default 1280x720)\n"
       "  --help             this text\n";
 }

@@ -18,6 +18,8 @@ struct CommandLine {
   int frames = 0;            // stop after this many frames (0: no limit)
   float seconds = 0;         // stop after this much unscaled time (0: no limit)
   std::string screenshot;    // window: capture the last frame to this PNG
+  int windowWidth = 0;       // window: size asked for (0: the default)
+  int windowHeight = 0;
 };
 
 struct ParsedCommandLine {

@@ -95,6 +95,10 @@ class WindowRun {
   bool Open() {
     bb::RendererOptions ro;
     ro.targetFrameRate = bb::Settings::Get().targetFrameRate;
+    if (options_.windowWidth > 0) {
+      ro.window.width = options_.windowWidth;
+      ro.window.height = options_.windowHeight;
+    }
     ro.uiTexts = bb::Localization::AllTexts();
     ro.uiTexts.push_back(bb::kImmediateGuiGlyphs);
     if (!renderer_.Open(ro)) {

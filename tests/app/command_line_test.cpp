@@ -12,7 +12,7 @@ struct Case {
 TEST(CommandLine, ParsesEveryOption) {
   auto r = ParseCommandLine({"play", "--headless", "--map", "Bridge", "--drive", "-", "--data-dir", "/tmp/d",
                              "--settings", "s.json", "--seed", "42", "--frames", "600", "--seconds", "2.5",
-                             "--screenshot", "shot.png"});
+                             "--screenshot", "shot.png", "--window", "1024x768"});
   ASSERT_EQ(r.error, "");
   const CommandLine& o = r.options;
   EXPECT_TRUE(o.play);
@@ -27,6 +27,8 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_EQ(o.frames, 600);
   EXPECT_FLOAT_EQ(o.seconds, 2.5f);
   EXPECT_EQ(o.screenshot, "shot.png");
+  EXPECT_EQ(o.windowWidth, 1024);
+  EXPECT_EQ(o.windowHeight, 768);
 }
 
 TEST(CommandLine, RefusesBadLinesWithAReason) {
@@ -45,6 +47,10 @@ TEST(CommandLine, RefusesBadLinesWithAReason) {
       {{"play", "--frames", "12abc"}, "--frames needs"},
       {{"play", "--seconds", "-1"}, "--seconds needs"},
       {{"play", "--seconds", "nan"}, "--seconds needs"},
+      {{"play", "--window", "1024"}, "--window needs"},
+      {{"play", "--window", "0x0"}, "--window needs"},
+      {{"play", "--window", "1024x-768"}, "--window needs"},
+      {{"play", "--window", "99999x720"}, "--window needs"},
       {{"play", "--fullscreen"}, "unknown argument: --fullscreen"},
       {{"play", "--autoplay", "--drive", "cmds.txt"}, "cannot be combined"},
   };
@@ -62,7 +68,7 @@ TEST(CommandLine, RefusesBadLinesWithAReason) {
 TEST(CommandLine, UsageListsEveryOption) {
   std::string usage = UsageText();
   for (const char* opt : {"play", "--headless", "--map", "--autoplay", "--drive", "--data-dir", "--settings", "--seed",
-                          "--frames", "--seconds", "--screenshot", "--help"})
+                          "--frames", "--seconds", "--screenshot", "--window", "--help"})
     EXPECT_NE(usage.find(opt), std::string::npos) << opt;
 }
 
