@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/render/gl/gl_driver_pin.h"
 
 namespace bb {
 
@@ -46,6 +47,7 @@ bool Window::Open(const WindowOptions& o) {
     Close();
     return false;
   }
+  PinGlDriverForLeakCheck();
   vsync_ = false;
   if (o.vsync) vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
   if (!vsync_) SDL_GL_SetSwapInterval(0);
