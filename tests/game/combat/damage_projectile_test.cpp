@@ -118,12 +118,13 @@ TEST_F(ProjectileTest, EnemyHitHurtsOnlyThePlayerLayer) {
     auto* target = Box("target", {0, 1, 2}, {1, 2, 1}, c.layer);
     auto* log = target->AddComponent<MessageLog>();
     int effectsBefore = Effects();
-    GameObject* hit = Instantiate(hitT, {0, 1, 0}, Quaternion::identity());
+    // A handle: once the hit is gone its memory is freed at the end of the frame.
+    Ref<GameObject> hit = Instantiate(hitT, {0, 1, 0}, Quaternion::identity());
     hit->SendMessage("OnMessage_CanFire");
     EXPECT_EQ(log->Count("Damage"), c.messages) << "layer " << c.layer;
     EXPECT_EQ(Effects(), effectsBefore + 1);
     tw.StepFrames(2);
-    EXPECT_FALSE(hit->activeInHierarchy() && !hit->IsDestroyPending());
+    EXPECT_FALSE(hit && hit->activeInHierarchy() && !hit->IsDestroyPending());
     Destroy(target);
     tw.StepFrames(1);
   }

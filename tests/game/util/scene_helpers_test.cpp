@@ -88,35 +88,36 @@ TEST_F(SceneHelpersTest, BGResizeCoversTheCanvas) {
 TEST_F(SceneHelpersTest, DontDestroyKeepsOnlyTheFirstCopy) {
   GameObject* first = tw.Make("keeper");
   first->AddComponent<Tovo_DontDestroy>();
-  GameObject* second = tw.Make("keeper");
+  // Handles, not pointers: the destroyed copy's memory is gone after the frame.
+  Ref<GameObject> firstRef = first;
+  Ref<GameObject> second = tw.Make("keeper");
   second->AddComponent<Tovo_DontDestroy>();
   tw.StepFrames(1);
-  EXPECT_TRUE(first->IsAlive());
-  EXPECT_FALSE(second->IsAlive());
+  EXPECT_TRUE(firstRef);
+  EXPECT_FALSE(second);
   EXPECT_EQ(Tovo_DontDestroy::instance.get(), first->GetComponent<Tovo_DontDestroy>());
 
   SceneManager::Register("helpersEmpty", [] {});
   ASSERT_TRUE(tw.LoadScene("helpersEmpty"));
-  EXPECT_TRUE(first->IsAlive()) << "survives scene loads";
+  EXPECT_TRUE(firstRef) << "survives scene loads";
 }
 
 TEST_F(SceneHelpersTest, DelayDestroyDestroysOnlyWhenAskedWithinItsDelay) {
   for (bool destroy : {false, true}) {
     TestWorld world;
-    Tovo_DelayDestroy* d = nullptr;
-    GameObject* go = nullptr;
+    Ref<GameObject> go;
     {
       BuildScope scope;
       go = world.Make("bones");
-      d = go->AddComponent<Tovo_DelayDestroy>();
+      auto* d = go->AddComponent<Tovo_DelayDestroy>();
       d->delayDestroy_b = destroy;
       d->MinDestroyDelay = 1;
       d->MaxDestroyDelay = 2;
     }
     world.StepSeconds(0.9f);
-    EXPECT_TRUE(go->IsAlive());
+    EXPECT_TRUE(go);
     world.StepSeconds(1.3f);
-    EXPECT_EQ(go->IsAlive(), !destroy) << "delayDestroy_b " << destroy;
+    EXPECT_EQ(static_cast<bool>(go), !destroy) << "delayDestroy_b " << destroy;
   }
 }
 
