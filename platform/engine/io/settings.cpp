@@ -1,5 +1,6 @@
 #include "platform/engine/io/settings.h"
 
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -42,7 +43,9 @@ Field Integer(const char* key, int Settings::*m) {
           }};
 }
 void AddTestAd(std::vector<Field>& out, const std::string& placement, TestAdBehaviour Settings::*m) {
-  static std::vector<std::string> names;  // keeps the key texts alive
+  // Keeps the key texts alive; a deque never moves its strings, so the c_str()
+  // pointers stay valid (short texts would live inside a vector's moved elements).
+  static std::deque<std::string> names;
   names.push_back("testAds." + placement + ".fill");
   out.push_back({names.back().c_str(), [m](Settings& s, const Json& v) {
                    if (!v.is_boolean()) return false;
