@@ -49,10 +49,14 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
     if (hidden && hidden(*r->gameObject())) continue;
     const Transform* t = r->transform();
     DrawItem item{r->primitive, t->localToWorldMatrix(), r->color, LookupMaterial(r->material)};
-    if (r->color.a >= 1.0f)
+    if (const GameObject* host = r->overWidget.get()) {
+      item.overWidget = host;
+      f.overInterface.push_back(item);
+    } else if (r->color.a >= 1.0f) {
       f.opaque.push_back(item);
-    else
+    } else {
       blended.emplace_back((t->position() - camera.position).sqrMagnitude(), item);
+    }
   }
   std::stable_sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
   for (auto& [d, item] : blended) f.transparent.push_back(item);

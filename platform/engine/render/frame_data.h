@@ -19,6 +19,7 @@ struct DrawItem {
   Matrix4x4 model;
   Color color;
   MaterialParams material;
+  const GameObject* overWidget = nullptr;  // MeshRenderer::overWidget
 };
 
 struct SceneLighting {
@@ -34,6 +35,7 @@ struct SceneLighting {
 struct FrameData {
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;  // farthest first
+  std::vector<DrawItem> overInterface;  // drawn within the interface, after their widget
   SceneLighting lighting;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/world.h"
+#include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/sprite_library.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -64,6 +66,7 @@ struct Collector {
   std::unordered_map<const Graphic*, Color> tints;
   std::vector<UiDrawCmd> out;
   std::vector<Turn> turns;  // of the widgets being visited, outermost first
+  std::unordered_set<const GameObject*> hosts;  // widgets with 3-D pictures of their own
 
   Rect TopLeft(const RectTransform* rt) const {
     Rect r = rt->GetScreenRect();
@@ -144,6 +147,13 @@ struct Collector {
       }
     }
     for (const Transform* child : go->transform()->children()) Visit(child->gameObject());
+    if (hosts.count(go)) {
+      UiDrawCmd cmd;
+      cmd.kind = UiDrawKind::Meshes;
+      cmd.host = go;
+      if (rt) cmd.rect = TopLeft(rt);
+      out.push_back(std::move(cmd));
+    }
     if (turning) turns.pop_back();
   }
 };
@@ -151,9 +161,11 @@ struct Collector {
 }  // namespace
 
 std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight) {
-  Collector c{screenHeight, {}, {}, {}};
+  Collector c{screenHeight, {}, {}, {}, {}};
   for (const Selectable* s : world.FindObjectsOfType<Selectable>())
     if (const Graphic* g = s->targetGraphic.get()) c.tints[g] = s->tintColor();
+  for (const MeshRenderer* m : world.FindObjectsOfType<MeshRenderer>())
+    if (const GameObject* host = m->overWidget.get(); host && m->enabled() && m->visible) c.hosts.insert(host);
 
   std::vector<const Canvas*> roots;
   for (const Canvas* cv : world.FindObjectsOfType<Canvas>())

@@ -17,7 +17,9 @@ namespace bb {
 
 class World;
 
-enum class UiDrawKind { Fill, Picture, Label, SliderBar };
+// Meshes: the 3-D pictures that belong to `host` (MeshRenderer::overWidget) go here, after the
+// widget and its children.
+enum class UiDrawKind { Fill, Picture, Label, SliderBar, Meshes };
 
 struct UiDrawCmd {
   UiDrawKind kind = UiDrawKind::Fill;
@@ -38,6 +40,7 @@ struct UiDrawCmd {
   // order), the widget's colour times the gradient's.
   bool shaded = false;
   std::array<Color, 4> cornerColors{};
+  const GameObject* host = nullptr;  // Meshes: the widget they belong to
 };
 
 // `screenHeight` flips the interface's bottom-left rectangles.

@@ -15,6 +15,21 @@
 namespace bb {
 namespace {
 
+// A widget's 3-D pictures, drawn from inside the interface's draw list so they land after that
+// widget and under whatever comes later (other canvases, ad cards, the mini-map).
+struct OverWidgetDraw {
+  ScenePass* pass;
+  const FrameData* frame;
+  const GameObject* host;
+  const CameraView* camera;
+  int width, height;
+};
+
+void DrawOverWidgetCallback(const ImDrawList*, const ImDrawCmd* cmd) {
+  auto* d = static_cast<const OverWidgetDraw*>(cmd->UserCallbackData);
+  d->pass->DrawOverWidget(*d->frame, d->host, *d->camera, d->width, d->height);
+}
+
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -66,14 +81,22 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   if (!window_.isOpen()) return;
   int w = width(), h = height();
   Screen::SetSize(w, h);
-  scene_.Draw(CollectFrame(world, camera, hidden_), camera, w, h);
+  const FrameData frame = CollectFrame(world, camera, hidden_);
+  scene_.Draw(frame, camera, w, h);
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
   std::vector<std::string> texts;
   for (const UiDrawCmd& c : widgets)
     if (c.kind == UiDrawKind::Label) texts.push_back(TextShaping::JoinArabic(c.text));  // the shapes drawn
   ui_.EnsureGlyphs(texts);
+  // Kept until ImGui has drawn: the callbacks read them.
+  std::vector<OverWidgetDraw> pictures;
+  pictures.reserve(widgets.size());
   ui_.Draw(w, h, [&](ImDrawList& dl) {
-    DrawUiCommands(dl, widgets, ui_.font(), textures_);
+    DrawUiCommands(dl, widgets, ui_.font(), textures_, [&](ImDrawList& list, const UiDrawCmd& c) {
+      pictures.push_back({&scene_, &frame, c.host, &camera, w, h});
+      list.AddCallback(DrawOverWidgetCallback, &pictures.back());
+      list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    });
     if (overlay_) overlay_(dl);
   });
   textures_.Sweep();

@@ -36,6 +36,40 @@ void ScenePass::DrawItems(const std::vector<DrawItem>& items) {
   }
 }
 
+void ScenePass::SetCamera(const CameraView& cam, int width, int height) {
+  shader_.Use();
+  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  Matrix4x4 vp = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
+  glUniform3f(uCameraPos_, cam.position.x, cam.position.y, cam.position.z);
+}
+
+void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const CameraView& cam, int width,
+                               int height) {
+  std::vector<DrawItem> items;
+  for (const DrawItem& d : f.overInterface)
+    if (d.overWidget == host) items.push_back(d);
+  if (items.empty()) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  SetCamera(cam, width, height);
+  const Vector3 light = (cam.rotation * Vector3{0.35f, -0.6f, 1.0f}).normalized();
+  glUniform3f(uLightDir_, light.x, light.y, light.z);
+  glUniform3f(uLightColor_, 0.85f, 0.85f, 0.85f);
+  glUniform3f(uAmbient_, 0.5f, 0.5f, 0.52f);
+  glUniform1i(uFog_, 0);
+  DrawItems(items);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
 void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int height) {
   const SceneLighting& L = f.lighting;
   glViewport(0, 0, width, height);
@@ -49,17 +83,13 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  shader_.Use();
-  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-  Matrix4x4 vp = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
+  SetCamera(cam, width, height);
   glUniform3f(uLightDir_, L.lightDirection.x, L.lightDirection.y, L.lightDirection.z);
   glUniform3f(uLightColor_, L.lightColor.r, L.lightColor.g, L.lightColor.b);
   glUniform3f(uAmbient_, L.ambient.r, L.ambient.g, L.ambient.b);
   glUniform1i(uFog_, L.fog ? 1 : 0);
   glUniform3f(uFogColor_, L.fogColor.r, L.fogColor.g, L.fogColor.b);
   glUniform1f(uFogDensity_, L.fogDensity);
-  glUniform3f(uCameraPos_, cam.position.x, cam.position.y, cam.position.z);
 
   DrawItems(f.opaque);
   if (!f.transparent.empty()) {

@@ -11,6 +11,9 @@ class ScenePass {
  public:
   bool Init();  // needs a current context; false with `error()` set
   void Draw(const FrameData& frame, const CameraView& camera, int width, int height);
+  // The frame's meshes that belong to `host` on what is already drawn: depth cleared, no fog, a
+  // fixed light from behind the viewer's shoulder so they read the same in a dark corridor.
+  void DrawOverWidget(const FrameData& frame, const GameObject* host, const CameraView& camera, int width, int height);
   void Release() {
     meshes_.Release();
     shader_.Release();
@@ -19,6 +22,7 @@ class ScenePass {
 
  private:
   void DrawItems(const std::vector<DrawItem>& items);
+  void SetCamera(const CameraView& camera, int width, int height);
   ShaderProgram shader_;
   MeshCache meshes_;
   int uModel_ = -1, uViewProj_ = -1, uColor_ = -1, uLit_ = -1, uSpecular_ = -1, uShininess_ = -1;

@@ -118,7 +118,8 @@ void DrawQuad(ImDrawList& dl, const UiDrawCmd& c, ImTextureID texture) {
 
 }  // namespace
 
-void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures) {
+void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures,
+                    const std::function<void(ImDrawList&, const UiDrawCmd&)>& onMeshes) {
   for (const UiDrawCmd& c : cmds) {
     ImVec2 lo(c.rect.x, c.rect.y), hi(c.rect.x + c.rect.width * c.fill, c.rect.y + c.rect.height);
     if ((c.turned || c.shaded) && (c.kind == UiDrawKind::Fill || c.kind == UiDrawKind::Picture)) {
@@ -138,6 +139,9 @@ void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* 
         break;
       }
       case UiDrawKind::Label: DrawLabel(dl, c, font); break;
+      case UiDrawKind::Meshes:
+        if (onMeshes) onMeshes(dl, c);
+        break;
       case UiDrawKind::SliderBar: {
         float midY = c.rect.y + c.rect.height * 0.5f, h = c.rect.height * 0.25f;
         ImVec2 end(c.rect.x + c.rect.width, midY + h);

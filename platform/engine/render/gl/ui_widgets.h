@@ -1,5 +1,6 @@
 #pragma once
 // Turns the interface's drawing commands into ImGui draw-list calls.
+#include <functional>
 #include <vector>
 
 #include <imgui.h>
@@ -10,6 +11,8 @@ namespace bb {
 
 class TextureCache;
 
-void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures);
+// `onMeshes` is called at each Meshes command, in order, to put the 3-D pictures there.
+void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures,
+                    const std::function<void(ImDrawList&, const UiDrawCmd&)>& onMeshes = {});
 
 }  // namespace bb

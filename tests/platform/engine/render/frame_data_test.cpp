@@ -185,3 +185,21 @@ TEST(CollectFrame, LeavesOutMeshesTheCallerHides) {
   ASSERT_EQ(f.opaque.size(), 1u);
   EXPECT_FLOAT_EQ(f.opaque[0].model.MultiplyPoint(Vector3::zero()).x, 0.0f) << "the wall stays";
 }
+
+// A widget's 3-D picture stays out of the world's lists, whatever its alpha: it is drawn with its widget.
+TEST(CollectFrame, MeshesOfAWidgetAreKeptApartFromTheWorld) {
+  TestWorld tw;
+  GameObject* panel = tw.Make("panel");
+  MakeMesh(tw, "world", {0, 0, 5});
+  MeshRenderer* gun = MakeMesh(tw, "gun", {0, 0, 1});
+  gun->overWidget = panel;
+  MeshRenderer* glass = MakeMesh(tw, "glass", {0, 0, 1}, Color{1, 1, 1, 0.5f});
+  glass->overWidget = panel;
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.opaque.size(), 1u);
+  EXPECT_FLOAT_EQ(f.opaque[0].model.at(2, 3), 5.0f);
+  EXPECT_TRUE(f.transparent.empty());
+  ASSERT_EQ(f.overInterface.size(), 2u);
+  EXPECT_EQ(f.overInterface[0].overWidget, panel);
+  EXPECT_EQ(f.overInterface[1].overWidget, panel);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/test_world.h"
+#include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
@@ -38,6 +39,33 @@ class UiDrawList : public ::testing::Test {
 };
 
 }  // namespace
+
+// A widget's 3-D pictures go right after the widget and its children, before its later siblings and
+// other canvases; a hidden widget takes them along.
+TEST_F(UiDrawList, MeshesOfAWidgetComeAfterItsSubtree) {
+  GameObject* back = MakeCanvas("back", 0);
+  GameObject* front = MakeCanvas("front", 1);
+  GameObject* panel = Widget(back, "panel", {0, 0}, {100, 100});
+  panel->AddComponent<Image>()->color = Color::green();
+  Widget(panel, "slot", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::white();
+  Widget(back, "later", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color(0, 0, 1, 1);
+  Widget(front, "card", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::red();
+  tw.Make("gun")->AddComponent<MeshRenderer>()->overWidget = panel;
+
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+  ASSERT_EQ(cmds.size(), 5u);
+  EXPECT_EQ(cmds[1].color, Color::white());
+  EXPECT_EQ(cmds[2].kind, UiDrawKind::Meshes);
+  EXPECT_EQ(cmds[2].host, panel);
+  EXPECT_EQ(cmds[3].color, Color(0, 0, 1, 1));
+  EXPECT_EQ(cmds[4].color, Color::red());
+
+  panel->SetActive(false);
+  for (const UiDrawCmd& c : CollectUi(tw.world(), Screen::height())) EXPECT_NE(c.kind, UiDrawKind::Meshes);
+  panel->SetActive(true);
+  GameObject::Find("gun")->SetActive(false);
+  for (const UiDrawCmd& c : CollectUi(tw.world(), Screen::height())) EXPECT_NE(c.kind, UiDrawKind::Meshes);
+}
 
 TEST_F(UiDrawList, DrawsCanvasesBySortingOrderThenDepthFirstSkippingHiddenParts) {
   GameObject* top = MakeCanvas("top", 5);

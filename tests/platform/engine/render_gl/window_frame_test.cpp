@@ -336,6 +336,46 @@ TEST_F(WindowFrame, WrappedCentredTextCentresEachLine) {
   EXPECT_GT(bands.back().minX, bands.front().minX + 20) << "the short last line starts further right";
 }
 
+// A widget's 3-D picture shows over the widget's own opaque backdrop and through the world's walls,
+// and a later canvas still covers it.
+TEST_F(WindowFrame, MeshesOfAWidgetDrawOverItAndUnderLaterCanvases) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  auto canvasWith = [&](const char* name, int order, Vector2 anchorMin, Color color) {
+    GameObject* canvas = tw.Make(name);
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->sortingOrder = order;
+    GameObject* go = GameObject::Create(std::string(name) + "Panel", canvas->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->Stretch();
+    rt->anchorMin = anchorMin;
+    go->AddComponent<bb::Image>()->color = color;
+    return go;
+  };
+  GameObject* panel = canvasWith("back", 0, {0, 0}, {0, 0, 0, 1});
+  canvasWith("front", 1, {0.5f, 0}, {1, 1, 1, 1});  // the right half
+  // Wider than the red box and around it: in the world it would be inside the box's walls.
+  GameObject* gun = tw.Make("gun");
+  gun->transform()->SetPosition({0, 1.5f, 6});
+  gun->transform()->SetLocalScale({3, 1, 3});
+  gun->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{0.1f, 0.9f, 0.1f, 1})->overWidget = panel;
+  tw.StepFrames(1);
+
+  FrameImage img = RenderOnce(tw.world(), cam);
+  ExpectColour(img.Pixel(10, kH / 2), {0, 0, 0, 1}, 0.02f, "the panel's backdrop");
+  Color over = img.Pixel(kW / 2 - 25, kH / 2);
+  EXPECT_GT(over.g, 0.5f) << "the picture over its panel";
+  EXPECT_LT(over.r, 0.3f);
+  ExpectColour(img.Pixel(kW / 2 + 25, kH / 2), {1, 1, 1, 1}, 0.02f, "the later canvas on top");
+  WritePng(img, ::testing::TempDir() + "render_gl_over_widget.png");
+
+  panel->SetActive(false);
+  GameObject::Find("front")->SetActive(false);
+  tw.StepFrames(1);
+  Color world = RenderOnce(tw.world(), cam).Pixel(kW / 2 - 25, kH / 2);
+  EXPECT_GT(world.r, 0.5f) << "with its panel hidden the picture is gone and the red box shows";
+}
+
 // Every script the game's languages use has a real glyph behind it, from whichever font carries it.
 TEST_F(WindowFrame, EachScriptFindsAFontWithItsGlyphs) {
   struct Case {
