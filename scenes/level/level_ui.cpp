@@ -133,7 +133,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.passLevelUI = pass;
   GameObject* info = MakePanel("passLevelInfoUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.passLevelInfoUI = info;
-  MakeText("title", info->transform(), "Level passed", {0, 200}, 36);
+  MakeText("title", info->transform(), "Level passed", {0, 270}, 36);
   ui.passLevelSlider = MakeSlider("passLevelSlider", info->transform(), {0, 120}, 0);
   ui.star1 = MakeStar("star1", info->transform(), {-60, 50});
   ui.star2 = MakeStar("star2", info->transform(), {60, 50});
@@ -141,19 +141,19 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.closePassLevelInfoBtn = MakeButton("closePassLevelInfoBtn", info->transform(), "Next level", {0, -150});
   GameObject* complete = MakePanel("levelCompleteUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.levelCompleteUI = complete;
-  MakeText("title", complete->transform(), "Map complete", {0, 200}, 36);
+  MakeText("title", complete->transform(), "Map complete", {0, 270}, 36);
   ui.killCount2Text = MakeText("killCount2Text", complete->transform(), "0", {0, 0});
   ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Home", {0, -150});
 
   GameObject* win = MakePanel("winUI", root, kDim, false);
   ui.winUI = win;
-  MakeText("title", win->transform(), "You win!", {0, 200}, 40);
+  MakeText("title", win->transform(), "You win!", {0, 270}, 40);
   ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Rate", {-130, -150});
   ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Share", {130, -150});
 
   GameObject* over = MakePanel("gameOverUI", root, kDim, false);
   ui.gameOverUI = over;
-  MakeText("title", over->transform(), "Game over", {0, 200}, 40);
+  MakeText("title", over->transform(), "Game over", {0, 270}, 40);
   ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Share", {-130, -150});
   ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
   // The self-promotion icon pops in over the game-over panel.
@@ -161,16 +161,18 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
 
   GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
   ui.addAmmoPanel = ammo;
-  MakeText("title", ammo->transform(), "More ammunition?", {0, 200}, 36);
+  MakeText("title", ammo->transform(), "More ammunition?", {0, 270}, 36);
   ui.videoAdd3XBulletBtn = MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Triple ammo", {-130, -150});
   ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "No thanks", {130, -150});
 
   ui.addHealthUI = MakePanel("addHealthUI", root, kDim, false);
+  MakeText("title", ui.addHealthUI->transform(), "Need health?", {0, 270}, 36);
   ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "+30", {-130, -150});
   ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Full health", {130, -150});
 
   GameObject* pause = MakePanel("pauseUI", root, kDim, false);
   ui.pauseUI = pause;
+  MakeText("title", pause->transform(), "Paused", {0, 270}, 40);
   MakeText("lookLabel", pause->transform(), "Look", {-250, 60});
   ui.lookSlider = MakeSlider("lookSlider", pause->transform(), {0, 60}, 0.5f);
   ui.lookValueText = MakeText("lookValueText", pause->transform(), "0.5", {250, 60});

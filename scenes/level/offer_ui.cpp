@@ -1,9 +1,15 @@
 #include "scenes/level/offer_ui.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/ui/camera.h"
+#include "platform/engine/ui/screen.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -12,7 +18,10 @@
 using namespace bb;
 
 namespace {
-const Color kSlotColor{0.18f, 0.2f, 0.26f, 0.35f};
+constexpr float kModelDistance = 1.2f;  // metres in front of the camera
+// Light enough behind the guns' dark steel, with a darker band for the name.
+const Color kSlotColor{0.55f, 0.6f, 0.68f, 0.95f};
+const Color kNameBand{0.12f, 0.14f, 0.18f, 0.9f};
 const Color kGift{0.95f, 0.75f, 0.15f, 1};
 const Color kVideo{0.85f, 0.2f, 0.2f, 1};
 const Color kTaken{0.3f, 0.75f, 0.35f, 1};
@@ -44,8 +53,19 @@ GameObject* Badge(const std::string& name, Transform* parent, const std::string&
   return go;
 }
 
+// An ammunition slot's face along its bottom: the word on the left, the amount on the right.
+GameObject* WideBadge(const std::string& name, Transform* parent, const std::string& text, Color color) {
+  GameObject* go = Badge(name, parent, text, color, {0, -130});
+  go->GetComponent<RectTransform>()->sizeDelta = {260, 44};
+  if (Transform* label = go->transform()->Find("label")) {
+    label->GetComponent<RectTransform>()->anchoredPosition = {-55, 0};
+    label->GetComponent<Text>()->fontSize = 22;
+  }
+  return go;
+}
+
 Button* SlotButton(const std::string& name, Transform* parent, Vector2 at) {
-  GameObject* go = Widget(name, parent, {300, 340}, at);
+  GameObject* go = Widget(name, parent, {300, 320}, at);
   auto* image = go->AddComponent<Image>();
   image->color = kSlotColor;
   auto* b = go->AddComponent<Button>();
@@ -53,27 +73,81 @@ Button* SlotButton(const std::string& name, Transform* parent, Vector2 at) {
   return b;
 }
 
-// The models are 3-D shapes, so their points sit in front of the camera behind
-// the slots (left, middle, right); the slots are see-through enough to show them.
-Transform* ModelPoint(const std::string& name, Transform* models, int slot) {
+// The models are 3-D shapes in front of the player's camera, drawn over the interface; each
+// point follows its slot (see OfferModelsFollowPanel). Side view, muzzle to the right.
+Transform* ModelPoint(const std::string& name, Transform* models) {
   GameObject* go = GameObject::Create(name, models);
-  go->transform()->SetLocalPosition({-0.42f + 0.42f * static_cast<float>(slot), 0.08f, 1.2f});
+  go->transform()->SetLocalPosition({0, 0, kModelDistance});
   go->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
   return go->transform();
 }
 
-// Shows the offer's 3-D models only while the panel is up.
+// Shows the offer's 3-D models only while the panel is up, and keeps each model point in front of
+// its slot's picture area at any screen shape, sized to the slot.
 class OfferModelsFollowPanel : public Component {
  public:
   Ref<GameObject> panel;
   Ref<GameObject> models;
+  struct Pair {
+    Ref<Transform> point;
+    Ref<RectTransform> area;  // the slot's picture area
+  };
+  std::vector<Pair> pairs;
+
   void LateUpdate() override {
     const bool on = panel && panel->activeInHierarchy();
     if (models && models->activeSelf() != on) models->SetActive(on);
+    if (on) Place();
+  }
+
+ private:
+  void Place() {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    auto* camera = transform()->parent() ? transform()->parent()->GetComponent<Camera>() : nullptr;
+    if (w <= 0 || h <= 0) return;
+    const float fov = camera ? camera->fieldOfView : 60.0f;
+    // Half the view's height, in metres, at the models' distance.
+    const float halfH = kModelDistance * std::tan(fov * 0.5f * Mathf::Deg2Rad);
+    const float halfW = halfH * w / h;
+    for (Pair& p : pairs) {
+      if (!p.point || !p.area) continue;
+      const Rect r = p.area->GetScreenRect();
+      const Vector2 c = r.center();
+      p.point->SetLocalPosition({(c.x / w * 2 - 1) * halfW, (c.y / h * 2 - 1) * halfH, kModelDistance});
+      // The longest gun model is about 0.9 m and the tallest 0.35 m: fit both into the area.
+      const float widthM = r.width / w * 2 * halfW, heightM = r.height / h * 2 * halfH;
+      const float scale = std::min(widthM * 0.9f / 0.9f, heightM * 0.9f / 0.35f);
+      p.point->SetLocalScale(Vector3::one() * scale);
+    }
   }
 };
 
-void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
+// The slot's face before its gun is drawn: a big "?" that gives way to the model.
+class MysteryFace : public Component {
+ public:
+  const bool* drawn = nullptr;
+  Ref<GameObject> face;
+  void LateUpdate() override {
+    const bool show = drawn && !*drawn;
+    if (face && face->activeSelf() != show) face->SetActive(show);
+  }
+};
+
+// The area of a slot the gun model stands in, above the name band.
+RectTransform* PictureArea(Transform* slot) {
+  GameObject* go = Widget("modelArea", slot, {280, 190}, {0, 20});
+  return go->GetComponent<RectTransform>();
+}
+
+// The band at the bottom of a slot that carries its name.
+void NameBand(Transform* slot, float y) {
+  GameObject* band = Widget("nameBand", slot, {300, 56}, {0, y});
+  auto* image = band->AddComponent<Image>();
+  image->color = kNameBand;
+  image->raycastTarget = false;
+}
+
+void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, OfferModelsFollowPanel& follow) {
   GameObject* root = Widget("chooseWeaponRoot", panel, {1280, 720}, {0, 0});
   ui.chooseWeaponRoot = root;
   Label("title", root->transform(), "Choose your guns", {0, 280}, 36, {800, 56});
@@ -82,17 +156,28 @@ void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
   Ref<GameObject>* videos[] = {&ui.chooseWeaponVideoA, &ui.chooseWeaponVideoB, &ui.chooseWeaponVideoC};
   Ref<Text>* texts[] = {&ui.chooseWeaponAText, &ui.chooseWeaponBText, &ui.chooseWeaponCText};
   Ref<Transform>* points[] = {&ui.WeaponAPoint, &ui.WeaponBPoint, &ui.WeaponCPoint};
+  const bool* drawn[] = {&ui.hasGetWeaponA, &ui.hasGetWeaponB, &ui.hasGetWeaponC};
   for (int i = 0; i < 3; ++i) {
     const std::string l = letters[i];
     Button* slot = SlotButton("chooseWeapon" + l + "Btn", root->transform(), {-340.0f + 340.0f * i, 0});
     *buttons[i] = slot;
-    *points[i] = ModelPoint("Weapon" + l + "Point", models, i);
-    *texts[i] = Label("chooseWeapon" + l + "Text", slot->transform(), "?", {0, -120});
-    *videos[i] = Badge("chooseWeaponVideo" + l, slot->transform(), "Video", kVideo, {90, 140});
+    *points[i] = ModelPoint("Weapon" + l + "Point", models);
+    follow.pairs.push_back({*points[i], PictureArea(slot->transform())});
+    Text* mystery = Label("mysteryFace", slot->transform(), "?", {0, 20}, 120, {200, 160});
+    mystery->color = Color{1, 1, 1, 0.9f};
+    mystery->raycastTarget = false;
+    auto* face = slot->gameObject()->AddComponent<MysteryFace>();
+    face->drawn = drawn[i];
+    face->face = mystery->gameObject();
+    NameBand(slot->transform(), -128);
+    *texts[i] = Label("chooseWeapon" + l + "Text", slot->transform(), "Tap to draw a gun", {0, -128}, 24, {290, 50});
+    // Across the top of the slot, so a slot that needs a video says so before it is tapped.
+    *videos[i] = Badge("chooseWeaponVideo" + l, slot->transform(), "Watch a video", kVideo, {0, 132});
+    videos[i]->get()->GetComponent<RectTransform>()->sizeDelta = {220, 40};
   }
 }
 
-void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
+void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, OfferModelsFollowPanel& follow) {
   GameObject* root = Widget("chooseBulletRoot", panel, {1280, 720}, {0, 0});
   ui.chooseBulletRoot = root;
   Label("title", root->transform(), "Choose your ammunition", {0, 280}, 36, {800, 56});
@@ -111,24 +196,50 @@ void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models) {
     Button* slot = SlotButton("chooseBullet" + l + "Btn", root->transform(), {-340.0f + 340.0f * i, 0});
     slot->gameObject()->SetActive(false);
     *buttons[i] = slot;
-    *points[i] = ModelPoint("addBulletWeapon" + l + "Point", models, i);
-    *texts[i] = Label("chooseBullet" + l + "Text", slot->transform(), "", {0, -90});
-    // The gift face carries the free amount, the video face the rewarded one.
-    GameObject* gift = Badge("chooseBullet" + l + "GiftObj", slot->transform(), "Free", kGift, {0, -140});
-    *free[i] = Label("addBullet" + l + "2Count", gift->transform(), "", {0, -30}, 18);
+    *points[i] = ModelPoint("addBulletWeapon" + l + "Point", models);
+    follow.pairs.push_back({*points[i], PictureArea(slot->transform())});
+    NameBand(slot->transform(), -92);
+    *texts[i] = Label("chooseBullet" + l + "Text", slot->transform(), "", {0, -92}, 24, {290, 50});
+    // The gift face carries the free amount, the video face the rewarded one: "Free  + 30".
+    GameObject* gift = WideBadge("chooseBullet" + l + "GiftObj", slot->transform(), "Free", kGift);
+    *free[i] = Label("addBullet" + l + "2Count", gift->transform(), "", {50, 0}, 24, {110, 40});
+    (*free[i])->color = Color{0.1f, 0.1f, 0.1f, 1};
     *gifts[i] = gift;
-    GameObject* video = Badge("chooseBulletVideo" + l, slot->transform(), "Video", kVideo, {0, -140});
-    *rewarded[i] = Label("addBullet" + l + "1Count", video->transform(), "", {0, -30}, 18);
+    GameObject* video = WideBadge("chooseBulletVideo" + l, slot->transform(), "Video", kVideo);
+    *rewarded[i] = Label("addBullet" + l + "1Count", video->transform(), "", {50, 0}, 24, {110, 40});
     *videos[i] = video;
     // A small tag on the video face's corner.
-    *markers[i] = Badge("videoAD" + l, video->transform(), "AD", Color{0.5f, 0.06f, 0.06f, 1}, {72, 16});
+    *markers[i] = Badge("videoAD" + l, video->transform(), "AD", Color{0.5f, 0.06f, 0.06f, 1}, {112, 20});
     if (auto* rt = markers[i]->get()->GetComponent<RectTransform>()) rt->sizeDelta = {40, 22};
     markers[i]->get()->SetActive(true);
-    *taken[i] = Badge("freeAddBullet" + l, slot->transform(), "Taken", kTaken, {0, -140});
+    *taken[i] = WideBadge("freeAddBullet" + l, slot->transform(), "Taken", kTaken);
+    if (Transform* label = taken[i]->get()->transform()->Find("label"))
+      label->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
   }
 }
 
-void BuildGunModels(Tovo_GameUI& ui, Transform* models) {
+// Shifts a model's parts so their box is centred on the model's origin: the slot's point then sits
+// in the middle of the gun, not at its grip.
+void CentreParts(Transform* model) {
+  Vector3 lo = Vector3::one() * 1e9f, hi = Vector3::one() * -1e9f;
+  for (Transform* part : model->children()) {
+    const auto* mesh = part->GetComponent<MeshRenderer>();
+    const float halfY = mesh && mesh->primitive == PrimitiveType::Cylinder ? 1.0f : 0.5f;  // cylinders are 2 tall
+    const Vector3 s = part->localScale();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vector3 c{(corner & 1 ? 0.5f : -0.5f) * s.x, (corner & 2 ? halfY : -halfY) * s.y,
+                      (corner & 4 ? 0.5f : -0.5f) * s.z};
+      const Vector3 p = part->localPosition() + part->localRotation() * c;
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+  }
+  if (model->children().empty()) return;
+  const Vector3 mid = (lo + hi) * 0.5f;
+  for (Transform* part : model->children()) part->SetLocalPosition(part->localPosition() - mid);
+}
+
+void BuildGunModels(Tovo_GameUI& ui, Transform* models, GameObject* panel) {
   // Hidden until a slot draws the gun: then the model moves into that slot.
   GameObject* holder = GameObject::Create("gunModels", models);
   struct Row {
@@ -146,7 +257,9 @@ void BuildGunModels(Tovo_GameUI& ui, Transform* models) {
   };
   for (const Row& r : rows) {
     GameObject* model = BuildGunModel(r.gun, r.name, holder->transform());
-    model->transform()->SetLocalScale(Vector3::one() * 0.45f);
+    CentreParts(model->transform());
+    // Pictures of the panel: drawn over its dimmed backdrop and slots, never cut by a wall.
+    for (MeshRenderer* m : model->GetComponentsInChildren<MeshRenderer>(true)) m->overWidget = panel;
     model->SetActive(false);
     *r.field = model;
   }
@@ -164,9 +277,9 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   follow->panel = panel;
   follow->models = models;
   models->SetActive(false);
-  BuildWeaponSection(ui, panel->transform(), models->transform());
-  BuildBulletSection(ui, panel->transform(), models->transform());
-  BuildGunModels(ui, models->transform());
+  BuildWeaponSection(ui, panel->transform(), models->transform(), *follow);
+  BuildBulletSection(ui, panel->transform(), models->transform(), *follow);
+  BuildGunModels(ui, models->transform(), panel);
   // On the panel itself, so it also closes the ammunition section; above the banner's strip.
   GameObject* close = Widget("CloseChooseWeaponBtn", panel->transform(), {220, 70}, {0, -225});
   auto* closeImage = close->AddComponent<Image>();
@@ -193,8 +306,8 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
     ui.addBulletBtn = b;
   }
 
-  // Tips above everything, not catching touches.
-  GameObject* tips = Widget("tipsUI", canvasRoot, {700, 60}, {0, 200});
+  // Tips above everything, not catching touches; between the panels' titles and their contents.
+  GameObject* tips = Widget("tipsUI", canvasRoot, {700, 60}, {0, 205});
   auto* tipsImage = tips->AddComponent<Image>();
   tipsImage->color = Color{0, 0, 0, 0.6f};
   tipsImage->raycastTarget = false;

@@ -142,7 +142,7 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   // Continue panel: the countdown and the video button.
   GameObject* cont = MakePanel("continueUI", root, kDim);
   ui.continueUI = cont;
-  MakeText("title", cont->transform(), "Continue?", {0, 200}, 40);
+  MakeText("title", cont->transform(), "Continue?", {0, 270}, 40);
   ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", cont->transform(), "5", {0, 60}, 72);
   ui.continueBtn = MakeButton("continueBtn", cont->transform(), "Watch a video", {0, -150}, {300, 80});
 

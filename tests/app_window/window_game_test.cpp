@@ -101,8 +101,8 @@ TEST_F(WindowGame, MazeWallFramesShowTheSceneTheHudAndTheTurn) {
   int total = a->width * a->height;
   EXPECT_GT(bright, total / 50);
   EXPECT_GT(dark, total / 50);
-  // The health text at the bottom left: near-white glyph pixels.
-  int hudText = Count(*a, 0, 0.85f, 0.3f, 0.97f, [](Rgb c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; });
+  // The health text at the bottom left, above the banner strip: near-white glyph pixels.
+  int hudText = Count(*a, 0, 0.75f, 0.3f, 0.93f, [](Rgb c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; });
   EXPECT_GT(hudText, 30) << "no text in the head-up display's corner";
   // Turning to the skeleton changes the view (the middle of the frame, away from the HUD).
   int changed = 0;
