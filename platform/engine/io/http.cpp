@@ -60,7 +60,7 @@ struct HttpWorker {
       out.error = "unsupported address";
       return;
     }
-    double timeout = job.options.timeoutSeconds > 0 ? job.options.timeoutSeconds : Settings::Get().httpTimeoutSeconds;
+    double timeout = job.options.timeoutSeconds;  // settled on the caller's thread
     if (timeout <= 0) timeout = 10;
     auto sec = static_cast<time_t>(timeout);
     auto usec = static_cast<time_t>((timeout - static_cast<double>(sec)) * 1e6);
@@ -178,6 +178,8 @@ std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options) {
   auto r = std::make_shared<HttpRequest>();
   r->url = url;
   if (auto* w = World::CurrentOrNull()) w->Service<HttpService>();
+  // The settings belong to the main thread: read them here, never on a worker.
+  if (options.timeoutSeconds <= 0) options.timeoutSeconds = Settings::Get().httpTimeoutSeconds;
   ThePool().Submit({r, std::move(options)});
   return r;
 }

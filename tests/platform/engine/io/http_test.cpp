@@ -125,6 +125,27 @@ TEST_F(HttpTest, ASlowServerTimesOutAndADroppedResponseFails) {
   EXPECT_EQ(d->result, HttpResult::ConnectionError);
 }
 
+// The workers never read the settings: a request keeps the timeout they had when
+// it was made, even when it waits in the queue while they change.
+TEST_F(HttpTest, TheTimeoutIsTheOneSetWhenTheRequestWasMade) {
+  TestHttpServer::Route slow;
+  slow.delaySeconds = 0.6;
+  server.Serve("/slow", slow);
+  HttpOptions patient;
+  patient.timeoutSeconds = 3;
+  std::vector<std::shared_ptr<HttpRequest>> busy;  // every worker waits on one of these
+  for (int i = 0; i < 8; ++i) busy.push_back(Http::Get(server.Url("/slow"), patient));
+  Settings::Get().httpTimeoutSeconds = 0.15;
+  auto r = Http::Get(server.Url("/slow"));
+  Settings::Get().httpTimeoutSeconds = 5;
+  ASSERT_TRUE(StepUntilDone(tw, r, 10));
+  EXPECT_EQ(r->result, HttpResult::ConnectionError);
+  for (auto& b : busy) {
+    ASSERT_TRUE(StepUntilDone(tw, b, 10));
+    EXPECT_EQ(b->result, HttpResult::Success);
+  }
+}
+
 TEST_F(HttpTest, ImageBodiesDecode) {
   Texture t(3, 2, 4);
   for (size_t i = 0; i < t.pixels.size(); ++i) t.pixels[i] = static_cast<uint8_t>(i);
