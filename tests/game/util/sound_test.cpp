@@ -2,6 +2,7 @@
 
 #include "game/util/home_music.h"
 #include "game/util/sound_manager.h"
+#include "game/util/tovo_delay_destroy.h"
 #include "game/util/tovo_level_bg_sound.h"
 #include "platform/engine/audio/audio_source.h"
 #include "pool_fixture.h"
@@ -90,6 +91,45 @@ TEST_F(SoundTest, DelayedSoundHoldsItsEmitterForTheDelayPlusTheClip) {
   EXPECT_TRUE(src->gameObject()->activeSelf());
   tw.StepSeconds(0.2f);
   EXPECT_FALSE(src->gameObject()->activeSelf());
+}
+
+// The death sound plays at the object after its own delay, whether or not the
+// object is also set to go; an object that goes first plays nothing.
+TEST_F(SoundTest, DelayDestroyPlaysItsDeathSoundAtTheObjectAfterItsDelay) {
+  struct Case {
+    bool destroy;
+    float soundDelay;
+    bool heard;
+  };
+  for (const Case& c : {Case{false, 0.5f, true}, Case{true, 0.5f, true}, Case{true, 3.0f, false}}) {
+    SCOPED_TRACE(std::string("destroy ") + (c.destroy ? "on" : "off") + ", sound after " + std::to_string(c.soundDelay));
+    Ref<GameObject> bones;
+    {
+      BuildScope scope;
+      bones = tw.Make("bones");
+      bones->transform()->SetPosition({2, 0, 7});
+      auto* d = bones->AddComponent<Tovo_DelayDestroy>();
+      d->delayDestroy_b = c.destroy;
+      d->MinDestroyDelay = 1;
+      d->MaxDestroyDelay = 1;
+      d->PlaySoundDelay = c.soundDelay;
+      d->deathSound = half;
+    }
+    tw.StepSeconds(c.soundDelay - 0.1f);
+    EXPECT_TRUE(Playing().empty()) << "not before its delay";
+    tw.StepSeconds(0.2f);
+    auto playing = Playing();
+    ASSERT_EQ(playing.size(), c.heard ? 1u : 0u);
+    if (c.heard) {
+      EXPECT_EQ(playing[0]->clip, half);
+      EXPECT_EQ(playing[0]->transform()->position(), Vector3(2, 0, 7));
+      EXPECT_FLOAT_EQ(playing[0]->spatialBlend, 1);
+    }
+    tw.StepSeconds(1.5f);
+    EXPECT_EQ(static_cast<bool>(bones), !c.destroy);
+    if (bones) Destroy(bones.get());
+    tw.StepSeconds(1);
+  }
 }
 
 TEST_F(SoundTest, NothingIsSpawnedForMuteNoVolumeNoClipOrNoManager) {
