@@ -132,6 +132,46 @@ TEST_F(GliderTest, ChildModeCopiesTheAlphaKeepingColours) {
   EXPECT_EQ(childText->color, (Color{0, 0, 1, alpha}));
 }
 
+// Child mode follows every leg of Loop and PingPong, but only the first leg of
+// Repeatedly: on the way back the children keep the alpha the first leg left.
+TEST_F(GliderTest, ChildModeFollowsEveryLegExceptTheWayBackOfRepeatedly) {
+  struct Case {
+    Glider::Style style;
+    bool followsSecondLeg;
+  };
+  for (const Case& c : {Case{Glider::Style::Loop, true}, Case{Glider::Style::PingPong, true},
+                        Case{Glider::Style::Repeatedly, false}}) {
+    SCOPED_TRACE("style " + std::to_string(static_cast<int>(c.style)));
+    TestWorld world;
+    LumeTweenAlpha* a = nullptr;
+    Image* child = nullptr;
+    {
+      BuildScope scope;
+      GameObject* go = world.Make("star");
+      go->AddComponent<Image>()->color.a = 0;
+      child = world.Make("glow", go->transform())->AddComponent<Image>();
+      a = go->AddComponent<LumeTweenAlpha>();
+      a->IsStartRun = false;
+      a->isChildAlpha = true;
+      a->StartAlpha = 0;
+      a->EndAlpha = 1;
+      a->durtion = 0.5f;
+      a->style = c.style;
+    }
+    a->PlayForward();
+    world.StepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(child->color.a, a->GetAlpha()) << "first leg";
+    world.StepSeconds(0.5f);  // halfway through the second leg
+    const float parent = a->GetAlpha();
+    EXPECT_GT(parent, 0.05f);
+    EXPECT_LT(parent, 0.95f);
+    if (c.followsSecondLeg)
+      EXPECT_FLOAT_EQ(child->color.a, parent);
+    else
+      EXPECT_FLOAT_EQ(child->color.a, 1) << "left where the first leg ended";
+  }
+}
+
 TEST_F(GliderTest, MissingWidgetsAreLoggedAndNothingRuns) {
   auto* a = Make<LumeTweenAlpha>([](LumeTweenAlpha& t) { t.EndAlpha = 1; }, false);
   a->PlayForward();
@@ -398,5 +438,45 @@ TEST(GliderStylesTest, EveryMemberPlaysEveryStyleLegByLeg) {
       }
     }
     EXPECT_EQ(completes, row.style == S::Once && m.completesOnce ? 1 : 0);
+  }
+}
+
+// A reverse play with Loop runs from the end value to the start value over and
+// over; the rotation turns by the negated value each loop.
+TEST(GliderStylesTest, ReverseLoopRunsFromTheEndToTheStartEachLoop) {
+  using namespace styles;
+  constexpr int kLeg = 64;
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    TestWorld tw;
+    Subject s;
+    {
+      BuildScope scope;
+      s = m.make(tw, m.a, m.b, m.c);
+      s.glider->style = S::Loop;
+    }
+    const bool turn = std::string(m.name) == "rotation";
+    s.glider->PlayReverse();
+    EXPECT_NEAR(s.read(), turn ? 0 : m.b, 1e-4f) << "at once";
+    const float tol = 0.05f * std::abs(m.b - m.a);
+    int frame = 0;
+    for (int k = 0; k < 3; ++k) {
+      const float from = turn ? -k * m.b : m.b, to = turn ? -(k + 1) * m.b : m.a;
+      float mid = 0, end = 0;
+      for (; frame < k * kLeg + kLeg - 2; ++frame) {
+        tw.StepFrames(1);
+        float v = s.read();
+        if (frame == k * kLeg + kLeg / 2 - 1) mid = v;
+        end = v;
+      }
+      const float f = (mid - from) / (to - from);
+      EXPECT_GT(f, 0.1f) << "loop " << k << " under way at its middle";
+      EXPECT_LT(f, 0.97f) << "loop " << k << " under way at its middle";
+      EXPECT_NEAR(end, to, tol) << "loop " << k << " ends";
+      for (; frame < (k + 1) * kLeg; ++frame) {
+        tw.StepFrames(1);
+        s.read();
+      }
+    }
   }
 }
