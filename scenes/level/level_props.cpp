@@ -7,6 +7,7 @@
 #include "game/combat/tovo_mace_set.h"
 #include "game/combat/tovo_moving_platform.h"
 #include "game/util/my_gizmo.h"
+#include "platform/engine/nav/nav_mesh_door.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/fps/moving_platform.h"
 
@@ -38,6 +39,8 @@ void BuildLevelDoors(Transform* mapRoot, float doorHeight) {
     platform->waypoints = {closed, closed + Vector3(0, doorHeight, 0)};
     platform->speed = kDoorSpeed;
     t->gameObject()->AddComponent<Tovo_MovingPlatform>();
+    // Skeletons plan around a closed door and through an open one.
+    t->gameObject()->AddComponent<NavMeshDoor>();
     doors[n - 1] = platform;
     ++found;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/engine/nav/nav_mesh_door.h"
 #include "platform/engine/physics/collider.h"
 
 namespace bb {
@@ -32,8 +33,21 @@ void NavGeometry::AddBox(const Vector3 c[8], Vector3 centre) {
   }
 }
 
-NavGeometry CollectNavGeometry() {
+NavGeometry CollectNavGeometry(std::vector<NavMeshDoor*>* doorsOut) {
   NavGeometry geo;
+  for (NavMeshDoor* door : FindObjectsOfType<NavMeshDoor>()) {
+    auto* c = door->GetComponent<Collider>();
+    if (!door->enabled() || !c) continue;
+    if (geo.doors.size() >= static_cast<size_t>(kMaxNavDoors)) {
+      Debug::LogWarning("NavMesh: more than " + std::to_string(kMaxNavDoors) + " doors, '" + door->gameObject()->name +
+                        "' blocks nothing");
+      continue;
+    }
+    // With the floor it stands on (up to a metre below its foot).
+    Bounds b = c->bounds();
+    geo.doors.push_back({b.min() - Vector3(0, 1, 0), b.max()});
+    if (doorsOut) doorsOut->push_back(door);
+  }
   for (Collider* c : FindObjectsOfType<Collider>()) {
     if (!c->navStatic || !c->enabled() || c->isTrigger()) continue;
     Vector3 corners[8];
@@ -116,6 +130,13 @@ bool BuildNavMeshData(const NavGeometry& geo, const NavMeshBuildSettings& s, Nav
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+  // Door floors get their own area, so regions and polygons end at the door's edges.
+  // A cell of margin keeps a thin door from falling between cell centres.
+  for (size_t i = 0; i < geo.doors.size(); ++i) {
+    const Vector3 margin{cfg.cs, 0, cfg.cs};
+    const Vector3 lo = geo.doors[i].min - margin, hi = geo.doors[i].max + margin;
+    rcMarkBoxArea(&ctx, &lo.x, &hi.x, static_cast<unsigned char>(1 + i), *chf);
+  }
   if (!rcBuildDistanceField(&ctx, *chf)) return false;
   if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
 
@@ -130,8 +151,11 @@ bool BuildNavMeshData(const NavGeometry& geo, const NavMeshBuildSettings& s, Nav
     Debug::LogWarning("NavMesh: the marked geometry has no walkable surface");
     return false;
   }
-  // The default query filter only walks polygons with a flag set.
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+  // The default query filter only walks polygons with a flag set (doors switch theirs off while closed).
+  for (int i = 0; i < pmesh->npolys; ++i) {
+    const unsigned char area = pmesh->areas[i];
+    pmesh->flags[i] = area == RC_WALKABLE_AREA || (area >= 1 && area <= kMaxNavDoors) ? 1 : 0;
+  }
 
   dtNavMeshCreateParams params{};
   params.verts = pmesh->verts;

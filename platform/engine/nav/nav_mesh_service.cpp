@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/engine/nav/nav_build.h"
+#include "platform/engine/physics/collider.h"
 
 namespace bb {
 
@@ -48,6 +49,7 @@ void NavMeshService::Clear() {
   query_ = nullptr;
   mesh_ = nullptr;
   polygons_ = 0;
+  doors_.clear();
 }
 
 void NavMeshService::OnSceneBuilt() { Build(NavMesh::settings, true); }
@@ -59,7 +61,8 @@ void NavMeshService::OnAnimate() { Update(Time::deltaTime); }
 
 bool NavMeshService::Build(const NavMeshBuildSettings& settings, bool sceneLoad) {
   attempted_ = true;
-  NavGeometry geo = CollectNavGeometry();
+  std::vector<NavMeshDoor*> doors;
+  NavGeometry geo = CollectNavGeometry(&doors);
   if (geo.empty()) {
     if (sceneLoad) {
       Clear();
@@ -91,6 +94,34 @@ bool NavMeshService::Build(const NavMeshBuildSettings& settings, bool sceneLoad)
   query_ = query;
   crowd_ = crowd;
   polygons_ = data.polygons;
+  agentHeight_ = settings.agentHeight;
+  for (size_t i = 0; i < doors.size(); ++i) {
+    DoorSpan span;
+    span.door = doors[i];
+    span.restMin = geo.doors[i].min + Vector3(0, 1, 0);
+    span.restMax = geo.doors[i].max;
+    span.floorY = span.restMin.y;
+    bool floorFound = false;
+    const dtNavMesh* m = mesh_;
+    for (int t = 0; t < m->getMaxTiles(); ++t) {
+      const dtMeshTile* tile = m->getTile(t);
+      if (!tile || !tile->header) continue;
+      for (int p = 0; p < tile->header->polyCount; ++p) {
+        const dtPoly& poly = tile->polys[p];
+        if (poly.getArea() != 1 + i) continue;
+        span.polys.push_back(m->getPolyRefBase(tile) | static_cast<dtPolyRef>(p));
+        for (int v = 0; v < poly.vertCount; ++v) {
+          const float y = tile->verts[poly.verts[v] * 3 + 1];
+          span.floorY = floorFound ? std::max(span.floorY, y) : y;
+          floorFound = true;
+        }
+      }
+    }
+    if (span.polys.empty())
+      Debug::LogWarning("NavMesh: door '" + doors[i]->gameObject()->name + "' stands on no walkable floor");
+    doors_.push_back(std::move(span));
+  }
+  UpdateDoors(true);
   // Medium-quality avoidance: steers well for a handful of skeletons at a fraction of the default cost.
   dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
   avoid.velBias = 0.5f;
@@ -101,6 +132,43 @@ bool NavMeshService::Build(const NavMeshBuildSettings& settings, bool sceneLoad)
   for (NavMeshAgent* a : agents_)
     if (Place(a, a->transform()->position())) ApplyTarget(a);
   return true;
+}
+
+int NavMeshService::DoorPolygonCount(const NavMeshDoor* door) const {
+  for (const DoorSpan& span : doors_)
+    if (span.door.get() == door) return static_cast<int>(span.polys.size());
+  return 0;
+}
+
+bool NavMeshService::Blocks(const DoorSpan& span) const {
+  NavMeshDoor* d = span.door.get();
+  if (!d || !d->enabled() || !d->gameObject()->activeInHierarchy()) return false;
+  auto* c = d->GetComponent<Collider>();
+  if (!c || !c->enabled()) return false;
+  const Bounds b = c->bounds();
+  const Vector3 lo = b.min(), hi = b.max();
+  const bool over = lo.x < span.restMax.x && hi.x > span.restMin.x && lo.z < span.restMax.z && hi.z > span.restMin.z;
+  // Lifted above an agent's head (or moved aside), it is open.
+  return over && lo.y < span.floorY + agentHeight_ && hi.y > span.floorY;
+}
+
+void NavMeshService::UpdateDoors(bool initial) {
+  if (!mesh_) return;
+  bool changed = false;
+  for (DoorSpan& span : doors_) {
+    const bool blocking = Blocks(span);
+    if (NavMeshDoor* d = span.door.get()) d->blocking_ = blocking;
+    if (!initial && blocking == span.blocking) continue;
+    span.blocking = blocking;
+    for (dtPolyRef ref : span.polys) mesh_->setPolyFlags(ref, blocking ? 0 : 1);
+    changed = true;
+  }
+  if (!changed || initial) return;
+  for (NavMeshAgent* a : agents_) {
+    if (a->crowdIndex_ < 0 || !a->hasPath_ || a->isStopped_) continue;
+    a->arrived_ = false;
+    ApplyTarget(a);
+  }
 }
 
 bool NavMeshService::Nearest(Vector3 p, Vector3 extents, Vector3& out, unsigned int& ref) const {
@@ -198,6 +266,7 @@ float NavMeshService::RemainingDistance(const NavMeshAgent* a) const {
 }
 
 void NavMeshService::Update(float dt) {
+  UpdateDoors(false);
   if (!crowd_ || dt <= 0) return;
   for (NavMeshAgent* a : agents_) {
     Vector3 p = a->transform()->position();

@@ -6,6 +6,7 @@
 
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
+#include "platform/engine/nav/nav_mesh_door.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -43,13 +44,28 @@ class NavMeshService : public WorldService {
   // (the service may first be needed after its scene was built).
   static NavMeshService& Get();
 
+  // How many polygons of the mesh belong to `door` (0 when it was not there at the build).
+  int DoorPolygonCount(const NavMeshDoor* door) const;
+
  private:
+  struct DoorSpan {
+    Ref<NavMeshDoor> door;
+    std::vector<unsigned int> polys;
+    Vector3 restMin, restMax;  // where it stood at the build
+    float floorY = 0;
+    bool blocking = false;
+  };
+  bool Blocks(const DoorSpan& span) const;
+  // Switches the polygons of doors that opened or closed; agents under way plan again.
+  void UpdateDoors(bool initial);
   void Update(float dt);
   void RemoveFromCrowd(NavMeshAgent* a);
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
   dtCrowd* crowd_ = nullptr;
   int polygons_ = 0;
+  float agentHeight_ = 2;
+  std::vector<DoorSpan> doors_;
   bool attempted_ = false;  // a build was tried for the current scene
   std::vector<NavMeshAgent*> agents_;
 };

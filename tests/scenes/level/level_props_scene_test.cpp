@@ -6,6 +6,9 @@
 #include "game/combat/tovo_mace_set.h"
 #include "game/util/my_gizmo.h"
 #include "platform/engine/render/immediate_gui.h"
+#include "platform/engine/nav/nav_mesh.h"
+#include "platform/engine/nav/nav_mesh_agent.h"
+#include "platform/engine/nav/nav_mesh_door.h"
 #include "platform/fps/moving_platform.h"
 #include "scenes/level/level_map.h"
 
@@ -56,6 +59,44 @@ TEST_F(LevelSceneTest, BridgeDoorsLiftOneAfterAnotherOnGameTime) {
   tw.StepSeconds(20);
   for (int n = 1; n <= 5; ++n) EXPECT_NEAR(DoorLift(n, closedY), 4, 0.01f) << "door " << n << " fully open";
   EXPECT_FALSE(Physics::Raycast(gap + Vector3(0, 0, 1), Vector3(0, 0, -1), 2)) << "an open one lets through";
+}
+
+// Door3 shuts the middle bridge: with all doors closed the banks have no way
+// across, so a skeleton on the far bank waits at the door until it lifts.
+TEST_F(LevelSceneTest, SkeletonsWaitAtBridgesClosedMiddleDoorAndCrossOnceItOpens) {
+  ASSERT_TRUE(tw.LoadScene("Bridge"));
+  tw.StepFrames(1);
+  GameObject* door = GameObject::Find("Door3");
+  ASSERT_NE(door, nullptr);
+  ASSERT_TRUE(door->GetComponent<NavMeshDoor>());
+  EXPECT_TRUE(door->GetComponent<NavMeshDoor>()->blocking());
+  Vector3 at = door->transform()->position();
+  at.y = 0;
+  const Vector3 bank = at + Vector3(0, 0, 4), bridge = at + Vector3(0, 0, -2);
+  NavMeshPath path;
+  NavMesh::CalculatePath(bank, bridge, ~0, path);
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial) << "no way round a closed door";
+  ASSERT_FALSE(path.corners.empty());
+  EXPECT_GT(path.corners.back().z, at.z);
+
+  GameObject* walker = GameObject::Create("walker");
+  walker->transform()->SetPosition(bank);
+  auto* agent = walker->AddComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->SetDestination(bridge));
+  if (tw.StepUntil([] { return Time::timeScale == 0; }, 2)) Time::timeScale = 1;  // the weapon offer
+  float nearest = 100;
+  for (int frame = 0; frame < 60 * 30 && door->GetComponent<NavMeshDoor>()->blocking(); ++frame) {
+    tw.StepFrames(1);
+    nearest = std::min(nearest, walker->transform()->position().z - at.z);
+  }
+  ASSERT_FALSE(door->GetComponent<NavMeshDoor>()->blocking()) << "door 3 lifts 15 s in";
+  EXPECT_GT(nearest, 0.2f) << "kept out of the closed doorway";
+  EXPECT_LT(nearest, 2.0f) << "but waited right at it";
+  tw.StepSeconds(6);
+  // Skeletons guarding the bridge may crowd the spot: close to it is enough.
+  EXPECT_LT(Vector3::Distance(walker->transform()->position(), bridge), 1.0f) << "through once it is open";
+  NavMesh::CalculatePath(bank, bridge, ~0, path);
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
 
 TEST_F(LevelSceneTest, EveryMapHasAMaceRackThatClearsWhenShownAgain) {
