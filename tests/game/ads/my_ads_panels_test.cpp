@@ -2,6 +2,7 @@
 #include "game/ads/more_games_id_value.h"
 #include "game/ads/my_icon_ad.h"
 #include "game/ads/my_video_ad.h"
+#include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/ui/button.h"
@@ -208,6 +209,55 @@ TEST_F(MyAdsPanelsTest, VideoStaysAwayWhenSwitchedOff) {
   tw.StepSeconds(1);
   EXPECT_FALSE(PanelOf(ad->HPADBtn)->activeSelf());
   EXPECT_TRUE(ad->HPADVideoPlayer->url.empty());
+}
+
+// Every tap on the promotions plays the shared click once.
+TEST_F(MyAdsPanelsTest, EveryTapPlaysTheClick) {
+  SoundManager* sm = nullptr;
+  {
+    BuildScope scope;
+    GameObject::Create("MyPoolManager")->AddComponent<MyPoolManager>();
+    sm = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sm->audioSourceTemplate = SoundEmitterTemplate();
+    sm->UseSynthClips();
+  }
+  auto clicks = [&] {
+    int n = 0;
+    for (AudioSource* s : FindObjectsOfType<AudioSource>())
+      if (s->isPlaying() && s->clip == sm->btnSound) ++n;
+    return n;
+  };
+  MyAds* icons = WithIcons();
+  MyIconAD* icon = BuildIcon();
+  icon->ShowMyIconAD();
+  icon->myIconADBtn->Click();
+  EXPECT_EQ(clicks(), 1) << "icon";
+  DestroyImmediate(icon->gameObject());
+  DestroyImmediate(icons->gameObject());  // one services object at a time
+
+  struct Case {
+    const char* flag;
+    const char* tap;  // "card" or "close"
+  };
+  for (const Case& c : {Case{"1", "card"}, Case{"1", "close"}, Case{"0", "card"}, Case{"0", "close"}}) {
+    SCOPED_TRACE(std::string("layout ") + c.flag + ", " + c.tap);
+    tw.StepSeconds(1);  // the earlier clicks end
+    ASSERT_EQ(clicks(), 0);
+    MyAds* my = WithVideo(c.flag);
+    MyVideoAD* ad = BuildVideo();
+    ad->ShowMyVideoAD();
+    tw.StepSeconds(0.6f);
+    const bool h = std::string(c.flag) == "1";
+    ASSERT_TRUE(PanelOf(h ? ad->HPADBtn : ad->SPADBtn)->activeSelf());
+    if (std::string(c.tap) == "card")
+      (h ? ad->HPADBtn : ad->SPADBtn)->Click();
+    else
+      (h ? ad->CloseHPADBtn : ad->CloseSPADBtn)->Click();
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_FALSE(PanelOf(h ? ad->HPADBtn : ad->SPADBtn)->activeSelf());
+    DestroyImmediate(ad->gameObject());
+    DestroyImmediate(my->gameObject());
+  }
 }
 
 TEST_F(MyAdsPanelsTest, MoreGamesEntriesAreNumberedFromOne) {
