@@ -2,9 +2,12 @@
 #include "game/ads/my_icon_ad.h"
 #include "game/ads/my_video_ad.h"
 #include "game/home/tovo_home_ui.h"
+#include "game/util/bg_resize.h"
+#include "game/util/gradient_ani.h"
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_gradient.h"
 #include "scenes/home/home_motion.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/home/home_widgets.h"
@@ -193,6 +196,18 @@ Tovo_HomeUI* BuildHomeCanvas() {
   BuildMapPanel(*ui, r);
   GameObject* loading = Panel("loadingUI", r);
   loading->GetComponent<Image>()->color = Color{0.05f, 0.05f, 0.08f, 1};
+  // Its backdrop covers any screen shape (cut, never stretched) and its colours turn while it is up.
+  GameObject* backdrop = GameObject::Create("loadingBG", loading->transform());
+  backdrop->AddComponent<RectTransform>();
+  backdrop->AddComponent<Image>()->raycastTarget = false;
+  auto* fit = backdrop->AddComponent<BGResize>();
+  fit->canvas = root->GetComponent<RectTransform>();
+  fit->imgW = 1024;  // the backdrop picture's shape, 2:1
+  fit->imgH = 512;
+  auto* gradient = backdrop->AddComponent<UIGradient>();
+  gradient->color1 = Color{0.1f, 0.12f, 0.24f, 1};
+  gradient->color2 = Color{0.22f, 0.06f, 0.14f, 1};
+  backdrop->AddComponent<GradientAni>();
   Label("label", loading->transform(), "Home.Loading", 40, {600, 80});
   home_motion::LoadingSpinner(loading->transform(), {0, -110});
   ui->loadingUI = loading;

@@ -3,9 +3,12 @@
 #include "game/home/home_door.h"
 #include "game/home/home_npc.h"
 #include "game/home/tovo_home_ui.h"
+#include "game/combat/tovo_random_spider.h"
+#include "game/util/show_fps.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/anim/animator.h"
+#include "platform/engine/io/settings.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -84,6 +87,32 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
   figure->transform()->SetLocalScale({0.7f, 0.9f, 0.7f});
   figure->AddComponent<MeshRenderer>(PrimitiveType::Capsule, Color{0.9f, 0.9f, 0.85f, 1});
   ui.NPC = npc;
+
+  // A spider keeps watch by the back wall: one of three, drawn again at every visit.
+  GameObject* spider = GameObject::Create("HomeSpider");
+  spider->transform()->SetPosition({4.2f, 0, 4.2f});
+  spider->transform()->SetRotation(Quaternion::Euler(0, 210, 0));
+  auto* pick = spider->AddComponent<Tovo_RandomSpider>();
+  const Color kinds[][2] = {{{0.42f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.12f, 1}},
+                            {{0.3f, 0.45f, 0.2f, 1}, {0.2f, 0.3f, 0.12f, 1}},
+                            {{0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}}};
+  int n = 0;
+  for (const auto& k : kinds) {
+    GameObject* body = GameObject::Create(std::string("spiderBody") + static_cast<char>('A' + n++), spider->transform());
+    GameObject* abdomen = GameObject::Create("abdomen", body->transform());
+    abdomen->transform()->SetLocalPosition({0, 0.3f, -0.25f});
+    abdomen->transform()->SetLocalScale({0.6f, 0.4f, 0.7f});
+    abdomen->AddComponent<MeshRenderer>(PrimitiveType::Sphere, k[0]);
+    for (int side : {-1, 1}) {
+      GameObject* legs = GameObject::Create("legs", body->transform());
+      legs->transform()->SetLocalPosition({0.35f * static_cast<float>(side), 0.15f, 0.05f});
+      legs->transform()->SetLocalScale({0.5f, 0.06f, 0.7f});
+      legs->AddComponent<MeshRenderer>(PrimitiveType::Box, k[1]);
+    }
+    pick->SpiderTypes.emplace_back(body);
+  }
+
+  if (Settings::Get().showFps == 1) GameObject::Create("ShowFPS")->AddComponent<ShowFPS>();
 
   // The process-wide managers; copies in later loads of this scene remove themselves.
   GameObject* sounds = GameObject::Create("SoundManager");

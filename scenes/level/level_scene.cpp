@@ -10,12 +10,14 @@
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/util/my_pool_manager.h"
+#include "game/util/show_fps.h"
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_level_bg_sound.h"
 #include "game/util/tovo_pool_manager.h"
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/io/settings.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/light.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -268,6 +270,8 @@ void BuildLevelSceneFromMap(const LevelMap& map) {
   BuildPlayerGuns(player.go->transform()->Find("camera"), *player.pickUps,
                   ui->zoomBtn ? ui->zoomBtn->gameObject() : nullptr);
   WireLevelHooks(player.damage);
+  // The frame-rate overlay is a measuring aid, on only when the settings ask for it.
+  if (Settings::Get().showFps == 1) GameObject::Create("ShowFPS")->AddComponent<ShowFPS>();
 }
 
 void BuildLevelScene(const std::string& sceneName) {

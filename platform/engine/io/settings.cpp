@@ -97,6 +97,7 @@ const std::vector<Field>& Fields() {
         Text("dataFolder", &Settings::dataFolder),
         Text("cacheFolder", &Settings::cacheFolder),
         Integer("targetFrameRate", &Settings::targetFrameRate),
+        Integer("showFps", &Settings::showFps),
     };
     AddTestAd(f, "banner", &Settings::testBanner);
     AddTestAd(f, "interstitial", &Settings::testInterstitial);

@@ -49,6 +49,7 @@ struct Settings {
   // What the stand-in anti-addiction SDK answers after a login, and how long it takes.
   int antiAddictionVerdict = 100;
   double antiAddictionVerdictSeconds = 1.0;
+  int showFps = 0;  // 1 shows the frame-rate overlay in every scene
 
   // Application.
   std::string applicationIdentifier = "com.boneblast.game";

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "home_fixture.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_gradient.h"
 
 using namespace bb;
 
@@ -61,6 +63,28 @@ TEST_F(HomeSceneTest, MapStarsTwinkleAndTheLoadingRingTurns) {
   float turned = std::remainder(ring->transform()->localEulerAngles().z - before, 360.0f);
   EXPECT_NEAR(turned, 60, 3);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Home") << "still loading";
+}
+
+TEST_F(HomeSceneTest, TheLoadingBackdropCoversTheScreenAndItsColoursTurn) {
+  LoadHome();
+  OpenMapPanel();
+  ASSERT_EQ(Click("part1Level1Btn"), "");
+  ASSERT_TRUE(tw.StepUntil([] { return Active("loadingUI"); }, 2));
+  tw.StepFrames(1);
+  GameObject* backdrop = Named("loadingBG");
+  ASSERT_TRUE(backdrop && backdrop->activeInHierarchy());
+  // The 2:1 picture on a 16:9 canvas: as high as the canvas, wider than it, cut at the sides.
+  const Rect canvas = Named("homeUI")->GetComponent<RectTransform>()->rect();
+  const Vector2 size = backdrop->GetComponent<RectTransform>()->sizeDelta;
+  EXPECT_FLOAT_EQ(size.y, canvas.height);
+  EXPECT_FLOAT_EQ(size.x, canvas.height * 2);
+  EXPECT_GE(size.x, canvas.width);
+  auto* gradient = backdrop->GetComponent<UIGradient>();
+  ASSERT_NE(gradient, nullptr);
+  Range angle = Watch(tw, 1, [gradient] { return gradient->rotation; });
+  EXPECT_GE(angle.lo, -180);
+  EXPECT_LT(angle.hi, 180);
+  EXPECT_GT(angle.hi - angle.lo, 90) << "turning, and wrapped round";
 }
 
 }  // namespace

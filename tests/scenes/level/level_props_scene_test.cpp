@@ -5,6 +5,7 @@
 #include "game/combat/bridge_level_door_set.h"
 #include "game/combat/tovo_mace_set.h"
 #include "game/util/my_gizmo.h"
+#include "game/util/show_fps.h"
 #include "platform/engine/render/immediate_gui.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
@@ -138,6 +139,18 @@ TEST_F(LevelSceneTest, MarkedPointsShowAsMarkersOnlyWhileTheOverlayIsOn) {
   EXPECT_EQ(red, 9u);
   EXPECT_EQ(blue, crateNodes - 9);
   gui.showGizmos = false;
+}
+
+TEST_F(LevelSceneTest, TheFrameRateOverlayIsPlacedOnlyWhenTheSettingsAskForIt) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(1);
+  EXPECT_EQ(FindObjectOfType<ShowFPS>(), nullptr);
+  Settings::Get().showFps = 1;
+  ASSERT_TRUE(tw.LoadScene("Center"));
+  tw.StepSeconds(0.7f);
+  auto* fps = FindObjectOfType<ShowFPS>();
+  ASSERT_NE(fps, nullptr);
+  EXPECT_GT(fps->currFPS, 0);
 }
 
 TEST_F(LevelSceneTest, MapsReadTheMaceCell) {
