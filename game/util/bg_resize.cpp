@@ -1,6 +1,7 @@
 #include "game/util/bg_resize.h"
 
 #include "platform/engine/core/game_object.h"
+#include "platform/engine/render/immediate_gui.h"
 #include "platform/engine/ui/graphic.h"
 
 using namespace bb;
@@ -15,6 +16,13 @@ Vector2 CoverSize(float iw, float ih, float cw, float ch) {
 }
 
 void BGResize::Start() {
+  FitToCanvas();
+  ImmediateGui::Get().AddGizmoDrawer(this, [this] {
+    if (isActiveAndEnabled()) FitToCanvas();
+  });
+}
+
+void BGResize::FitToCanvas() {
   if (canvas) {
     Rect r = canvas->rect();
     canvasW = r.width;

@@ -1,6 +1,8 @@
 #pragma once
 // Cover-fits the background image on its object to the canvas: the whole
 // canvas is covered without distortion, the overflowing side is cut off.
+// Fits when it starts and again each time the gizmo overlay draws, so a
+// resized canvas can be checked with the overlay on.
 #include "platform/engine/core/component.h"
 #include "platform/engine/core/math.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -15,6 +17,10 @@ class BGResize : public bb::Component {
 
   void ResizeBG();
   void Start() override;
+
+ private:
+  // Reads the canvas and picture sizes, then fits.
+  void FitToCanvas();
 };
 
 // The size that covers a canvas of cw x ch with a picture of iw x ih.

@@ -4,7 +4,9 @@
 #include "game/ads/my_video_ad.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/app/input.h"
 #include "platform/engine/audio/audio_source.h"
+#include "platform/engine/render/immediate_gui.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/video_player.h"
@@ -274,4 +276,13 @@ TEST_F(MyAdsPanelsTest, MoreGamesEntriesAreNumberedFromOne) {
   }
   EXPECT_EQ(labels[0]->text, "NO.1");
   EXPECT_EQ(labels[2]->text, "NO.3");
+
+  // Moved entries are numbered again when the gizmo overlay draws.
+  labels[2]->transform()->parent()->SetSiblingIndex(0);
+  tw.StepFrames(1);
+  EXPECT_EQ(labels[2]->text, "NO.3") << "overlay off";
+  Input::TapKey(ImmediateGui::Get().toggleKey);
+  tw.StepFrames(1);
+  EXPECT_EQ(labels[2]->text, "NO.1");
+  EXPECT_EQ(labels[0]->text, "NO.2");
 }

@@ -83,6 +83,15 @@ TEST_F(SceneHelpersTest, BGResizeCoversTheCanvas) {
   }
   tw.StepFrames(1);
   EXPECT_EQ(bg->GetComponent<RectTransform>()->sizeDelta, (Vector2{2160, 1080}));
+
+  // A canvas that changes is fitted again only while the gizmo overlay draws.
+  canvasRt->sizeDelta = {1024, 1024};
+  tw.StepFrames(1);
+  EXPECT_EQ(bg->GetComponent<RectTransform>()->sizeDelta, (Vector2{2160, 1080})) << "overlay off";
+  Input::TapKey(ImmediateGui::Get().toggleKey);
+  tw.StepFrames(1);
+  EXPECT_EQ(bg->GetComponent<RectTransform>()->sizeDelta, (Vector2{2048, 1024}));
+  EXPECT_FLOAT_EQ(bg->canvasW, 1024);
 }
 
 TEST_F(SceneHelpersTest, DontDestroyKeepsOnlyTheFirstCopy) {
