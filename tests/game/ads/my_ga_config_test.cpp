@@ -23,6 +23,12 @@ using PellSDK::PellAds;
 class MyGAConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Requests an earlier test left in flight (to unreachable hosts) would count as pending here.
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         Http::Pending() > 0 && std::chrono::steady_clock::now() < end;) {
+      Http::DeliverCompleted();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     dir_ = std::filesystem::temp_directory_path() /
            ("bb_gaconfig_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
