@@ -24,6 +24,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   destination_ = target;
   hasPath_ = true;
   arrived_ = false;
+  stoppedShort_ = false;
   if (s) s->ApplyTarget(this);
   return true;
 }

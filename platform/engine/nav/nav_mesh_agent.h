@@ -53,6 +53,8 @@ class NavMeshAgent : public Component {
   bool isStopped_ = false;
   bool arrived_ = false;
   bool moving_ = false;  // a move target is set on the crowd
+  bool stoppedShort_ = false;  // arrived at the end of a partial path
+  Vector3 stopPoint_;
 };
 
 }  // namespace bb

@@ -251,6 +251,7 @@ float NavMeshService::RemainingDistance(const NavMeshAgent* a) const {
   if (!crowd_ || a->crowdIndex_ < 0) return Vector3::Distance(a->transform()->position(), a->target_);
   const dtCrowdAgent* ag = crowd_->getAgent(a->crowdIndex_);
   Vector3 prev = V(ag->npos);
+  if (a->arrived_ && a->stoppedShort_) return Vector3::Distance(prev, a->stopPoint_);  // as far as it gets
   if (!a->moving_ || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return Vector3::Distance(prev, a->target_);
   float sum = 0;
   bool reachedEnd = false;
@@ -299,9 +300,23 @@ void NavMeshService::Update(float dt) {
       t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat), a->angularSpeed * dt));
     if (!a->hasPath_ || a->isStopped_) continue;
     float rem = RemainingDistance(a);
-    if (!a->arrived_ && rem <= std::max(a->stoppingDistance, 0.05f)) {
+    // A path that stops short (a closed door, say) ends on the mesh's edge, which the crowd circles
+    // rather than reaches: within the agent's radius of it counts as there.
+    const bool partial = a->moving_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+                         ag->corridor.getLastPoly() != ag->targetRef;
+    const float reach = std::max(a->stoppingDistance, partial ? a->radius : 0.05f);
+    if (!a->arrived_ && rem <= reach) {
       a->arrived_ = true;
+      // It stays where it got to until the mesh changes; the way back is measured to that point, not
+      // to the unreachable destination.
+      a->stoppedShort_ = partial;
+      a->stopPoint_ = V(ag->npos);
       ApplyTarget(a);
+    } else if (a->arrived_ && a->stoppedShort_) {
+      if (Vector3::Distance(V(ag->npos), a->stopPoint_) > a->stoppingDistance + 0.3f) {
+        a->arrived_ = false;  // pushed away from where it waits: back there
+        ApplyTarget(a);
+      }
     } else if (a->arrived_ && rem > a->stoppingDistance + 0.3f) {
       a->arrived_ = false;  // pushed away (or the target moved): walk back
       ApplyTarget(a);

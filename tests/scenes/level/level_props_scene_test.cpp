@@ -80,6 +80,9 @@ TEST_F(LevelSceneTest, SkeletonsWaitAtBridgesClosedMiddleDoorAndCrossOnceItOpens
   ASSERT_FALSE(path.corners.empty());
   EXPECT_GT(path.corners.back().z, at.z);
 
+  // The level's own skeletons and spiders go too; two agents cannot pass in a one-cell doorway, so they
+  // are put away to keep the walk about the door.
+  for (NavMeshAgent* other : FindObjectsOfType<NavMeshAgent>()) other->gameObject()->SetActive(false);
   GameObject* walker = GameObject::Create("walker");
   walker->transform()->SetPosition(bank);
   auto* agent = walker->AddComponent<NavMeshAgent>();
@@ -94,8 +97,7 @@ TEST_F(LevelSceneTest, SkeletonsWaitAtBridgesClosedMiddleDoorAndCrossOnceItOpens
   EXPECT_GT(nearest, 0.2f) << "kept out of the closed doorway";
   EXPECT_LT(nearest, 2.0f) << "but waited right at it";
   tw.StepSeconds(6);
-  // Skeletons guarding the bridge may crowd the spot: close to it is enough.
-  EXPECT_LT(Vector3::Distance(walker->transform()->position(), bridge), 1.0f) << "through once it is open";
+  EXPECT_LT(Vector3::Distance(walker->transform()->position(), bridge), 0.3f) << "through once it is open";
   NavMesh::CalculatePath(bank, bridge, ~0, path);
   EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }

@@ -116,6 +116,15 @@ TEST(NavMeshDoor, AnAgentWaitsAtAClosedDoorAndWalksOnOnceItOpens) {
   }
   EXPECT_LT(furthest, -0.2f) << "never into the closed doorway";
   EXPECT_GT(furthest, -2.0f) << "but up to it";
+  // Waiting there, it has got as far as it can: it neither drifts nor keeps replanning the way it cannot go.
+  const Vector3 waiting = go->transform()->position();
+  float farthestLeft = 0;
+  for (int i = 0; i < 60 * 2; ++i) {
+    f.tw.StepFrames(1);
+    farthestLeft = std::max(farthestLeft, agent->remainingDistance());
+  }
+  EXPECT_LT(farthestLeft, 0.5f);
+  EXPECT_LT(Vector3::Distance(go->transform()->position(), waiting), 0.1f);
   f.Lift(4);
   f.tw.StepSeconds(8);
   EXPECT_LT(Vector3::Distance(go->transform()->position(), {0, 0, 6}), 0.3f);
