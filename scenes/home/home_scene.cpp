@@ -1,11 +1,11 @@
 #include "scenes/home/home_scene.h"
 
+#include "game/combat/tovo_random_spider.h"
 #include "game/home/home_door.h"
 #include "game/home/home_npc.h"
 #include "game/home/tovo_home_ui.h"
-#include "game/combat/tovo_random_spider.h"
-#include "game/util/show_fps.h"
 #include "game/util/my_pool_manager.h"
+#include "game/util/show_fps.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/io/settings.h"
@@ -98,7 +98,8 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
                             {{0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}}};
   int n = 0;
   for (const auto& k : kinds) {
-    GameObject* body = GameObject::Create(std::string("spiderBody") + static_cast<char>('A' + n++), spider->transform());
+    GameObject* body =
+        GameObject::Create(std::string("spiderBody") + static_cast<char>('A' + n++), spider->transform());
     GameObject* abdomen = GameObject::Create("abdomen", body->transform());
     abdomen->transform()->SetLocalPosition({0, 0.3f, -0.25f});
     abdomen->transform()->SetLocalScale({0.6f, 0.4f, 0.7f});

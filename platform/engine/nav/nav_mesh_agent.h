@@ -52,7 +52,7 @@ class NavMeshAgent : public Component {
   bool hasPath_ = false;
   bool isStopped_ = false;
   bool arrived_ = false;
-  bool moving_ = false;  // a move target is set on the crowd
+  bool moving_ = false;        // a move target is set on the crowd
   bool stoppedShort_ = false;  // arrived at the end of a partial path
   Vector3 stopPoint_;
 };

@@ -302,8 +302,8 @@ void NavMeshService::Update(float dt) {
     float rem = RemainingDistance(a);
     // A path that stops short (a closed door, say) ends on the mesh's edge, which the crowd circles
     // rather than reaches: within the agent's radius of it counts as there.
-    const bool partial = a->moving_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-                         ag->corridor.getLastPoly() != ag->targetRef;
+    const bool partial =
+        a->moving_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getLastPoly() != ag->targetRef;
     const float reach = std::max(a->stoppingDistance, partial ? a->radius : 0.05f);
     if (!a->arrived_ && rem <= reach) {
       a->arrived_ = true;
