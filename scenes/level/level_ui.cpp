@@ -105,6 +105,10 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     input->shootArea = shoot;
   }
 
+  // The low-health glow lies under the display, so the buttons and read-outs keep their colours.
+  ui.lowHealthUI = MakePanel("lowHealthUI", root, Color{0.8f, 0, 0, 0.25f}, false);
+  ui.lowHealthUI->GetComponent<Image>()->raycastTarget = false;
+
   GameObject* hud = GameObject::Create("gameUI", root);
   hud->AddComponent<RectTransform>()->Stretch();
   ui.gameUI = hud;
@@ -126,8 +130,6 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   AnchorTo(ui.healthSlider->gameObject(), {0, 0});
   ui.hasAmmoCountText = MakeText("hasAmmoCountText", hud->transform(), "0/0", {-190, 265});
   AnchorTo(ui.hasAmmoCountText->gameObject(), {1, 0});
-  ui.lowHealthUI = MakePanel("lowHealthUI", root, Color{0.8f, 0, 0, 0.25f}, false);
-  ui.lowHealthUI->GetComponent<Image>()->raycastTarget = false;
 
   GameObject* pass = MakePanel("passLevelUI", root, kDim, false);
   ui.passLevelUI = pass;
@@ -148,8 +150,9 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   GameObject* win = MakePanel("winUI", root, kDim, false);
   ui.winUI = win;
   MakeText("title", win->transform(), "You win!", {0, 270}, 40);
-  ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Rate", {-130, -150});
-  ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Share", {130, -150});
+  // Home (added with the panels) goes under these, still clear of the banner on a wide screen.
+  ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Rate", {-130, -60});
+  ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Share", {130, -60});
 
   GameObject* over = MakePanel("gameOverUI", root, kDim, false);
   ui.gameOverUI = over;

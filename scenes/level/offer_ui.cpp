@@ -198,8 +198,8 @@ void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
     *buttons[i] = slot;
     *points[i] = ModelPoint("addBulletWeapon" + l + "Point", models);
     follow.pairs.push_back({*points[i], PictureArea(slot->transform())});
-    NameBand(slot->transform(), -92);
-    *texts[i] = Label("chooseBullet" + l + "Text", slot->transform(), "", {0, -92}, 24, {290, 50});
+    NameBand(slot->transform(), -78);
+    *texts[i] = Label("chooseBullet" + l + "Text", slot->transform(), "", {0, -78}, 24, {290, 50});
     // The gift face carries the free amount, the video face the rewarded one: "Free  + 30".
     GameObject* gift = WideBadge("chooseBullet" + l + "GiftObj", slot->transform(), "Free", kGift);
     *free[i] = Label("addBullet" + l + "2Count", gift->transform(), "", {50, 0}, 24, {110, 40});

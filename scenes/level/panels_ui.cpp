@@ -161,5 +161,5 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
 
   // The win panel's way home is the back-home handler.
   if (ui.winUI)
-    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Home", {0, -260}), ui, &Tovo_GameUI::OnClickBackHomeBtn);
+    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Home", {0, -150}), ui, &Tovo_GameUI::OnClickBackHomeBtn);
 }

@@ -1,15 +1,43 @@
-// The level's head-up display at the screen shapes players have: every read-out and button on
-// screen, above the banner strip and none lying over another, whatever the window's aspect.
+// The level's head-up display and panels at the screen shapes players have: every read-out, title
+// and button on screen, above the banner strip and none lying over another, whatever the aspect.
 #include "level_scene_fixture.h"
 
 #include "platform/engine/app/screen.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
 
 using namespace levelscene;
 
 namespace {
 bool Overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+const Shape kShapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"5:4", 900, 720}, {"21:9", 2520, 1080}};
+
+void ExpectOnScreenAndApart(const std::string& what, const std::vector<GameObject*>& pieces) {
+  for (const Shape& shape : kShapes) {
+    Screen::SetSize(shape.width, shape.height);
+    std::vector<std::pair<std::string, Rect>> rects;
+    for (GameObject* go : pieces) rects.emplace_back(go->name, go->GetComponent<RectTransform>()->GetScreenRect());
+    for (size_t i = 0; i < rects.size(); ++i) {
+      const Rect& r = rects[i].second;
+      const std::string where = what + " " + shape.name + " " + rects[i].first;
+      EXPECT_GE(r.x, 0) << where;
+      // Clear of the banner strip along the bottom (50 points of a 720-point screen).
+      EXPECT_GE(r.y, shape.height * 50.0f / 720.0f) << where;
+      EXPECT_LE(r.x + r.width, shape.width + 0.5f) << where;
+      EXPECT_LE(r.y + r.height, shape.height + 0.5f) << where;
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(Overlap(r, rects[j].second)) << where << " over " << rects[j].first;
+    }
+  }
+  Screen::Reset();
 }
 }  // namespace
 
@@ -26,26 +54,28 @@ TEST_F(LevelSceneTest, HudWidgetsStayOnScreenAndApartAtEveryAspect) {
     pieces.push_back(child->gameObject());
   }
   ASSERT_GE(pieces.size(), 10u);
+  ExpectOnScreenAndApart("HUD", pieces);
+}
 
-  struct Shape {
-    const char* name;
-    int width, height;
-  };
-  const Shape shapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"5:4", 900, 720}, {"21:9", 2520, 1080}};
-  for (const Shape& shape : shapes) {
-    Screen::SetSize(shape.width, shape.height);
-    std::vector<std::pair<std::string, Rect>> rects;
-    for (GameObject* go : pieces) rects.emplace_back(go->name, go->GetComponent<RectTransform>()->GetScreenRect());
-    for (size_t i = 0; i < rects.size(); ++i) {
-      const Rect& r = rects[i].second;
-      EXPECT_GE(r.x, 0) << shape.name << " " << rects[i].first;
-      // Clear of the banner strip along the bottom (50 points of a 720-point screen).
-      EXPECT_GE(r.y, shape.height * 50.0f / 720.0f) << shape.name << " " << rects[i].first;
-      EXPECT_LE(r.x + r.width, shape.width + 0.5f) << shape.name << " " << rects[i].first;
-      EXPECT_LE(r.y + r.height, shape.height + 0.5f) << shape.name << " " << rects[i].first;
-      for (size_t j = i + 1; j < rects.size(); ++j)
-        EXPECT_FALSE(Overlap(r, rects[j].second)) << shape.name << ": " << rects[i].first << " over " << rects[j].first;
+// Each panel's title, sliders and buttons, with the tips strip that can show over any of them.
+TEST_F(LevelSceneTest, PanelTitlesButtonsAndTipsStayOnScreenAndApartAtEveryAspect) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(2);
+  ASSERT_NE(Tovo_GameUI::Instance.get(), nullptr);
+  GameObject* tips = Tovo_GameUI::Instance->tipsUI.get();
+  ASSERT_NE(tips, nullptr);
+  const char* panels[] = {"pauseUI",      "continueUI",   "gameOverUI",       "winUI",
+                          "addAmmoPanel", "addHealthUI",  "passLevelInfoUI",  "levelCompleteUI",
+                          "zoomUI",       "chooseWeaponRoot", "chooseBulletRoot"};
+  for (const char* name : panels) {
+    GameObject* panel = UI::FindByName(name, true);
+    ASSERT_NE(panel, nullptr) << name;
+    std::vector<GameObject*> pieces{tips};
+    for (Transform* child : panel->transform()->children()) {
+      GameObject* go = child->gameObject();
+      if (go->name == "title" || go->GetComponent<Button>() || go->GetComponent<Slider>()) pieces.push_back(go);
     }
+    if (std::string(name).rfind("choose", 0) == 0) pieces.push_back(UI::FindByName("CloseChooseWeaponBtn", true));
+    ExpectOnScreenAndApart(name, pieces);
   }
-  Screen::Reset();
 }
