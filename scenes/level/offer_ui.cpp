@@ -8,11 +8,11 @@
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/render/mesh_renderer.h"
-#include "platform/engine/ui/camera.h"
-#include "platform/engine/ui/screen.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/screen.h"
 #include "scenes/level/gun_models.h"
 
 using namespace bb;
