@@ -306,12 +306,13 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
     ui.addBulletBtn = b;
   }
 
-  // Tips above everything, not catching touches; between the panels' titles and their contents.
-  GameObject* tips = Widget("tipsUI", canvasRoot, {700, 60}, {0, 205});
+  // Tips above everything, not catching touches; between the panels' titles and their contents, and
+  // narrow enough to pass the window's round mini-map on a 5:4 screen.
+  GameObject* tips = Widget("tipsUI", canvasRoot, {600, 60}, {0, 205});
   auto* tipsImage = tips->AddComponent<Image>();
   tipsImage->color = Color{0, 0, 0, 0.6f};
   tipsImage->raycastTarget = false;
-  ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26, {680, 50});
+  ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26, {580, 50});
   tips->SetActive(false);
   ui.tipsUI = tips;
 }
