@@ -14,6 +14,7 @@
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
+#include "support/offscreen_video.h"
 
 using namespace bb;
 
@@ -39,7 +40,7 @@ int Count(const Texture& t, float x0, float y0, float x1, float y1, const std::f
 class WindowGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    bbtest::UseOffscreenVideoWithoutDisplay();
     dir_ = std::filesystem::temp_directory_path() / ("bb_window_game_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

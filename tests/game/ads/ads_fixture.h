@@ -4,11 +4,10 @@
 // temporary folder, a quick test-ad network and a loopback time server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "game/ads/ads.h"
@@ -24,6 +23,8 @@
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/sdk/mediation/test_ad_network.h"
+#include "support/test_folder.h"
+#include "support/wall_clock.h"
 
 // The widget headers clash with the HTTP ones: the object is built in ads_fixture_build.cpp,
 // the analytics and time-server parts live in ads_fixture_io.cpp.
@@ -41,11 +42,7 @@ class FakeLogin : public AntiAddictionBridge {
 class AdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_ads_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_ads_");
     bb::Settings::Reset();
     bb::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     bb::SaveGame::Open((dir_ / "savegame.sqlite").string());
@@ -95,13 +92,7 @@ class AdsTest : public ::testing::Test {
   // Steps frames until pred() holds, letting worker threads (HTTP) run.
   template <class F>
   bool StepUntilWall(F&& pred, double wallSeconds = 5) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      tw.StepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return bbtest::StepUntilWall(tw, std::forward<F>(pred), wallSeconds);
   }
   // Rewarded and interstitial placements ready.
   bool WaitAdsReady(Ads* ads) {

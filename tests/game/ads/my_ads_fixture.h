@@ -4,11 +4,10 @@
 // icons and videos.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "game/ads/my_ads.h"
@@ -19,17 +18,15 @@
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/io/test_http_server.h"
+#include "support/test_folder.h"
+#include "support/wall_clock.h"
 
 class MyAdsTest : public ::testing::Test {
  protected:
   static constexpr const char* kOwnId = "com.boneblast.game";
 
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_myads_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_myads_");
     bb::Settings::Reset();
     bb::Settings::Get().dataFolder = dir_.string();
     bb::Settings::Get().applicationIdentifier = kOwnId;
@@ -105,13 +102,7 @@ class MyAdsTest : public ::testing::Test {
   // Steps frames until pred() holds, letting the HTTP worker run.
   template <class F>
   bool StepUntilWall(F&& pred, double wallSeconds = 5) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      tw.StepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return bbtest::StepUntilWall(tw, std::forward<F>(pred), wallSeconds);
   }
   // Steps until no request is in flight (and one more frame for the routines).
   bool Settle() {
@@ -144,4 +135,23 @@ class MyAdsTest : public ::testing::Test {
   bb::TestWorld tw;
   bb::TestHttpServer server;
   std::filesystem::path dir_;
+};
+
+// The same, with the addresses the game opens (store pages) kept in `opened`
+// instead of going to a browser.
+class MyAdsLinksTest : public MyAdsTest {
+ protected:
+  void SetUp() override {
+    MyAdsTest::SetUp();
+    bb::Application::SetUrlLauncher([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  void TearDown() override {
+    bb::Application::SetUrlLauncher({});
+    MyAdsTest::TearDown();
+  }
+
+  std::vector<std::string> opened;
 };

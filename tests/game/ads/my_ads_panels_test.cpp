@@ -14,19 +14,11 @@
 
 using namespace bb;
 
-class MyAdsPanelsTest : public MyAdsTest {
+class MyAdsPanelsTest : public MyAdsLinksTest {
  protected:
-  void SetUp() override {
-    MyAdsTest::SetUp();
-    Application::SetUrlLauncher([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
-  }
   void TearDown() override {
-    Application::SetUrlLauncher({});
     SoundManager::soundVolume = 1;
-    MyAdsTest::TearDown();
+    MyAdsLinksTest::TearDown();
   }
 
   MyIconAD* BuildIcon() {
@@ -87,8 +79,6 @@ class MyAdsPanelsTest : public MyAdsTest {
     my->showVideoAD = true;
     return my;
   }
-
-  std::vector<std::string> opened;
 };
 
 TEST_F(MyAdsPanelsTest, IconPopsInAndChangesEveryFourSeconds) {

@@ -16,6 +16,8 @@
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/sdk/analytics/analytics.h"
+#include "support/test_folder.h"
+#include "support/wall_clock.h"
 
 using namespace bb;
 using PellSDK::PellAds;
@@ -29,11 +31,7 @@ class MyGAConfigTest : public ::testing::Test {
       Http::DeliverCompleted();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_gaconfig_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_gaconfig_");
     Settings::Reset();
     Settings::Get().dataFolder = dir_.string();
     Settings::Get().remoteConfigSource = (dir_ / "remote.json").string();
@@ -172,16 +170,17 @@ TEST_F(MyGAConfigTest, SwitchedOnKindsGetTheirAddressesAndStartDownloading) {
   EXPECT_EQ(*my->iconADConfigURL, "https://127.0.0.1:1/Configs/HYKB/IconADConfig.txt");
   EXPECT_EQ(*my->videoADConfigURL, "https://127.0.0.1:1/Configs/HYKB/VideoADConfig.txt");
   // Both requests go out and fail (nothing listens there): the lists stay empty.
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   bool iconFailed = false, videoFailed = false;
-  while (std::chrono::steady_clock::now() < end && !(iconFailed && videoFailed)) {
-    tw.StepFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (const auto& line : Debug::Captured()) {
-      iconFailed = iconFailed || line.text.rfind("MyAds: icon configuration not downloaded", 0) == 0;
-      videoFailed = videoFailed || line.text.rfind("MyAds: video configuration not downloaded", 0) == 0;
-    }
-  }
+  bbtest::StepUntilWall(
+      tw,
+      [&] {
+        for (const auto& line : Debug::Captured()) {
+          iconFailed = iconFailed || line.text.rfind("MyAds: icon configuration not downloaded", 0) == 0;
+          videoFailed = videoFailed || line.text.rfind("MyAds: video configuration not downloaded", 0) == 0;
+        }
+        return iconFailed && videoFailed;
+      },
+      3);
   EXPECT_TRUE(iconFailed);
   EXPECT_TRUE(videoFailed);
   EXPECT_TRUE(my->CurrentPlatformIconADsIDList.empty());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "game/publisher/nuvo.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
 #include "platform/fps/gameplay.h"
+#include "support/hidden_window.h"
 
 using namespace bb;
 
@@ -37,25 +37,8 @@ bool IsRed(Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; }
 
 class SocialShareWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    renderer_ = new Renderer;
-    RendererOptions o;
-    o.window.width = kW;
-    o.window.height = kH;
-    o.window.hidden = true;
-    o.window.vsync = false;
-    o.targetFrameRate = 0;
-    if (!renderer_->Open(o)) {
-      skip_ = "no GL 3.3 context: " + renderer_->error();
-      delete renderer_;
-      renderer_ = nullptr;
-    }
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    renderer_ = nullptr;
-  }
+  static void SetUpTestSuite() { renderer_ = bbtest::OpenHiddenRenderer(kW, kH, {}, skip_); }
+  static void TearDownTestSuite() { bbtest::CloseHiddenRenderer(renderer_); }
   void SetUp() override {
     if (!renderer_) GTEST_SKIP() << skip_;
     dir_ = std::filesystem::temp_directory_path() / ("bb_share_window_" + std::to_string(::getpid()));

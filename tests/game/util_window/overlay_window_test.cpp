@@ -1,7 +1,6 @@
 // The frame-rate labels and the gizmo markers as the window draws them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "game/util/my_gizmo.h"
 #include "game/util/show_fps.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/render/immediate_gui.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/screen.h"
+#include "support/hidden_window.h"
 
 using namespace bb;
 
@@ -20,26 +20,8 @@ constexpr int kW = 480, kH = 320;
 
 class OverlayWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    renderer_ = new Renderer;
-    RendererOptions o;
-    o.window.width = kW;
-    o.window.height = kH;
-    o.window.hidden = true;
-    o.window.vsync = false;
-    o.targetFrameRate = 0;
-    o.uiTexts = {kImmediateGuiGlyphs};
-    if (!renderer_->Open(o)) {
-      skip_ = "no GL 3.3 context: " + renderer_->error();
-      delete renderer_;
-      renderer_ = nullptr;
-    }
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    renderer_ = nullptr;
-  }
+  static void SetUpTestSuite() { renderer_ = bbtest::OpenHiddenRenderer(kW, kH, {kImmediateGuiGlyphs}, skip_); }
+  static void TearDownTestSuite() { bbtest::CloseHiddenRenderer(renderer_); }
   void SetUp() override {
     if (!renderer_) GTEST_SKIP() << skip_;
     renderer_->SetOverlay([this](ImDrawList& dl) {

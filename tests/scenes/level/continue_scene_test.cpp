@@ -2,15 +2,13 @@
 // a watched video puts the player back on its feet, and the next death ends
 // the game.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "game/ads/pell_ads.h"
 #include "game/ads/pell_events.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
+#include "level_scene_fixture.h"
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
@@ -22,26 +20,12 @@
 using namespace bb;
 
 namespace {
-class ContinueSceneTest : public ::testing::Test {
+class ContinueSceneTest : public levelscene::LevelSceneTest {
  public:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_continue_scene_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    Settings::Reset();
-    PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
-    PlayerPrefs::DeleteAll();
+    LevelSceneTest::SetUp();
     PlayerPrefs::SetInt("showPrivacy", 1);  // consent answered: the ads start with the scene
-    PellSDK::PellEvents::ResetForNewRun();
     PellSDK::PellAds::ResetForNewRun();
-    ResetStoresToProcessStart();
-    Time::timeScale = 1;
-    RegisterLevelScenes();
-  }
-  void TearDown() override {
-    Time::timeScale = 1;
-    PlayerPrefs::Close();
-    Settings::Reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // The scene with short test videos that fill and reward as asked; the weapon offer closed.
@@ -53,11 +37,8 @@ class ContinueSceneTest : public ::testing::Test {
     quick.fill = videoFills;
     mediation::CurrentTestAdNetwork()->SetBehaviour("rewarded", quick);
     ASSERT_TRUE(tw.LoadScene("MazeWall"));
-    // The weapon offer: the two free guns, then close.
-    ASSERT_TRUE(tw.StepUntil([] { return UI::FindByName("chooseWeaponUI") != nullptr; }, 3));
-    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponABtn")), "");
-    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponBBtn")), "");
-    ASSERT_EQ(UI::Click(UI::FindByName("CloseChooseWeaponBtn")), "");
+    TakeTwoFreeGuns(3);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Time::timeScale, 1);
     ui = Tovo_GameUI::Instance.get();
     ASSERT_NE(ui, nullptr);
@@ -67,8 +48,6 @@ class ContinueSceneTest : public ::testing::Test {
   void Kill() { damage->gameObject()->SendMessage("Damage", 500); }
   static bool Shown(const char* name) { return UI::FindByName(name) != nullptr; }
 
-  TestWorld tw;
-  std::filesystem::path dir_;
   Tovo_GameUI* ui = nullptr;
   PlayerDamageHandler* damage = nullptr;
 };

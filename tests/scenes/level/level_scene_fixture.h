@@ -65,9 +65,9 @@ class LevelSceneTest : public ::testing::Test {
   PlayerController* player() { return FindObjectOfType<PlayerController>(); }
   PlayerEventHandler* events() { return FindObjectOfType<PlayerEventHandler>(); }
 
-  // Waits for the weapon offer, takes slots A and B (free) and closes it.
-  void TakeTwoFreeGuns() {
-    ASSERT_TRUE(tw.StepUntil([] { return UI::FindByName("chooseWeaponUI") != nullptr; }, 2));
+  // Waits up to `seconds` for the weapon offer, takes slots A and B (free) and closes it.
+  void TakeTwoFreeGuns(float seconds = 2) {
+    ASSERT_TRUE(tw.StepUntil([] { return UI::FindByName("chooseWeaponUI") != nullptr; }, seconds));
     ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponABtn")), "");
     ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponBBtn")), "");
     ASSERT_EQ(UI::Click(UI::FindByName("CloseChooseWeaponBtn")), "");

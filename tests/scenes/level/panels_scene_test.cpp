@@ -2,15 +2,13 @@
 // button and key (the held gun hidden, the field of view narrowed, the fire
 // button shooting on the way out) and the pause key.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "game/ads/pell_events.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
+#include "level_scene_fixture.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
@@ -29,31 +27,15 @@
 using namespace bb;
 
 namespace {
-class PanelsSceneTest : public ::testing::Test {
+class PanelsSceneTest : public levelscene::LevelSceneTest {
  public:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_panels_scene_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    Settings::Reset();
-    PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
-    PlayerPrefs::DeleteAll();
-    PellSDK::PellEvents::ResetForNewRun();
-    ResetStoresToProcessStart();
-    Time::timeScale = 1;
-    RegisterLevelScenes();
+    LevelSceneTest::SetUp();
     ASSERT_TRUE(tw.LoadScene("MazeWall"));
-    ASSERT_TRUE(tw.StepUntil([] { return UI::FindByName("chooseWeaponUI") != nullptr; }, 3));
-    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponABtn")), "");
-    ASSERT_EQ(UI::Click(UI::FindByName("chooseWeaponBBtn")), "");
-    ASSERT_EQ(UI::Click(UI::FindByName("CloseChooseWeaponBtn")), "");
+    TakeTwoFreeGuns(3);
+    if (HasFatalFailure()) return;
     ui = Tovo_GameUI::Instance.get();
     ASSERT_NE(ui, nullptr);
-  }
-  void TearDown() override {
-    Time::timeScale = 1;
-    PlayerPrefs::Close();
-    Settings::Reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // Gives the player the M95 with a loaded magazine and draws it.
@@ -82,8 +64,6 @@ class PanelsSceneTest : public ::testing::Test {
     tw.StepFrames(1);
   }
 
-  TestWorld tw;
-  std::filesystem::path dir_;
   Tovo_GameUI* ui = nullptr;
 };
 }  // namespace

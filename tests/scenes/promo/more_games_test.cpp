@@ -7,19 +7,8 @@
 
 using namespace bb;
 
-class MoreGamesTest : public MyAdsTest {
+class MoreGamesTest : public MyAdsLinksTest {
  protected:
-  void SetUp() override {
-    MyAdsTest::SetUp();
-    Application::SetUrlLauncher([this](const std::string& url) {
-      opened.push_back(url);
-      return true;
-    });
-  }
-  void TearDown() override {
-    Application::SetUrlLauncher({});
-    MyAdsTest::TearDown();
-  }
   MoreGamesList* MakeList() { return InstantiatePromo(kMoreGamesTemplateName, nullptr)->GetComponent<MoreGamesList>(); }
   // "NO.<n> <name> <red of the icon>" per entry, in sibling order.
   static std::vector<std::string> Entries(MoreGamesList* list) {
@@ -33,7 +22,6 @@ class MoreGamesTest : public MyAdsTest {
     }
     return out;
   }
-  std::vector<std::string> opened;
 };
 
 TEST_F(MoreGamesTest, ListsTheDownloadedGamesOfThisPlatformNumberedFromOne) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "support/hidden_window.h"
 
 using namespace bb;
 
@@ -25,27 +25,8 @@ const char* kTimeLeft = "剩余时间：";
 // One window for the suite: opening one costs about 0.1 s.
 class WindowFrame : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    // No X server: SDL's offscreen driver (Mesa EGL) gives the same frames.
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    renderer_ = new Renderer;
-    RendererOptions o;
-    o.window.width = kW;
-    o.window.height = kH;
-    o.window.hidden = true;
-    o.window.vsync = false;
-    o.targetFrameRate = 0;
-    o.uiTexts = {kTimeLeft, "Pause"};
-    if (!renderer_->Open(o)) {
-      skipReason_ = "no GL 3.3 context: " + renderer_->error();
-      delete renderer_;
-      renderer_ = nullptr;
-    }
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    renderer_ = nullptr;
-  }
+  static void SetUpTestSuite() { renderer_ = bbtest::OpenHiddenRenderer(kW, kH, {kTimeLeft, "Pause"}, skipReason_); }
+  static void TearDownTestSuite() { bbtest::CloseHiddenRenderer(renderer_); }
   void SetUp() override {
     if (!renderer_) GTEST_SKIP() << skipReason_;
     renderer_->SetOverlay(nullptr);

@@ -4,30 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/test_http_server.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "platform/sdk/analytics/remote_config.h"
+#include "support/wall_clock.h"
 
 using namespace bb;
 using namespace bb::analytics;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Steps frames while real time passes for the loopback server.
-template <class F>
-bool PumpUntil(TestWorld& tw, F&& pred, double wallSeconds = 5) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-  while (!pred()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    tw.StepFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 TEST(ParseRemoteConfig, ValuesBecomeText) {
   std::string error;
@@ -141,19 +129,19 @@ TEST_F(Remote, AnAddressIsFetchedWithoutBlockingAndFailuresKeepTheValues) {
   server.ServeText("/config", R"({"noAdsTime": "10"})");
   Analytics::Initialize({dir_.string(), server.Url("/config"), 1.0});
   Subscribe();
-  ASSERT_TRUE(PumpUntil(tw, [&] { return updates == 1; }));
+  ASSERT_TRUE(bbtest::StepUntilWall(tw, [&] { return updates == 1; }));
   EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "10");
 
   const char* kFailed = "[analytics] remote configuration request failed (status 500); the previous values stay";
   server.ServeText("/config", "server error", 500);
   int before = server.RequestCount("/config");
-  ASSERT_TRUE(PumpUntil(tw, [&] { return Debug::Contains(kFailed); }));
+  ASSERT_TRUE(bbtest::StepUntilWall(tw, [&] { return Debug::Contains(kFailed); }));
   EXPECT_GT(server.RequestCount("/config"), before);
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "10");
 
   server.ServeText("/config", R"({"noAdsTime": "15"})");
-  ASSERT_TRUE(PumpUntil(tw, [&] { return updates == 2; }));
+  ASSERT_TRUE(bbtest::StepUntilWall(tw, [&] { return updates == 2; }));
   EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "15");
 }
 
