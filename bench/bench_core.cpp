@@ -4,26 +4,8 @@
 // destroying an object in a full world.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench_alloc_count.h"
 #include "platform/engine/core/test_world.h"
-
-// The counting allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace bb;
 
@@ -44,16 +26,22 @@ struct Ticker : Component {
   }
 };
 
+// Warm frames of `tw` as the measured loop: the time per one of `n` items
+// (named `perItem`) and the allocations per frame.
+void MeasureFrames(benchmark::State& state, TestWorld& tw, int n, const char* perItem) {
+  tw.StepFrames(3);
+  long before = gAllocs.load();
+  for (auto _ : state) tw.world().Step(1.0f / 60);
+  state.counters[perItem] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = AllocsPerIteration(state, before);
+}
+
 void BM_UpdateDispatch(benchmark::State& state) {
   TestWorld tw;
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) tw.Make("o")->AddComponent<Empty>();
-  tw.StepFrames(3);
-  long before = gAllocs.load();
-  for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["ns_per_object"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+  MeasureFrames(state, tw, n, "ns_per_object");
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -62,12 +50,7 @@ void BM_WaitingRoutines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto* w = tw.Make("w")->AddComponent<Waiter>();
   for (int i = 0; i < n; ++i) w->StartCoroutine(w->Wait());
-  tw.StepFrames(3);
-  long before = gAllocs.load();
-  for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["ns_per_routine"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+  MeasureFrames(state, tw, n, "ns_per_routine");
 }
 BENCHMARK(BM_WaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -77,12 +60,7 @@ void BM_RoutineResume(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto* t = tw.Make("t")->AddComponent<Ticker>();
   for (int i = 0; i < n; ++i) t->StartCoroutine(t->Tick());
-  tw.StepFrames(3);
-  long before = gAllocs.load();
-  for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["ns_per_resume"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+  MeasureFrames(state, tw, n, "ns_per_resume");
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -92,7 +70,7 @@ void BM_IdleScene(benchmark::State& state) {
   tw.StepFrames(3);
   long before = gAllocs.load();
   for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = AllocsPerIteration(state, before);
 }
 BENCHMARK(BM_IdleScene);
 
@@ -104,7 +82,7 @@ void BM_IdleSceneWithTimedDestroys(benchmark::State& state) {
   tw.StepFrames(3);
   long before = gAllocs.load();
   for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = AllocsPerIteration(state, before);
 }
 BENCHMARK(BM_IdleSceneWithTimedDestroys);
 
@@ -133,7 +111,7 @@ void BM_InstantiateDestroyImmediate(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.counters["allocs_per_copy"] = static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_copy"] = AllocsPerIteration(state, before);
 }
 BENCHMARK(BM_InstantiateDestroyImmediate)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

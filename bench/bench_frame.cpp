@@ -3,33 +3,13 @@
 // drawing), idle and with the autoplay bot steering, and the scene's build.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/autoplay/autoplay.h"
-#include "app/launch/game_start.h"
+#include "bench_level_scenes.h"
 #include "platform/engine/core/test_world.h"
-#include "platform/engine/io/paths.h"
-#include "platform/engine/io/prefs.h"
-#include "scenes/all_scenes.h"
 
 using namespace bb;
 
 namespace {
-
-void Prepare() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  // The repository's data files, wherever the benchmark is run from.
-  std::string assets = (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
-  if (!std::getenv("BB_ASSETS")) setenv("BB_ASSETS", assets.c_str(), 0);
-  std::string dir = (std::filesystem::temp_directory_path() / "bb_bench_frame").string();
-  Paths::SetDataDirOverride(dir);
-  PlayerPrefs::Open(dir + "/prefs.sqlite");
-  DefineGameLayers();
-  RegisterAllScenes();
-}
 
 bool LoadLevel(TestWorld& tw) {
   if (!SceneManager::Exists("MazeWall")) return false;
@@ -41,7 +21,7 @@ bool LoadLevel(TestWorld& tw) {
 }  // namespace
 
 static void BM_LevelFrameIdle(benchmark::State& state) {
-  Prepare();
+  PrepareScenes("bb_bench_frame");
   TestWorld tw(1.0f / 60.0f);
   if (!LoadLevel(tw)) return state.SkipWithError("no MazeWall scene");
   for (auto _ : state) tw.world().Step(tw.fixedDelta());
@@ -50,7 +30,7 @@ static void BM_LevelFrameIdle(benchmark::State& state) {
 BENCHMARK(BM_LevelFrameIdle)->Unit(benchmark::kMicrosecond);
 
 static void BM_LevelFrameAutoplay(benchmark::State& state) {
-  Prepare();
+  PrepareScenes("bb_bench_frame");
   TestWorld tw(1.0f / 60.0f);
   if (!LoadLevel(tw)) return state.SkipWithError("no MazeWall scene");
   Autoplay bot([](const std::string&) {});
@@ -62,7 +42,7 @@ static void BM_LevelFrameAutoplay(benchmark::State& state) {
 BENCHMARK(BM_LevelFrameAutoplay)->Unit(benchmark::kMicrosecond);
 
 static void BM_LevelSceneBuild(benchmark::State& state) {
-  Prepare();
+  PrepareScenes("bb_bench_frame");
   TestWorld tw(1.0f / 60.0f);
   if (!SceneManager::Exists("MazeWall")) return state.SkipWithError("no MazeWall scene");
   for (auto _ : state) tw.LoadScene("MazeWall");

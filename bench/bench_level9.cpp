@@ -6,53 +6,21 @@
 // scene, so game logic is the rest; heap allocations per frame are counted.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-
-#include "app/launch/game_start.h"
+#include "bench_alloc_count.h"
+#include "bench_level_scenes.h"
 #include "game/combat/new_enemy.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/weapons.h"
 #include "platform/engine/core/test_world.h"
-#include "platform/engine/io/paths.h"
-#include "platform/engine/io/prefs.h"
 #include "platform/engine/nav/nav_mesh_service.h"
 #include "platform/engine/physics/physics_world.h"
 #include "platform/fps/fps.h"
-#include "scenes/all_scenes.h"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace bb;
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-
-void Prepare() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  std::string assets = (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
-  if (!std::getenv("BB_ASSETS")) setenv("BB_ASSETS", assets.c_str(), 0);
-  std::string dir = (std::filesystem::temp_directory_path() / "bb_bench_level9").string();
-  Paths::SetDataDirOverride(dir);
-  PlayerPrefs::Open(dir + "/prefs.sqlite");
-  DefineGameLayers();
-  RegisterAllScenes();
-}
 
 int LiveSkeletons() {
   int n = 0;
@@ -104,7 +72,7 @@ struct Level9 {
 }  // namespace
 
 static void BM_Level9Frame(benchmark::State& state) {
-  Prepare();
+  PrepareScenes("bb_bench_level9");
   TestWorld tw(kFrame);
   Level9 level;
   std::string error;
@@ -124,7 +92,7 @@ static void BM_Level9Frame(benchmark::State& state) {
 BENCHMARK(BM_Level9Frame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 static void BM_Level9PhysicsStep(benchmark::State& state) {
-  Prepare();
+  PrepareScenes("bb_bench_level9");
   TestWorld tw(kFrame);
   Level9 level;
   std::string error;
@@ -135,7 +103,7 @@ static void BM_Level9PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_Level9PhysicsStep)->Unit(benchmark::kMicrosecond);
 
 static void BM_Level9NavigationAgents(benchmark::State& state) {
-  Prepare();
+  PrepareScenes("bb_bench_level9");
   TestWorld tw(kFrame);
   Level9 level;
   std::string error;

@@ -4,29 +4,11 @@
 // heap allocations each costs.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench_alloc_count.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/core/test_world.h"
-
-// The counting allocator pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace bb;
 
@@ -45,8 +27,7 @@ void BM_PooledBulletSpawnDespawn(benchmark::State& state) {
     MyPoolManager::Despawn(go);
     benchmark::DoNotOptimize(go);
   }
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/op"] = AllocsPerIteration(state, before);
 }
 BENCHMARK(BM_PooledBulletSpawnDespawn);
 
@@ -69,8 +50,7 @@ void BM_PooledSoundEmitter(benchmark::State& state) {
     Time::timeD += 1.0;  // the clip is over
     pool->Update();      // the despawn timer fires
   }
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/op"] = AllocsPerIteration(state, before);
   state.counters["pooled"] = static_cast<double>(pool->AvailableCount("audioSourceTemplate"));
 }
 BENCHMARK(BM_PooledSoundEmitter);
@@ -84,8 +64,7 @@ void BM_InstantiateDestroy(benchmark::State& state) {
     GameObject* go = Instantiate(bullet, {1, 2, 3}, Quaternion::identity());
     DestroyImmediate(go);
   }
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(gAllocs.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/op"] = AllocsPerIteration(state, before);
 }
 BENCHMARK(BM_InstantiateDestroy);
 }  // namespace

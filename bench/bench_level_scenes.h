@@ -1,0 +1,25 @@
+#pragma once
+// The game's scenes registered for a headless benchmark, with the repository's
+// data files wherever the benchmark is run from and stores in a temporary folder.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/launch/game_start.h"
+#include "platform/engine/io/paths.h"
+#include "platform/engine/io/prefs.h"
+#include "scenes/all_scenes.h"
+
+// Once per program; `dataDir` names the stores' folder under the temporary one.
+inline void PrepareScenes(const char* dataDir) {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::string assets = (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
+  if (!std::getenv("BB_ASSETS")) setenv("BB_ASSETS", assets.c_str(), 0);
+  std::string dir = (std::filesystem::temp_directory_path() / dataDir).string();
+  bb::Paths::SetDataDirOverride(dir);
+  bb::PlayerPrefs::Open(dir + "/prefs.sqlite");
+  DefineGameLayers();
+  RegisterAllScenes();
+}
