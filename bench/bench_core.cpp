@@ -26,14 +26,15 @@ struct Ticker : Component {
   }
 };
 
-// Warm frames of `tw` as the measured loop: the time per one of `n` items
-// (named `perItem`) and the allocations per frame.
-void MeasureFrames(benchmark::State& state, TestWorld& tw, int n, const char* perItem) {
+// Warm frames of `tw` as the measured loop: the allocations per frame and,
+// when `perItem` names it, the time per one of `n` items.
+void MeasureFrames(benchmark::State& state, TestWorld& tw, int n = 0, const char* perItem = nullptr) {
   tw.StepFrames(3);
   long before = gAllocs.load();
   for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters[perItem] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  if (perItem)
+    state.counters[perItem] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = AllocsPerIteration(state, before);
 }
 
@@ -67,10 +68,7 @@ BENCHMARK(BM_RoutineResume)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void BM_IdleScene(benchmark::State& state) {
   TestWorld tw;
   for (int i = 0; i < 100; ++i) tw.Make("o")->AddComponent<Empty>();
-  tw.StepFrames(3);
-  long before = gAllocs.load();
-  for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["allocs_per_frame"] = AllocsPerIteration(state, before);
+  MeasureFrames(state, tw);
 }
 BENCHMARK(BM_IdleScene);
 
@@ -79,10 +77,7 @@ void BM_IdleSceneWithTimedDestroys(benchmark::State& state) {
   TestWorld tw;
   for (int i = 0; i < 100; ++i) tw.Make("o")->AddComponent<Empty>();
   for (int i = 0; i < 20; ++i) Destroy(tw.Make("effect"), 1e9f);
-  tw.StepFrames(3);
-  long before = gAllocs.load();
-  for (auto _ : state) tw.world().Step(1.0f / 60);
-  state.counters["allocs_per_frame"] = AllocsPerIteration(state, before);
+  MeasureFrames(state, tw);
 }
 BENCHMARK(BM_IdleSceneWithTimedDestroys);
 

@@ -16,6 +16,7 @@
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/sdk/mediation/test_ad_network.h"
+#include "support/test_folder.h"
 
 using namespace bb;
 
@@ -24,11 +25,7 @@ namespace {
 class GameLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_app_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_app_");
     ResetStores();
   }
   // Each test is a fresh process start: the static stores and run counters too.

@@ -15,6 +15,7 @@
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "support/offscreen_video.h"
+#include "support/test_folder.h"
 
 using namespace bb;
 
@@ -41,9 +42,7 @@ class WindowGame : public ::testing::Test {
  protected:
   void SetUp() override {
     bbtest::UseOffscreenVideoWithoutDisplay();
-    dir_ = std::filesystem::temp_directory_path() / ("bb_window_game_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_window_game_");
   }
   void TearDown() override {
     SaveGame::Close();

@@ -18,6 +18,7 @@
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/io/test_http_server.h"
+#include "support/captured_log.h"
 #include "support/test_folder.h"
 #include "support/wall_clock.h"
 
@@ -114,11 +115,7 @@ class MyAdsTest : public ::testing::Test {
   }
 
   // Some captured log line holds `part`.
-  static bool LoggedPart(const std::string& part) {
-    for (const auto& line : bb::Debug::Captured())
-      if (line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
+  static bool LoggedPart(const std::string& part) { return bbtest::LogHas(part); }
 
   static std::string ReadFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);

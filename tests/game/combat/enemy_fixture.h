@@ -19,6 +19,7 @@
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/fps/player_damage_handler.h"
+#include "support/test_folder.h"
 
 namespace enemy_test {
 
@@ -32,8 +33,7 @@ inline bb::AnimatorControllerPtr TriggerController(std::initializer_list<const c
 class EnemyFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_enemies_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_enemies_");
     bb::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     bb::PlayerPrefs::DeleteAll();
     CombatLayers::Ensure();

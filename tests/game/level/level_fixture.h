@@ -22,6 +22,7 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/fps.h"
+#include "support/test_folder.h"
 
 namespace leveltest {
 using namespace bb;
@@ -32,8 +33,7 @@ struct CrateProbe : Component {};
 class LevelTest : public ::testing::Test {
  public:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_level_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_level_");
     PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     PlayerPrefs::DeleteAll();
     ResetStoresToProcessStart();

@@ -13,23 +13,18 @@
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
+#include "support/captured_log.h"
+#include "support/test_folder.h"
 
 using namespace bb;
+using bbtest::LogHas;
 
 namespace {
-
-bool LogHas(std::string_view part) {
-  for (const LogLine& l : Debug::Captured())
-    if (l.text.find(part) != std::string::npos) return true;
-  return false;
-}
 
 class AntiAddictionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("bb_fcm_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = bbtest::FreshTestFolder("bb_fcm_");
     PlayerPrefs::Open((dir / "prefs.sqlite").string());
     Settings::Reset();
     Settings::Get().channel = "HYKB";

@@ -9,15 +9,12 @@
 #include "game/state/state_flow.h"
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
+#include "support/test_folder.h"
 
 class StateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_state_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_state_");
     bb::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     ResetStoresToProcessStart();
   }

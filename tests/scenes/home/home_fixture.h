@@ -28,15 +28,12 @@
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "scenes/home/home_scene.h"
+#include "support/test_folder.h"
 
 class HomeSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bb_home_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_home_");
     bb::Settings::Reset();
     bb::Settings::Get().languageOverride = "en_US";
     bb::Settings::Get().timeServerUrl = "http://127.0.0.1:9/";  // refused at once: no outside traffic

@@ -25,6 +25,7 @@
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/player_input.h"
 #include "scenes/level/level_scenes.h"
+#include "support/test_folder.h"
 
 namespace levelscene {
 using namespace bb;
@@ -32,8 +33,7 @@ using namespace bb;
 class LevelSceneTest : public ::testing::Test {
  public:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_level_scene_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_level_scene_");
     Settings::Reset();
     PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     PlayerPrefs::DeleteAll();

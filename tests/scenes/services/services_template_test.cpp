@@ -12,14 +12,14 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "scenes/services/services_template.h"
+#include "support/test_folder.h"
 
 using namespace bb;
 
 class ServicesTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("bb_services_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_services_");
     Settings::Reset();
     PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     PlayerPrefs::DeleteAll();

@@ -9,6 +9,7 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/io/prefs.h"
+#include "support/test_folder.h"
 
 namespace bb {
 namespace {
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("bb_prefs_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = bbtest::FreshTestFolder("bb_prefs_");
     Debug::ClearCaptured();
   }
   void TearDown() override {

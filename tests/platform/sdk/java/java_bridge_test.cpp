@@ -5,8 +5,10 @@
 #include "platform/sdk/java/hykb_context.h"
 #include "platform/sdk/java/java_bridge.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
+#include "support/captured_log.h"
 
 using namespace bb;
+using bbtest::LogHas;
 
 namespace {
 
@@ -18,12 +20,6 @@ struct RecordingListener : JavaProxy {
     return {};
   }
 };
-
-bool LogHas(std::string_view part) {
-  for (const LogLine& l : Debug::Captured())
-    if (l.text.find(part) != std::string::npos) return true;
-  return false;
-}
 
 class JavaBridgeTest : public ::testing::Test {
  protected:
