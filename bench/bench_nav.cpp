@@ -53,22 +53,33 @@ void NewDestinations(const std::vector<NavMeshAgent*>& agents) {
   for (auto* a : agents) a->SetDestination({Random::RangeFloat(-25, 25), 0, Random::RangeFloat(-25, 25)});
 }
 
-void BM_CrowdUpdate20(benchmark::State& state) {
-  TestWorld tw;
+// The map with its mesh built and `n` agents standing on it.
+std::vector<NavMeshAgent*> CrowdOnBuiltMap(int n) {
   BuildMap();
   NavMesh::Build();
-  std::vector<NavMeshAgent*> agents = MakeAgents(20);
-  auto& nav = tw.world().Service<NavMeshService>();
+  return MakeAgents(n);
+}
+
+// One timed `step()` per iteration; new destinations every 120 frames, untimed.
+template <class F>
+void CrowdFrames(benchmark::State& state, const std::vector<NavMeshAgent*>& agents, F&& step) {
   int frame = 0;
-  Time::deltaTime = 1.0f / 60;
   for (auto _ : state) {
     if (frame++ % 120 == 0) {
       state.PauseTiming();
       NewDestinations(agents);
       state.ResumeTiming();
     }
-    nav.OnAnimate();
+    step();
   }
+}
+
+void BM_CrowdUpdate20(benchmark::State& state) {
+  TestWorld tw;
+  std::vector<NavMeshAgent*> agents = CrowdOnBuiltMap(20);
+  auto& nav = tw.world().Service<NavMeshService>();
+  Time::deltaTime = 1.0f / 60;
+  CrowdFrames(state, agents, [&] { nav.OnAnimate(); });
 }
 BENCHMARK(BM_CrowdUpdate20)->Unit(benchmark::kMicrosecond);
 
@@ -76,19 +87,9 @@ BENCHMARK(BM_CrowdUpdate20)->Unit(benchmark::kMicrosecond);
 // own share (parameters, braking, transforms, turning, arrival).
 void BM_CrowdDetourStep20(benchmark::State& state) {
   TestWorld tw;
-  BuildMap();
-  NavMesh::Build();
-  std::vector<NavMeshAgent*> agents = MakeAgents(20);
+  std::vector<NavMeshAgent*> agents = CrowdOnBuiltMap(20);
   auto& nav = tw.world().Service<NavMeshService>();
-  int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 120 == 0) {
-      state.PauseTiming();
-      NewDestinations(agents);
-      state.ResumeTiming();
-    }
-    nav.crowd()->update(1.0f / 60, nullptr);
-  }
+  CrowdFrames(state, agents, [&] { nav.crowd()->update(1.0f / 60, nullptr); });
 }
 BENCHMARK(BM_CrowdDetourStep20)->Unit(benchmark::kMicrosecond);
 
@@ -96,9 +97,7 @@ BENCHMARK(BM_CrowdDetourStep20)->Unit(benchmark::kMicrosecond);
 // every 120) per iteration, reported as the median, 99th percentile and worst.
 void BM_CrowdUpdate20Frames(benchmark::State& state) {
   TestWorld tw;
-  BuildMap();
-  NavMesh::Build();
-  std::vector<NavMeshAgent*> agents = MakeAgents(20);
+  std::vector<NavMeshAgent*> agents = CrowdOnBuiltMap(20);
   auto& nav = tw.world().Service<NavMeshService>();
   Time::deltaTime = 1.0f / 60;
   std::vector<double> us;
