@@ -57,7 +57,7 @@ bool OpenEncoder(AVFormatContext* out, Encoder& e, AVCodecID id, const std::func
   return avcodec_parameters_from_context(e.stream->codecpar, e.codec) >= 0;
 }
 
-bool Write(const std::string& path, const TestVideoSpec& spec) {
+bool Write(const std::string& path, const TestVideoFormat& format) {
   av_log_set_level(AV_LOG_QUIET);
   AVFormatContext* out = nullptr;
   if (avformat_alloc_output_context2(&out, nullptr, "mp4", path.c_str()) < 0 || !out) return false;
@@ -71,16 +71,16 @@ bool Write(const std::string& path, const TestVideoSpec& spec) {
 
   Encoder video, sound;
   if (!OpenEncoder(out, video, AV_CODEC_ID_MPEG4, [&](AVCodecContext* c) {
-        c->width = spec.width;
-        c->height = spec.height;
-        c->time_base = AVRational{1, spec.frameRate};
-        c->framerate = AVRational{spec.frameRate, 1};
+        c->width = format.width;
+        c->height = format.height;
+        c->time_base = AVRational{1, format.frameRate};
+        c->framerate = AVRational{format.frameRate, 1};
         c->pix_fmt = AV_PIX_FMT_YUV420P;
         c->gop_size = 5;
         c->bit_rate = 400000;
       }))
     return false;
-  bool withSound = spec.soundSeconds > 0;
+  bool withSound = format.soundSeconds > 0;
   if (withSound && !OpenEncoder(out, sound, AV_CODEC_ID_AAC, [](AVCodecContext* c) {
         c->sample_rate = 44100;
         c->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -95,16 +95,16 @@ bool Write(const std::string& path, const TestVideoSpec& spec) {
 
   AVFrame* frame = av_frame_alloc();
   frame->format = AV_PIX_FMT_YUV420P;
-  frame->width = spec.width;
-  frame->height = spec.height;
+  frame->width = format.width;
+  frame->height = format.height;
   bool ok = av_frame_get_buffer(frame, 0) >= 0;
-  for (int i = 0; ok && i < spec.frames; ++i) {
+  for (int i = 0; ok && i < format.frames; ++i) {
     ok = av_frame_make_writable(frame) >= 0;
     auto luma = static_cast<uint8_t>(std::min(235, 20 + 20 * i));
-    for (int y = 0; ok && y < spec.height; ++y) std::fill_n(frame->data[0] + y * frame->linesize[0], spec.width, luma);
+    for (int y = 0; ok && y < format.height; ++y) std::fill_n(frame->data[0] + y * frame->linesize[0], format.width, luma);
     for (int p = 1; ok && p < 3; ++p)
-      for (int y = 0; y < spec.height / 2; ++y)
-        std::fill_n(frame->data[p] + y * frame->linesize[p], spec.width / 2, 128);
+      for (int y = 0; y < format.height / 2; ++y)
+        std::fill_n(frame->data[p] + y * frame->linesize[p], format.width / 2, 128);
     frame->pts = i;
     ok = ok && Drain(out, video, frame);
   }
@@ -118,7 +118,7 @@ bool Write(const std::string& path, const TestVideoSpec& spec) {
     av_channel_layout_copy(&a->ch_layout, &sound.codec->ch_layout);
     a->nb_samples = sound.codec->frame_size > 0 ? sound.codec->frame_size : 1024;
     ok = av_frame_get_buffer(a, 0) >= 0;
-    const auto total = static_cast<int64_t>(spec.soundSeconds * 44100);
+    const auto total = static_cast<int64_t>(format.soundSeconds * 44100);
     for (int64_t at = 0; ok && at < total; at += a->nb_samples) {
       ok = av_frame_make_writable(a) >= 0;
       auto* samples = reinterpret_cast<float*>(a->data[0]);
@@ -136,14 +136,14 @@ bool Write(const std::string& path, const TestVideoSpec& spec) {
 }  // namespace
 #endif
 
-bool WriteTestVideo(const std::string& path, const TestVideoSpec& spec) {
+bool WriteTestVideo(const std::string& path, const TestVideoFormat& format) {
 #if BB_HAVE_FFMPEG
-  if (Write(path, spec)) return true;
+  if (Write(path, format)) return true;
   Debug::LogWarning("WriteTestVideo: cannot write " + path);
   return false;
 #else
   (void)path;
-  (void)spec;
+  (void)format;
   return false;
 #endif
 }

@@ -5,7 +5,7 @@
 
 namespace bb {
 
-struct TestVideoSpec {
+struct TestVideoFormat {
   int width = 64, height = 36;
   int frameRate = 10;
   int frames = 10;
@@ -13,6 +13,6 @@ struct TestVideoSpec {
 };
 
 // Frame i is a flat grey of brightness 20 + 20 * i (capped at 235), so tests can tell frames apart.
-bool WriteTestVideo(const std::string& path, const TestVideoSpec& spec);
+bool WriteTestVideo(const std::string& path, const TestVideoFormat& format);
 
 }  // namespace bb

@@ -40,8 +40,8 @@ void main() {
     vec3 toLight = -normalize(uLightDir);
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 toEye = normalize(uCameraPos - vWorld);
-    float spec = uSpecular > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular : 0.0;
-    colour = colour * (uAmbient + uLightColor * diffuse) + uLightColor * spec;
+    float shine = uSpecular > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular : 0.0;
+    colour = colour * (uAmbient + uLightColor * diffuse) + uLightColor * shine;
     if (uFog != 0) {
       float d = length(uCameraPos - vWorld) * uFogDensity;
       colour = mix(uFogColor, colour, clamp(exp(-d * d), 0.0, 1.0));

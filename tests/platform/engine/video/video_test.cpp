@@ -29,9 +29,9 @@ class VideoTest : public ::testing::Test {
     VideoPlayer::probe = nullptr;
     std::filesystem::remove_all(dir_);
   }
-  std::string Video(const TestVideoSpec& spec, const std::string& name = "v.mp4") {
+  std::string Video(const TestVideoFormat& format, const std::string& name = "v.mp4") {
     std::string path = (dir_ / name).string();
-    EXPECT_TRUE(WriteTestVideo(path, spec));
+    EXPECT_TRUE(WriteTestVideo(path, format));
     return path;
   }
   std::string File(const std::string& name, const std::string& bytes) {
