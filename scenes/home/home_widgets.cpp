@@ -7,14 +7,6 @@ using namespace bb;
 
 namespace home_widgets {
 
-GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->anchoredPosition = position;
-  return go;
-}
-
 Text* FixedLabel(const std::string& name, Transform* parent, const std::string& text, int fontSize, Vector2 size,
                  Vector2 position) {
   auto* t = Widget(name, parent, size, position)->AddComponent<Text>();

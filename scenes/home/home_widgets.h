@@ -6,10 +6,11 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "scenes/scene_widgets.h"
 
 namespace home_widgets {
 
-bb::GameObject* Widget(const std::string& name, bb::Transform* parent, bb::Vector2 size, bb::Vector2 position = {});
+using scene_widgets::Widget;
 // A label; with a key its text follows the table and the current language.
 bb::Text* Label(const std::string& name, bb::Transform* parent, const std::string& key, int fontSize,
                 bb::Vector2 size = {360, 60}, bb::Vector2 position = {});

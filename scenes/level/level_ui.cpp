@@ -14,17 +14,12 @@
 #include "scenes/level/offer_ui.h"
 #include "scenes/level/panels_ui.h"
 #include "scenes/promo/promo_templates.h"
+#include "scenes/scene_widgets.h"
 
 using namespace bb;
 
 namespace {
-GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->anchoredPosition = position;
-  return go;
-}
+using scene_widgets::Widget;
 
 Text* MakeText(const std::string& name, Transform* parent, const std::string& text, Vector2 position,
                int fontSize = 24) {
@@ -35,13 +30,7 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& te
   return t;
 }
 
-GameObject* MakePanel(const std::string& name, Transform* parent, Color color, bool active) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<RectTransform>()->Stretch();
-  go->AddComponent<Image>()->color = color;
-  go->SetActive(active);
-  return go;
-}
+using scene_widgets::MakePanel;
 
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position) {
   GameObject* go = Widget(name, parent, {220, 70}, position);
@@ -67,7 +56,8 @@ GameObject* MakeStar(const std::string& name, Transform* parent, Vector2 positio
   return go;
 }
 
-TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::Kind kind, float x, PlayerInput* input) {
+TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::Kind kind, float x,
+                         PlayerInput* input) {
   GameObject* go = GameObject::Create(name, parent);
   go->AddComponent<RectTransform>()->Stretch();
   auto* area = go->AddComponent<TouchArea>();
@@ -160,7 +150,8 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Share", {-130, -150});
   ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
   // The self-promotion icon pops in over the game-over panel.
-  if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, over->transform())) ui.myIconAD = icon->GetComponent<MyIconAD>();
+  if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, over->transform()))
+    ui.myIconAD = icon->GetComponent<MyIconAD>();
 
   GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
   ui.addAmmoPanel = ammo;

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
 #include "scenes/level/gun_models.h"
+#include "scenes/scene_widgets.h"
 
 using namespace bb;
 
@@ -26,13 +27,7 @@ const Color kGift{0.95f, 0.75f, 0.15f, 1};
 const Color kVideo{0.85f, 0.2f, 0.2f, 1};
 const Color kTaken{0.3f, 0.75f, 0.35f, 1};
 
-GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->anchoredPosition = position;
-  return go;
-}
+using scene_widgets::Widget;
 
 Text* Label(const std::string& name, Transform* parent, const std::string& text, Vector2 position, int size = 22,
             Vector2 box = {220, 40}) {
@@ -248,12 +243,18 @@ void BuildGunModels(Tovo_GameUI& ui, Transform* models, GameObject* panel) {
     Ref<GameObject>* field;
   };
   const Row rows[] = {
-      {Weapons::Deagle, "Deagle_1", &ui.Deagle_1},           {Weapons::AK47, "AK47_2", &ui.AK47_2},
-      {Weapons::M4A1, "M4A1_3", &ui.M4A1_3},                 {Weapons::MAC10, "MAC10_4", &ui.MAC10_4},
-      {Weapons::P90, "P90_5", &ui.P90_5},                    {Weapons::AUG, "AUG_6", &ui.AUG_6},
-      {Weapons::M95, "M95_7", &ui.M95_7},                    {Weapons::Pistol, "Pistol_8", &ui.Pistol_8},
-      {Weapons::Revolver, "Revolver_9", &ui.Revolver_9},     {Weapons::Machinegun, "Machinegun_10", &ui.Machinegun_10},
-      {Weapons::AssaultRifle, "Rifle_11", &ui.Rifle_11},     {Weapons::Shotgun, "Shotgun_12", &ui.Shotgun_12},
+      {Weapons::Deagle, "Deagle_1", &ui.Deagle_1},
+      {Weapons::AK47, "AK47_2", &ui.AK47_2},
+      {Weapons::M4A1, "M4A1_3", &ui.M4A1_3},
+      {Weapons::MAC10, "MAC10_4", &ui.MAC10_4},
+      {Weapons::P90, "P90_5", &ui.P90_5},
+      {Weapons::AUG, "AUG_6", &ui.AUG_6},
+      {Weapons::M95, "M95_7", &ui.M95_7},
+      {Weapons::Pistol, "Pistol_8", &ui.Pistol_8},
+      {Weapons::Revolver, "Revolver_9", &ui.Revolver_9},
+      {Weapons::Machinegun, "Machinegun_10", &ui.Machinegun_10},
+      {Weapons::AssaultRifle, "Rifle_11", &ui.Rifle_11},
+      {Weapons::Shotgun, "Shotgun_12", &ui.Shotgun_12},
   };
   for (const Row& r : rows) {
     GameObject* model = BuildGunModel(r.gun, r.name, holder->transform());

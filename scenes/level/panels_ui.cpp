@@ -14,17 +14,12 @@
 #include "platform/fps/weapon_handler.h"
 #include "scenes/level/level_panel_keys.h"
 #include "scenes/level/weapon_camera_view.h"
+#include "scenes/scene_widgets.h"
 
 using namespace bb;
 
 namespace {
-GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->anchoredPosition = position;
-  return go;
-}
+using scene_widgets::Widget;
 
 Text* MakeText(const std::string& name, Transform* parent, const std::string& text, Vector2 position,
                int fontSize = 24) {
@@ -34,13 +29,7 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& te
   return t;
 }
 
-GameObject* MakePanel(const std::string& name, Transform* parent, Color color) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->AddComponent<RectTransform>()->Stretch();
-  go->AddComponent<Image>()->color = color;
-  go->SetActive(false);
-  return go;
-}
+using scene_widgets::MakePanel;
 
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
                    Vector2 size = {220, 70}) {

@@ -17,18 +17,13 @@
 #include "platform/engine/ui/video_player.h"
 #include "platform/engine/video/video_decoder.h"
 #include "platform/engine/video/video_surface.h"
+#include "scenes/scene_widgets.h"
 
 using namespace bb;
 
 namespace {
 
-GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->anchoredPosition = position;
-  return go;
-}
+using scene_widgets::Widget;
 
 Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, int fontSize) {
   auto* text = Widget(name, parent, size, position)->AddComponent<Text>();

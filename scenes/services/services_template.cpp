@@ -8,23 +8,18 @@
 #include "game/publisher/anti_addiction_setup.h"
 #include "game/publisher/nuvo.h"
 #include "platform/engine/io/settings.h"
-#include "scenes/promo/promo_templates.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "scenes/promo/promo_templates.h"
+#include "scenes/scene_widgets.h"
 
 using namespace bb;
 
 namespace {
 
-GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->sizeDelta = size;
-  rt->anchoredPosition = position;
-  return go;
-}
+using scene_widgets::Widget;
 
 void Label(Transform* parent, const std::string& text, int fontSize) {
   GameObject* go = Widget("label", parent, {560, 80});

@@ -1,0 +1,25 @@
+#include "scenes/scene_widgets.h"
+
+#include "platform/engine/ui/rect_transform.h"
+
+using namespace bb;
+
+namespace scene_widgets {
+
+GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->sizeDelta = size;
+  rt->anchoredPosition = position;
+  return go;
+}
+
+GameObject* MakePanel(const std::string& name, Transform* parent, Color color, bool active) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Stretch();
+  go->AddComponent<Image>()->color = color;
+  go->SetActive(active);
+  return go;
+}
+
+}  // namespace scene_widgets

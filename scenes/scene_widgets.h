@@ -1,0 +1,16 @@
+#pragma once
+// The two builders every screen of the scenes starts from; each screen adds its own
+// texts and buttons on top, in its own sizes and colours.
+#include <string>
+
+#include "platform/engine/core/engine.h"
+#include "platform/engine/ui/graphic.h"
+
+namespace scene_widgets {
+
+// An interface object of the given size at an anchored position.
+bb::GameObject* Widget(const std::string& name, bb::Transform* parent, bb::Vector2 size, bb::Vector2 position = {});
+// A panel over the whole parent with a backdrop colour.
+bb::GameObject* MakePanel(const std::string& name, bb::Transform* parent, bb::Color color, bool active = false);
+
+}  // namespace scene_widgets
