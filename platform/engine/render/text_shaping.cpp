@@ -9,6 +9,12 @@ namespace {
 
 using U32 = std::u32string;
 
+// Arabic-script letters are all multi-byte in UTF-8: a text of single bytes
+// has none, and needs no decoding to tell (most labels, every frame).
+bool AllSingleBytes(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 U32 Decode(const std::string& s) {
   U32 out;
   for (size_t i = 0; i < s.size();) {
@@ -111,12 +117,14 @@ char32_t LamAlef(char32_t alef) {
 }  // namespace
 
 bool HasArabic(const std::string& utf8) {
+  if (AllSingleBytes(utf8)) return false;
   for (char32_t c : Decode(utf8))
     if (IsArabicScript(c)) return true;
   return false;
 }
 
 std::string JoinArabic(const std::string& utf8) {
+  if (AllSingleBytes(utf8)) return utf8;
   U32 s = Decode(utf8);
   if (std::none_of(s.begin(), s.end(), IsArabicScript)) return utf8;
   U32 out;
@@ -151,6 +159,7 @@ std::string JoinArabic(const std::string& utf8) {
 }
 
 std::string VisualLine(const std::string& utf8) {
+  if (AllSingleBytes(utf8)) return utf8;
   U32 s = Decode(utf8);
   if (std::none_of(s.begin(), s.end(), IsArabicScript)) return utf8;
   bool rtl = false;
