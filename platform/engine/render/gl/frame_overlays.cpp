@@ -7,15 +7,11 @@
 #include "platform/engine/core/world.h"
 #include "platform/engine/render/camera_view.h"
 #include "platform/engine/render/gl/renderer.h"
+#include "platform/engine/render/gl/ui_widgets.h"
 #include "platform/engine/render/immediate_gui.h"
 
 namespace bb {
 namespace {
-
-ImU32 ToImColor(Color c) {
-  return ImGui::ColorConvertFloat4ToU32(
-      ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)));
-}
 
 struct Projector {
   CameraView view;

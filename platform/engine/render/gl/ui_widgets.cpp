@@ -12,11 +12,12 @@
 #include "platform/engine/render/text_shaping.h"
 
 namespace bb {
-namespace {
 
 ImU32 ToImColor(Color c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)));
 }
+
+namespace {
 
 // One drawn line of a label: [begin, end) of its text.
 struct Line {
