@@ -28,12 +28,7 @@ bool WeaponReloader::TryStartReload() {
 
 void WeaponReloader::PlayReloadState() {
   auto* animator = GetComponent<Animator>();
-  if (!animator || !animator->runtimeAnimatorController) return;
-  for (const AnimatorState& s : animator->runtimeAnimatorController->states)
-    if (s.name == reloadState) {
-      animator->Play(reloadState);
-      return;
-    }
+  if (animator && animator->HasState(reloadState)) animator->Play(reloadState);
 }
 
 Routine WeaponReloader::Reload(float seconds) {

@@ -54,6 +54,7 @@ class Animator : public Component {
 
   // Jumps to a state by name (normalizedTime in [0, 1]); unknown names log and change nothing.
   void Play(std::string_view stateName, float normalizedTime = 0);
+  bool HasState(std::string_view stateName) const { return StateNamed(stateName) != nullptr; }
   AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
   // Back to the default state with the controller's default parameters.
   void Rebind();
