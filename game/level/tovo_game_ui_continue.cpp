@@ -5,6 +5,7 @@
 #include "game/level/level_ads.h"
 #include "game/level/level_table.h"
 #include "game/level/number_text.h"
+#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
@@ -15,12 +16,7 @@
 #include "platform/fps/player_event_handler.h"
 
 using namespace bb;
-
-namespace {
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-}  // namespace
+using PanelShow::Show;
 
 void Tovo_GameUI::StartContinueFlow() { StartCoroutine(ShowContinueGameUI(), "ShowContinueGameUI"); }
 

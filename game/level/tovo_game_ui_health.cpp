@@ -1,6 +1,7 @@
 // The low-health warning, the add-health panel (once per level scene) and the
 // health top-up routine with the health text's pulse.
 #include "game/level/level_ads.h"
+#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
@@ -9,11 +10,9 @@
 #include "platform/tween/shortcuts.h"
 
 using namespace bb;
+using PanelShow::Show;
 
 namespace {
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
 constexpr double kAddHealthStep = 0.05;
 

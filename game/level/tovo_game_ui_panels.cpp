@@ -3,6 +3,7 @@
 #include "game/level/level_table.h"
 #include "game/level/look_sensitivity.h"
 #include "game/level/number_text.h"
+#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
@@ -17,11 +18,9 @@
 #include "platform/fps/touch_look.h"
 
 using namespace bb;
+using PanelShow::Show;
 
 namespace {
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 template <class T>
 void ShowWidget(const Ref<T>& c, bool on) {
   if (c) c->gameObject()->SetActive(on);

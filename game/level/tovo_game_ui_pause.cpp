@@ -1,5 +1,6 @@
 // Head-up display buttons (next weapon, reload, pause) and the pause panel.
 #include "game/level/level_ads.h"
+#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
@@ -7,12 +8,7 @@
 #include "platform/fps/player_event_handler.h"
 
 using namespace bb;
-
-namespace {
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-}  // namespace
+using PanelShow::Show;
 
 void Tovo_GameUI::OnClickGameUINextWeaponBtn() {
   SoundManager::PlayBtnSound();

@@ -1,6 +1,7 @@
 // The sniper zoom view: the main camera's field of view follows the zoom
 // slider and the look turns slower the further it zooms.
 #include "game/level/look_sensitivity.h"
+#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
@@ -10,11 +11,9 @@
 #include "platform/fps/touch_look.h"
 
 using namespace bb;
+using PanelShow::Show;
 
 namespace {
-void Show(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 constexpr float kNormalFieldOfView = 60;
 }  // namespace
 
