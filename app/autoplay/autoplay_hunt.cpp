@@ -56,7 +56,7 @@ bb::Vector3 EyeOf(const bb::PlayerController& p) {
 
 void Autoplay::Hunt() {
   bb::PlayerController* player = drive::FindPlayer();
-  bb::PlayerInput* in = drive::FindPlayerInput();
+  bb::PlayerInput* in = drive::PlayerInputOf(player);
   if (!player || !in) return;
   double now = bb::Time::unscaledTimeD;
   in->held = {};

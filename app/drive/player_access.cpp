@@ -15,9 +15,11 @@ namespace drive {
 
 bb::PlayerController* FindPlayer() { return bb::FindObjectOfType<bb::PlayerController>(); }
 
-bb::PlayerInput* FindPlayerInput() {
-  if (auto* p = FindPlayer())
-    if (auto* in = p->GetComponent<bb::PlayerInput>()) return in;
+bb::PlayerInput* FindPlayerInput() { return PlayerInputOf(FindPlayer()); }
+
+bb::PlayerInput* PlayerInputOf(bb::PlayerController* player) {
+  if (player)
+    if (auto* in = player->GetComponent<bb::PlayerInput>()) return in;
   return bb::FindObjectOfType<bb::PlayerInput>();
 }
 

@@ -14,6 +14,8 @@ namespace drive {
 
 bb::PlayerController* FindPlayer();
 bb::PlayerInput* FindPlayerInput();
+// The input on `player`, else any in the scene: for callers that already hold the player.
+bb::PlayerInput* PlayerInputOf(bb::PlayerController* player);
 // Turns the view to the object's centre. "" or the reason it could not.
 std::string LookAtObject(const bb::GameObject& target);
 // Puts the player on the ground `distance` metres from the object, facing it.

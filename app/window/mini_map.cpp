@@ -23,7 +23,7 @@ void DrawMiniMap(ImDrawList& l, int width, int height) {
   bb::PlayerController* player = drive::FindPlayer();
   if (!player || !player->gameObject()->activeInHierarchy()) return;
   // Only while playing: panels (pause, pass, offers) are not covered by it.
-  bb::PlayerInput* input = drive::FindPlayerInput();
+  bb::PlayerInput* input = drive::PlayerInputOf(player);
   if (bb::Time::timeScale <= 0 || !input || !input->CanShoot()) return;
   bb::Vector3 me = player->transform()->position();
   bb::Vector3 fwd = player->transform()->forward();
