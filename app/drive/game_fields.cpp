@@ -22,6 +22,8 @@ void RegisterGameFields() {
   if (done) return;
   done = true;
 
+  // One table row per inspectable field.
+  // clang-format off
   RegisterFields<Tovo_GameUI>("Tovo_GameUI", {
       {"currentLevelCount", [](Tovo_GameUI& c) { return json(c.currentLevelCount); }},
       {"currentLevelMaxEnemyCount", [](Tovo_GameUI& c) { return json(c.currentLevelMaxEnemyCount); }},
@@ -91,6 +93,7 @@ void RegisterGameFields() {
        }},
   });
 #endif
+  // clang-format on
 }
 
 }  // namespace drive

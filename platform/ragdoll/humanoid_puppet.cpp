@@ -23,6 +23,7 @@ struct PartShape {
 };
 
 // Elbows bend forward (a negative turn about +X), knees backward (positive).
+// clang-format off
 constexpr PartShape kParts[kHumanoidPartCount] = {
     {"Pelvis", -1, {0, 0.95f, 0}, {0, 0, 0}, ColliderShape::Box, {0.32f, 0.2f, 0.18f}, 0.16f, JointType::ConeTwist, {0, 1, 0}, 0, 0},
     {"Spine", 0, {0, 1.08f, 0}, {0, 0.24f, 0}, ColliderShape::Box, {0.36f, 0.42f, 0.2f}, 0.28f, JointType::ConeTwist, {0, 1, 0}, 25, 20},
@@ -36,6 +37,7 @@ constexpr PartShape kParts[kHumanoidPartCount] = {
     {"UpperLegR", 0, {0.1f, 0.84f, 0}, {0, -0.22f, 0}, ColliderShape::Capsule, {0.07f, 0.42f, 0}, 0.10f, JointType::ConeTwist, {0, -1, 0}, 70, 20},
     {"LowerLegR", 9, {0.1f, 0.39f, 0}, {0, -0.2f, 0}, ColliderShape::Capsule, {0.06f, 0.38f, 0}, 0.05f, JointType::Hinge, {1, 0, 0}, 0, 140},
 };
+// clang-format on
 
 // Parents come before their children in the table.
 static_assert([] {

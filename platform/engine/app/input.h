@@ -13,12 +13,14 @@
 
 namespace bb {
 
+// clang-format off
 enum class KeyCode {
   None, Escape, Return, Space, Tab, Backspace, LeftShift, LeftControl, UpArrow, DownArrow, LeftArrow, RightArrow,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   Count
 };
+// clang-format on
 
 class InputService : public WorldService {
  public:

@@ -141,10 +141,12 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
   Matrix4x4 r;
   Vector3 cx = q * Vector3{s.x, 0, 0}, cy = q * Vector3{0, s.y, 0}, cz = q * Vector3{0, 0, s.z};
+  // clang-format off
   r.at(0, 0) = cx.x; r.at(1, 0) = cx.y; r.at(2, 0) = cx.z;
   r.at(0, 1) = cy.x; r.at(1, 1) = cy.y; r.at(2, 1) = cy.z;
   r.at(0, 2) = cz.x; r.at(1, 2) = cz.y; r.at(2, 2) = cz.z;
   r.at(0, 3) = t.x; r.at(1, 3) = t.y; r.at(2, 3) = t.z;
+  // clang-format on
   return r;
 }
 
