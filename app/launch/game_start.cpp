@@ -1,15 +1,15 @@
 #include "app/launch/game_start.h"
 
-#include "app/launch/game_sprites.h"
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "app/launch/game_sprites.h"
+#include "game/state/state_flow.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/prefs.h"
@@ -87,9 +87,11 @@ bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& err
   FindAssets();
   bb::PlayerPrefs::Open(bb::Paths::PersistentDataPath() + "/prefs.sqlite");
   bb::SaveGame::Open(bb::Paths::PersistentDataPath() + "/savegame.sqlite");
+  // The saved progress is in the stores whatever the first scene is: a run
+  // started on a map must not write over the stars and unlocks it never read.
+  LoadHomeProgress();
   DefineGameLayers();
-  uint64_t seed = o.seed ? *o.seed
-                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  uint64_t seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   bb::Random::InitState(seed);
   RegisterAllScenes();
   RegisterGameSprites();

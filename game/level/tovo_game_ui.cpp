@@ -1,6 +1,7 @@
 #include "game/level/tovo_game_ui.h"
 
 #include "game/level/number_text.h"
+#include "game/state/enum_names.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
@@ -45,7 +46,12 @@ void Tovo_GameUI::Start() {
   StartWeaponOffer();
   currentLevelCount = 1;
   if (currentLevelCountText) currentLevelCountText->text = NumberText(currentLevelCount);
-  GameData::isThirdMap = SceneManager::ActiveSceneName() == "Center";
+  const std::string map = SceneManager::ActiveSceneName();
+  GameData::isThirdMap = map == "Center";
+  // A level scene started without the home screen (a direct start, a test)
+  // still knows which map it is; the continue's repositioning depends on it.
+  for (MyData::MyMap m : {MyData::MyMap::MazeWall, MyData::MyMap::Bridge, MyData::MyMap::Center})
+    if (EnumName(m) == map) MyData::CurrentSelectedMap = m;
   LoadLevel();
 }
 

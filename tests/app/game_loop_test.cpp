@@ -11,6 +11,8 @@
 #include "app/launch/run_loop.h"
 #include "game/ads/pell_ads.h"
 #include "game/ads/pell_events.h"
+#include "game/state/game_data.h"
+#include "game/state/my_data.h"
 #include "game/state/state_flow.h"
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
@@ -44,15 +46,16 @@ class GameLoopTest : public ::testing::Test {
   }
 
   // Starts the game with these settings (the time server refused at once: no outside traffic).
-  std::string Start(const std::string& extraSettings, uint64_t seed) {
+  std::string Start(const std::string& extraSettings, uint64_t seed, const std::string& map = "") {
     std::string file = (dir_ / "settings.json").string();
-    std::ofstream(file) << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US")"
-                        << extraSettings << "}";
+    std::ofstream(file) << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US")" << extraSettings
+                        << "}";
     CommandLine o;
     o.play = o.headless = true;
     o.settingsFile = file;
     o.dataDir = (dir_ / "data").string();
     o.seed = seed;
+    o.map = map;
     std::string first, error;
     EXPECT_TRUE(PrepareGame(o, first, error)) << error;
     ConfigureTestAds(tw.world());
@@ -105,6 +108,23 @@ TEST_F(GameLoopTest, ABrokenSettingsFileStartsOnTheHomeScreenWithDefaults) {
   EXPECT_EQ(first, "Home");
   EXPECT_EQ(Settings::Get().channel, "TapTap");
   EXPECT_TRUE(tw.Logged("settings: could not use " + file + ", playing with the defaults"));
+}
+
+// A run started on a map plays with the player's saved progress and knows its map,
+// so a pass raises the saved unlocks instead of writing the first-run values over them.
+TEST_F(GameLoopTest, ADirectStartOnAMapLoadsTheSavedProgressAndItsMap) {
+  std::filesystem::create_directories(dir_ / "data");
+  PlayerPrefs::Open((dir_ / "data" / "prefs.sqlite").string());
+  PlayerPrefs::SetInt("PassLevelTime", 6);
+  PlayerPrefs::SetInt("passedLevel", 13);
+  PlayerPrefs::SetInt("part1Map1Star", 3);
+  PlayerPrefs::Close();
+  ASSERT_EQ(Start("", 1, "Bridge"), "Bridge");
+  tw.StepFrames(2);
+  EXPECT_EQ(MyData::PassLevelTime, 6);
+  EXPECT_EQ(GameData::passedLevel, 13);
+  EXPECT_EQ(GameData::part1Map1Star, 3);
+  EXPECT_EQ(MyData::CurrentSelectedMap, MyData::MyMap::Bridge);
 }
 
 // Home, consent, play, map, the offer, three levels and back home after the end,
