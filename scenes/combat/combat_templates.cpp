@@ -105,28 +105,38 @@ void BuildSkeleton(GameObject& root) {
       transfer->addDamage = PartAddDamage(part);
     }
     if (MeshRenderer* r = puppet.renderer(part)) {
-      if (part == HumanoidPart::Head) enemy->skeletonMesh.headParts.emplace_back(r);
-      else enemy->skeletonMesh.bodyParts.emplace_back(r);
+      if (part == HumanoidPart::Head)
+        enemy->skeletonMesh.headParts.emplace_back(r);
+      else
+        enemy->skeletonMesh.bodyParts.emplace_back(r);
     }
   }
 
-  // Kind parts ride on the animated bones: helmets and shoulder guards, a green
-  // hood, a mage's hat, collar and staff.
-  Transform* head = puppet.bone(HumanoidPart::Head);
-  Transform* spine = puppet.bone(HumanoidPart::Spine);
-  Transform* handR = puppet.bone(HumanoidPart::LowerArmR);
-  if (!head) head = character->transform();
-  if (!spine) spine = character->transform();
-  if (!handR) handR = character->transform();
+  // Kind parts ride on the body parts, not on the animated bones: the bones
+  // keep standing when the skeleton dies, the bodies fall with it. Offsets are
+  // from each part's centre (head 1.72 m, chest 1.32 m, forearm 0.99 m up).
+  auto partOf = [&](HumanoidPart p) -> Transform* {
+    Rigidbody* body = puppet.part(p);
+    return body ? body->transform() : character->transform();
+  };
+  Transform* head = partOf(HumanoidPart::Head);
+  Transform* spine = partOf(HumanoidPart::Spine);
+  Transform* handR = partOf(HumanoidPart::LowerArmR);
   const Color iron{0.3f, 0.3f, 0.34f, 1}, moss{0.3f, 0.5f, 0.2f, 1}, violet{0.4f, 0.2f, 0.7f, 1};
-  enemy->DarkObjA = Variant("DarkObjA", head, {0, 0.12f, 0}, {0.3f, 0.12f, 0.3f}, PrimitiveType::Box, iron);
-  enemy->DarkObjB = Variant("DarkObjB", spine, {0, 0.2f, 0.12f}, {0.3f, 0.3f, 0.05f}, PrimitiveType::Box, {0.5f, 0.4f, 0.3f, 1});
-  enemy->DarkObjC = Variant("DarkObjC", spine, {0, 0.42f, 0}, {0.55f, 0.1f, 0.25f}, PrimitiveType::Box, iron);
-  enemy->FreshObjA = Variant("FreshObjA", head, {0, 0.05f, -0.05f}, {0.32f, 0.32f, 0.32f}, PrimitiveType::Sphere, moss);
-  enemy->FreshObjB = Variant("FreshObjB", spine, {0, 0.1f, -0.12f}, {0.35f, 0.45f, 0.05f}, PrimitiveType::Box, moss);
-  enemy->MageObjA = Variant("MageObjA", head, {0, 0.22f, 0}, {0.2f, 0.2f, 0.2f}, PrimitiveType::Capsule, violet);
-  enemy->MageObjB = Variant("MageObjB", spine, {0, 0.4f, 0}, {0.45f, 0.08f, 0.3f}, PrimitiveType::Box, violet);
-  enemy->MageObjC = Variant("MageObjC", handR, {0, -0.2f, 0.1f}, {0.04f, 0.6f, 0.04f}, PrimitiveType::Cylinder, {0.5f, 0.3f, 0.1f, 1});
+  enemy->DarkObjA = Variant("DarkObjA", head, {0, -0.04f, 0}, {0.3f, 0.12f, 0.3f}, PrimitiveType::Box, iron);
+  enemy->DarkObjB =
+      Variant("DarkObjB", spine, {0, -0.04f, 0.12f}, {0.3f, 0.3f, 0.05f}, PrimitiveType::Box, {0.5f, 0.4f, 0.3f, 1});
+  enemy->DarkObjC = Variant("DarkObjC", spine, {0, 0.18f, 0}, {0.55f, 0.1f, 0.25f}, PrimitiveType::Box, iron);
+  enemy->FreshObjA =
+      Variant("FreshObjA", head, {0, -0.11f, -0.05f}, {0.32f, 0.32f, 0.32f}, PrimitiveType::Sphere, moss);
+  enemy->FreshObjB = Variant("FreshObjB", spine, {0, -0.14f, -0.12f}, {0.35f, 0.45f, 0.05f}, PrimitiveType::Box, moss);
+  enemy->MageObjA = Variant("MageObjA", head, {0, 0.06f, 0}, {0.2f, 0.2f, 0.2f}, PrimitiveType::Capsule, violet);
+  enemy->MageObjB = Variant("MageObjB", spine, {0, 0.16f, 0}, {0.45f, 0.08f, 0.3f}, PrimitiveType::Box, violet);
+  enemy->MageObjC = Variant("MageObjC", handR, {0, -0.04f, 0.1f}, {0.04f, 0.6f, 0.04f}, PrimitiveType::Cylinder,
+                            {0.5f, 0.3f, 0.1f, 1});
+  for (const Ref<GameObject>* v : {&enemy->DarkObjA, &enemy->DarkObjB, &enemy->DarkObjC, &enemy->FreshObjA,
+                                   &enemy->FreshObjB, &enemy->MageObjA, &enemy->MageObjB, &enemy->MageObjC})
+    if (*v) (*v)->layer = (*v)->transform()->parent()->gameObject()->layer;
 
   auto* marker = GameObject::Create("mimimapPoint", character->transform());
   marker->tag = "MiniMapPoint";
@@ -172,14 +182,10 @@ void BuildPlayerBullet(GameObject& root, const PlayerBulletRecord& r) {
 const std::vector<PlayerBulletRecord>& PlayerBulletRecords() {
   static const std::vector<PlayerBulletRecord> records = {
       // name                      damage speed  life unpin force
-      {"playerBullet_Deagle", 25, 900, 2, 10, 500},
-      {"playerBullet_AK47", 22, 1000, 3, 10, 600},
-      {"playerBullet_AUG", 20, 1100, 3, 10, 500},
-      {"playerBullet_M4A1", 20, 1000, 3, 10, 500},
-      {"playerBullet_MAC10", 14, 800, 2, 6, 350},
-      {"playerBullet_P90", 15, 850, 2, 6, 400},
-      {"playerBullet_Mechinegun", 18, 1000, 3, 8, 450},
-      {"playerBullet_Shotgun", 12, 600, 1, 15, 300},
+      {"playerBullet_Deagle", 25, 900, 2, 10, 500},     {"playerBullet_AK47", 22, 1000, 3, 10, 600},
+      {"playerBullet_AUG", 20, 1100, 3, 10, 500},       {"playerBullet_M4A1", 20, 1000, 3, 10, 500},
+      {"playerBullet_MAC10", 14, 800, 2, 6, 350},       {"playerBullet_P90", 15, 850, 2, 6, 400},
+      {"playerBullet_Mechinegun", 18, 1000, 3, 8, 450}, {"playerBullet_Shotgun", 12, 600, 1, 15, 300},
       {"playerBullet_M95", 90, 1500, 3, 20, 1200},
   };
   return records;

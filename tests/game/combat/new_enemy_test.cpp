@@ -1,5 +1,6 @@
-#include "damage_fixture.h"
 #include "game/combat/new_enemy.h"
+
+#include "damage_fixture.h"
 #include "game/combat/skeleton_kind.h"
 #include "game/state/game_data.h"
 #include "platform/engine/nav/nav_mesh.h"
@@ -108,6 +109,40 @@ TEST_F(NewEnemyTest, FiveBulletsOfTwentyKillAndTheBodyGoesLimp) {
   tw.StepSeconds(3);
   EXPECT_FLOAT_EQ(e->ragdollController->pinWeight, 0);
   EXPECT_NEAR(e->ragdollController->muscleWeight, e->deadMuscleWeight, 1e-4f);
+}
+
+// Armour, hats and the staff fall with the body instead of hanging where it stood.
+TEST_F(NewEnemyTest, KindPartsFallWithTheKilledBody) {
+  struct Case {
+    GameData::SkeletonType kind;
+    Ref<GameObject> NewEnemy::*part;
+    const char* body;
+  } cases[] = {
+      {GameData::SkeletonType::Dark, &NewEnemy::DarkObjA, "Head"},
+      {GameData::SkeletonType::Dark, &NewEnemy::DarkObjB, "Spine"},
+      {GameData::SkeletonType::Dark, &NewEnemy::DarkObjC, "Spine"},
+      {GameData::SkeletonType::Mage, &NewEnemy::MageObjA, "Head"},
+      {GameData::SkeletonType::Mage, &NewEnemy::MageObjB, "Spine"},
+      {GameData::SkeletonType::Mage, &NewEnemy::MageObjC, "LowerArmR"},
+      {GameData::SkeletonType::Fresh, &NewEnemy::FreshObjB, "Spine"},
+  };
+  for (const Case& c : cases) {
+    GameData::CurrentSkeletonType = c.kind;
+    NewEnemy* e = Spawn();
+    tw.StepSeconds(0.1f);
+    GameObject* part = (e->*c.part).get();
+    Rigidbody* body = Part(e, c.body);
+    ASSERT_TRUE(part && body) << c.body;
+    ASSERT_TRUE(part->activeInHierarchy()) << c.body;
+    const float standing = part->transform()->position().y;
+    e->DoDamage(1000, nullptr, 0, 0, Ray{body->transform()->position(), Vector3::forward()}, RaycastHit{});
+    tw.StepSeconds(3);
+    EXPECT_LT(part->transform()->position().y, standing - 0.5f) << c.body;
+    EXPECT_LT(Vector3::Distance(part->transform()->position(), body->transform()->position()), 0.35f) << c.body;
+    MyPoolManager::Despawn(e->transform()->parent()->gameObject());
+    tw.StepFrames(1);
+  }
+  GameData::CurrentSkeletonType = GameData::SkeletonType::Normal;
 }
 
 TEST_F(NewEnemyTest, AHitBeforeBeingSpottedSetsItOnThePlayer) {
