@@ -1,5 +1,6 @@
 #include "scenes/scene_widgets.h"
 
+#include "game/home/localized_text.h"
 #include "platform/engine/ui/rect_transform.h"
 
 using namespace bb;
@@ -20,6 +21,12 @@ GameObject* MakePanel(const std::string& name, Transform* parent, Color color, b
   go->AddComponent<Image>()->color = color;
   go->SetActive(active);
   return go;
+}
+
+Text* Localize(Text* text, const std::string& key) {
+  if (!text) return text;
+  text->gameObject()->AddComponent<LocalizedText>()->key = key;
+  return text;
 }
 
 }  // namespace scene_widgets

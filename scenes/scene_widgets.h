@@ -12,5 +12,7 @@ namespace scene_widgets {
 bb::GameObject* Widget(const std::string& name, bb::Transform* parent, bb::Vector2 size, bb::Vector2 position = {});
 // A panel over the whole parent with a backdrop colour.
 bb::GameObject* MakePanel(const std::string& name, bb::Transform* parent, bb::Color color, bool active = false);
+// Makes `text` follow the localization table's text of `key` in the current language.
+bb::Text* Localize(bb::Text* text, const std::string& key);
 
 }  // namespace scene_widgets

@@ -10,5 +10,10 @@ void LocalizedText::LateUpdate() {
 
 void LocalizedText::Refresh() {
   shownLanguage_ = bb::Localization::CurrentLanguage();
-  if (auto* text = GetComponent<bb::Text>()) text->text = bb::Localization::Get(key);
+  auto* text = GetComponent<bb::Text>();
+  if (!text) return;
+  if (shown_ && text->text != shownText_) return;  // someone else's text now
+  shownText_ = bb::Localization::Get(key);
+  text->text = shownText_;
+  shown_ = true;
 }

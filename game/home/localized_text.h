@@ -1,6 +1,8 @@
 #pragma once
 // A label whose text is the table's text of `key` in the current language,
-// refreshed as soon as the language changes.
+// refreshed as soon as the language changes. Once other code writes the label
+// (an offer slot's gun name over its "tap" hint), that text stays: only the
+// table's own text is replaced.
 #include <string>
 
 #include "platform/engine/core/component.h"
@@ -15,4 +17,6 @@ class LocalizedText : public bb::Component {
 
  private:
   std::string shownLanguage_;
+  std::string shownText_;
+  bool shown_ = false;
 };

@@ -30,15 +30,27 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& te
   return t;
 }
 
+// A text in the player's language: `key` names it in the localization table.
+Text* MakeTitle(const std::string& name, Transform* parent, const std::string& key, Vector2 position,
+                int fontSize = 24) {
+  Text* t = MakeText(name, parent, "", position, fontSize);
+  t->GetComponent<RectTransform>()->sizeDelta = {800, 60};
+  return scene_widgets::Localize(t, key);
+}
+
 using scene_widgets::MakePanel;
 
-Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position) {
+// `key` names the label in the localization table; `fixed` is a label no language changes ("+30").
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position,
+                   const std::string& fixed = "") {
   GameObject* go = Widget(name, parent, {220, 70}, position);
   auto* image = go->AddComponent<Image>();
   image->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* b = go->AddComponent<Button>();
   b->targetGraphic = image;
-  MakeText("label", go->transform(), label, {0, 0}, 22);
+  Text* label = MakeText("label", go->transform(), fixed, {0, 0}, 22);
+  label->GetComponent<RectTransform>()->sizeDelta = {210, 66};
+  if (!key.empty()) scene_widgets::Localize(label, key);
   return b;
 }
 
@@ -125,56 +137,62 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.passLevelUI = pass;
   GameObject* info = MakePanel("passLevelInfoUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.passLevelInfoUI = info;
-  MakeText("title", info->transform(), "Level passed", {0, 270}, 36);
+  MakeTitle("title", info->transform(), "Game.LevelPassed", {0, 270}, 36);
   ui.passLevelSlider = MakeSlider("passLevelSlider", info->transform(), {0, 120}, 0);
   ui.star1 = MakeStar("star1", info->transform(), {-60, 50});
   ui.star2 = MakeStar("star2", info->transform(), {60, 50});
   ui.killCount1Text = MakeText("killCount1Text", info->transform(), "0", {0, -30});
-  ui.closePassLevelInfoBtn = MakeButton("closePassLevelInfoBtn", info->transform(), "Next level", {0, -150});
+  ui.closePassLevelInfoBtn = MakeButton("closePassLevelInfoBtn", info->transform(), "Game.NextLevel", {0, -150});
   GameObject* complete = MakePanel("levelCompleteUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.levelCompleteUI = complete;
-  MakeText("title", complete->transform(), "Map complete", {0, 270}, 36);
+  MakeTitle("title", complete->transform(), "Game.MapComplete", {0, 270}, 36);
   ui.killCount2Text = MakeText("killCount2Text", complete->transform(), "0", {0, 0});
-  ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Home", {0, -150});
+  ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Game.Home", {0, -150});
 
   GameObject* win = MakePanel("winUI", root, kDim, false);
   ui.winUI = win;
-  MakeText("title", win->transform(), "You win!", {0, 270}, 40);
+  MakeTitle("title", win->transform(), "Game.YouWin", {0, 270}, 40);
   // Home (added with the panels) goes under these, still clear of the banner on a wide screen.
-  ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Rate", {-130, -60});
-  ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Share", {130, -60});
+  ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Home.Rate", {-130, -60});
+  ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Home.Share", {130, -60});
 
   GameObject* over = MakePanel("gameOverUI", root, kDim, false);
   ui.gameOverUI = over;
-  MakeText("title", over->transform(), "Game over", {0, 270}, 40);
-  ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Share", {-130, -150});
-  ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Exit", {130, -150});
+  MakeTitle("title", over->transform(), "Game.Over", {0, 270}, 40);
+  ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Home.Share", {-130, -150});
+  ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Game.Exit", {130, -150});
   // The self-promotion icon pops in over the game-over panel.
   if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, over->transform()))
     ui.myIconAD = icon->GetComponent<MyIconAD>();
 
   GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
   ui.addAmmoPanel = ammo;
-  MakeText("title", ammo->transform(), "More ammunition?", {0, 270}, 36);
-  ui.videoAdd3XBulletBtn = MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Triple ammo", {-130, -150});
-  ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "No thanks", {130, -150});
+  MakeTitle("title", ammo->transform(), "Game.MoreAmmo", {0, 270}, 36);
+  ui.videoAdd3XBulletBtn = MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Game.TripleAmmo", {-130, -150});
+  ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "Game.NoThanks", {130, -150});
 
   ui.addHealthUI = MakePanel("addHealthUI", root, kDim, false);
-  MakeText("title", ui.addHealthUI->transform(), "Need health?", {0, 270}, 36);
-  ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "+30", {-130, -150});
-  ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Full health", {130, -150});
+  MakeTitle("title", ui.addHealthUI->transform(), "Game.NeedHealth", {0, 270}, 36);
+  ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "", {-130, -150}, "+30");
+  ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Game.FullHealth", {130, -150});
 
   GameObject* pause = MakePanel("pauseUI", root, kDim, false);
   ui.pauseUI = pause;
-  MakeText("title", pause->transform(), "Paused", {0, 270}, 40);
-  MakeText("lookLabel", pause->transform(), "Look", {-250, 60});
+  MakeTitle("title", pause->transform(), "Game.Paused", {0, 270}, 40);
+  MakeTitle("lookLabel", pause->transform(), "Game.Look", {-270, 60});
   ui.lookSlider = MakeSlider("lookSlider", pause->transform(), {0, 60}, 0.5f);
   ui.lookValueText = MakeText("lookValueText", pause->transform(), "0.5", {250, 60});
-  MakeText("smoothLabel", pause->transform(), "Smooth", {-250, -20});
+  MakeTitle("smoothLabel", pause->transform(), "Game.Smooth", {-270, -20});
   ui.smoothSlider = MakeSlider("smoothSlider", pause->transform(), {0, -20}, 0.5f);
   ui.smoothValueText = MakeText("smoothValueText", pause->transform(), "0.5", {250, -20});
-  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Resume", {-130, -150});
-  ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Exit", {130, -150});
+  // The slider names end where their sliders begin, in every language.
+  for (const char* name : {"lookLabel", "smoothLabel"})
+    if (Transform* label = pause->transform()->Find(name)) {
+      label->GetComponent<RectTransform>()->sizeDelta = {220, 50};
+      label->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
+    }
+  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Game.Resume", {-130, -150});
+  ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Game.Exit", {130, -150});
   // The sliders are bound here, as the scene binds them.
   Tovo_GameUI* self = &ui;
   Ref<Tovo_GameUI> ref(self);

@@ -38,22 +38,27 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
 }
 
 // A coloured badge on a slot; hidden until the offer shows it.
-GameObject* Badge(const std::string& name, Transform* parent, const std::string& text, Color color, Vector2 at) {
-  GameObject* go = Widget(name, parent, {120, 36}, at);
+// `key` names its word in the localization table; a key-less badge shows `fixed`.
+GameObject* Badge(const std::string& name, Transform* parent, const std::string& key, Color color, Vector2 at,
+                  Vector2 size = {220, 40}, const std::string& fixed = "") {
+  GameObject* go = Widget(name, parent, size, at);
   auto* image = go->AddComponent<Image>();
   image->color = color;
   image->raycastTarget = false;
-  Label("label", go->transform(), text, {0, 0}, 18);
+  Text* label = Label("label", go->transform(), fixed, {0, 0}, 18, size);
+  if (!key.empty()) scene_widgets::Localize(label, key);
   go->SetActive(false);
   return go;
 }
 
 // An ammunition slot's face along its bottom: the word on the left, the amount on the right.
-GameObject* WideBadge(const std::string& name, Transform* parent, const std::string& text, Color color) {
-  GameObject* go = Badge(name, parent, text, color, {0, -130});
-  go->GetComponent<RectTransform>()->sizeDelta = {260, 44};
+// The word keeps to the left 130 points, the amount (added by the caller) to the right.
+GameObject* WideBadge(const std::string& name, Transform* parent, const std::string& key, Color color) {
+  GameObject* go = Badge(name, parent, key, color, {0, -130}, {260, 44});
   if (Transform* label = go->transform()->Find("label")) {
-    label->GetComponent<RectTransform>()->anchoredPosition = {-55, 0};
+    auto* rt = label->GetComponent<RectTransform>();
+    rt->anchoredPosition = {-60, 0};
+    rt->sizeDelta = {130, 44};
     label->GetComponent<Text>()->fontSize = 22;
   }
   return go;
@@ -145,7 +150,7 @@ void NameBand(Transform* slot, float y) {
 void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, OfferModelsFollowPanel& follow) {
   GameObject* root = Widget("chooseWeaponRoot", panel, {1280, 720}, {0, 0});
   ui.chooseWeaponRoot = root;
-  Label("title", root->transform(), "Choose your guns", {0, 280}, 36, {800, 56});
+  scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseGuns");
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseWeaponABtn, &ui.chooseWeaponBBtn, &ui.chooseWeaponCBtn};
   Ref<GameObject>* videos[] = {&ui.chooseWeaponVideoA, &ui.chooseWeaponVideoB, &ui.chooseWeaponVideoC};
@@ -165,17 +170,17 @@ void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
     face->drawn = drawn[i];
     face->face = mystery->gameObject();
     NameBand(slot->transform(), -128);
-    *texts[i] = Label("chooseWeapon" + l + "Text", slot->transform(), "Tap to draw a gun", {0, -128}, 24, {290, 50});
+    *texts[i] = scene_widgets::Localize(
+        Label("chooseWeapon" + l + "Text", slot->transform(), "", {0, -128}, 24, {290, 50}), "Offer.TapToDraw");
     // Across the top of the slot, so a slot that needs a video says so before it is tapped.
-    *videos[i] = Badge("chooseWeaponVideo" + l, slot->transform(), "Watch a video", kVideo, {0, 132});
-    videos[i]->get()->GetComponent<RectTransform>()->sizeDelta = {220, 40};
+    *videos[i] = Badge("chooseWeaponVideo" + l, slot->transform(), "Home.WatchVideo", kVideo, {0, 132});
   }
 }
 
 void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, OfferModelsFollowPanel& follow) {
   GameObject* root = Widget("chooseBulletRoot", panel, {1280, 720}, {0, 0});
   ui.chooseBulletRoot = root;
-  Label("title", root->transform(), "Choose your ammunition", {0, 280}, 36, {800, 56});
+  scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseAmmo");
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseBulletABtn, &ui.chooseBulletBBtn, &ui.chooseBulletCBtn};
   Ref<Transform>* points[] = {&ui.addBulletWeaponAPoint, &ui.addBulletWeaponBPoint, &ui.addBulletWeaponCPoint};
@@ -196,20 +201,22 @@ void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
     NameBand(slot->transform(), -78);
     *texts[i] = Label("chooseBullet" + l + "Text", slot->transform(), "", {0, -78}, 24, {290, 50});
     // The gift face carries the free amount, the video face the rewarded one: "Free  + 30".
-    GameObject* gift = WideBadge("chooseBullet" + l + "GiftObj", slot->transform(), "Free", kGift);
-    *free[i] = Label("addBullet" + l + "2Count", gift->transform(), "", {50, 0}, 24, {110, 40});
+    GameObject* gift = WideBadge("chooseBullet" + l + "GiftObj", slot->transform(), "Offer.Free", kGift);
+    *free[i] = Label("addBullet" + l + "2Count", gift->transform(), "", {65, 0}, 24, {100, 40});
     (*free[i])->color = Color{0.1f, 0.1f, 0.1f, 1};
     *gifts[i] = gift;
-    GameObject* video = WideBadge("chooseBulletVideo" + l, slot->transform(), "Video", kVideo);
-    *rewarded[i] = Label("addBullet" + l + "1Count", video->transform(), "", {50, 0}, 24, {110, 40});
+    GameObject* video = WideBadge("chooseBulletVideo" + l, slot->transform(), "Offer.Video", kVideo);
+    *rewarded[i] = Label("addBullet" + l + "1Count", video->transform(), "", {65, 0}, 24, {100, 40});
     *videos[i] = video;
-    // A small tag on the video face's corner.
-    *markers[i] = Badge("videoAD" + l, video->transform(), "AD", Color{0.5f, 0.06f, 0.06f, 1}, {112, 20});
-    if (auto* rt = markers[i]->get()->GetComponent<RectTransform>()) rt->sizeDelta = {40, 22};
+    // A small play tag on the video face's corner: a sign, the same in every language.
+    *markers[i] =
+        Badge("videoAD" + l, video->transform(), "", Color{0.5f, 0.06f, 0.06f, 1}, {112, 20}, {40, 22}, "\u25B6");
     markers[i]->get()->SetActive(true);
-    *taken[i] = WideBadge("freeAddBullet" + l, slot->transform(), "Taken", kTaken);
-    if (Transform* label = taken[i]->get()->transform()->Find("label"))
+    *taken[i] = WideBadge("freeAddBullet" + l, slot->transform(), "Offer.Taken", kTaken);
+    if (Transform* label = taken[i]->get()->transform()->Find("label")) {
       label->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+      label->GetComponent<RectTransform>()->sizeDelta = {250, 44};
+    }
   }
 }
 
@@ -287,7 +294,7 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   closeImage->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* closeBtn = close->AddComponent<Button>();
   closeBtn->targetGraphic = closeImage;
-  Label("label", close->transform(), "Close", {0, 0});
+  scene_widgets::Localize(Label("label", close->transform(), "", {0, 0}, 22, {210, 66}), "Home.Close");
   close->SetActive(false);
   ui.CloseChooseWeaponBtn = closeBtn;
   panel->SetActive(false);
@@ -302,7 +309,7 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
     image->color = kGift;
     auto* b = add->AddComponent<Button>();
     b->targetGraphic = image;
-    Label("label", add->transform(), "+ Ammo", {0, 0});
+    scene_widgets::Localize(Label("label", add->transform(), "", {0, 0}, 22, {150, 56}), "Game.AddAmmo");
     add->SetActive(false);
     ui.addBulletBtn = b;
   }

@@ -31,14 +31,17 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& te
 
 using scene_widgets::MakePanel;
 
-Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
-                   Vector2 size = {220, 70}) {
+// `key` names the label in the localization table; a key-less button shows `fixed` ("II").
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position,
+                   Vector2 size = {220, 70}, const std::string& fixed = "") {
   GameObject* go = Widget(name, parent, size, position);
   auto* image = go->AddComponent<Image>();
   image->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* b = go->AddComponent<Button>();
   b->targetGraphic = image;
-  MakeText("label", go->transform(), label, {0, 0}, 22);
+  Text* label = MakeText("label", go->transform(), fixed, {0, 0}, 22);
+  label->GetComponent<RectTransform>()->sizeDelta = {size.x - 10, size.y - 4};
+  if (!key.empty()) scene_widgets::Localize(label, key);
   return b;
 }
 
@@ -69,13 +72,13 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
     Transform* hud = ui.gameUI->transform();
     // Pause in the top-right corner; the gun buttons in a block at the bottom-right, the "+ Ammo"
     // button (the offer's) above Reload and Zoom above Next gun.
-    ui.pauseBtn = MakeButton("pauseBtn", hud, "II", {-60, -60}, {80, 80});
+    ui.pauseBtn = MakeButton("pauseBtn", hud, "", {-60, -60}, {80, 80}, "II");
     AnchorTo(ui.pauseBtn->gameObject(), {1, 1});
-    ui.nextWeaponBtn = MakeButton("nextWeaponBtn", hud, "Next gun", {-100, 100}, {160, 70});
+    ui.nextWeaponBtn = MakeButton("nextWeaponBtn", hud, "Game.NextGun", {-100, 100}, {160, 70});
     AnchorTo(ui.nextWeaponBtn->gameObject(), {1, 0});
-    ui.reloadBtn = MakeButton("reloadBtn", hud, "Reload", {-280, 100}, {160, 70});
+    ui.reloadBtn = MakeButton("reloadBtn", hud, "Game.Reload", {-280, 100}, {160, 70});
     AnchorTo(ui.reloadBtn->gameObject(), {1, 0});
-    ui.zoomBtn = MakeButton("zoomBtn", hud, "Zoom", {-100, 190}, {160, 70});
+    ui.zoomBtn = MakeButton("zoomBtn", hud, "Game.Zoom", {-100, 190}, {160, 70});
     AnchorTo(ui.zoomBtn->gameObject(), {1, 0});
     ui.zoomBtn->gameObject()->SetActive(false);
   }
@@ -97,7 +100,7 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
     });
   }
   // Back where pause sits, Fire where Next gun sits: the corners the thumbs already know.
-  Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Back", {-100, -60}, {160, 70});
+  Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Game.Back", {-100, -60}, {160, 70});
   AnchorTo(quitZoom->gameObject(), {1, 1});
   Bind(quitZoom, ui, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
   auto* keys = root->gameObject()->AddComponent<LevelPanelKeys>();
@@ -105,7 +108,7 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   keys->quitZoomBtn = quitZoom->gameObject();
   // Fire: the sniper shoots through the scope first, then the handler leaves the view (and reloads an
   // emptied magazine).
-  Button* zoomShoot = MakeButton("zoomShootBtn", zoom->transform(), "Fire", {-100, 110}, {160, 90});
+  Button* zoomShoot = MakeButton("zoomShootBtn", zoom->transform(), "Game.Fire", {-100, 110}, {160, 90});
   AnchorTo(zoomShoot->gameObject(), {1, 0});
   if (ui.Player) {
     Ref<WeaponHandler> weapons(ui.Player->GetComponent<WeaponHandler>());
@@ -131,9 +134,9 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   // Continue panel: the countdown and the video button.
   GameObject* cont = MakePanel("continueUI", root, kDim);
   ui.continueUI = cont;
-  MakeText("title", cont->transform(), "Continue?", {0, 270}, 40);
+  scene_widgets::Localize(MakeText("title", cont->transform(), "", {0, 270}, 40), "Game.Continue");
   ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", cont->transform(), "5", {0, 60}, 72);
-  ui.continueBtn = MakeButton("continueBtn", cont->transform(), "Watch a video", {0, -150}, {300, 80});
+  ui.continueBtn = MakeButton("continueBtn", cont->transform(), "Home.WatchVideo", {0, -150}, {300, 80});
 
   // Tips: a strip at the top, unless the scene has one already.
   if (!ui.tipsUI) {
@@ -150,5 +153,5 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
 
   // The win panel's way home is the back-home handler.
   if (ui.winUI)
-    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Home", {0, -150}), ui, &Tovo_GameUI::OnClickBackHomeBtn);
+    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}), ui, &Tovo_GameUI::OnClickBackHomeBtn);
 }

@@ -21,30 +21,31 @@ namespace {
 
 using scene_widgets::Widget;
 
-void Label(Transform* parent, const std::string& text, int fontSize) {
-  GameObject* go = Widget("label", parent, {560, 80});
+// A text in the player's language: `key` names it in the localization table.
+Text* Label(Transform* parent, const std::string& key, int fontSize, Vector2 size, Vector2 position = {}) {
+  GameObject* go = Widget("label", parent, size, position);
   auto* t = go->AddComponent<Text>();
-  t->text = text;
   t->fontSize = fontSize;
+  return scene_widgets::Localize(t, key);
 }
 
-// A full-screen dimmed panel, hidden until its owner shows it.
-GameObject* Panel(const std::string& name, Transform* parent, const std::string& text) {
+// A full-screen dimmed panel with its message above its buttons, hidden until its owner shows it.
+GameObject* Panel(const std::string& name, Transform* parent, const std::string& key) {
   GameObject* go = GameObject::Create(name, parent);
   go->AddComponent<RectTransform>()->Stretch();
   go->AddComponent<Image>()->color = Color{0, 0, 0, 0.75f};
-  Label(go->transform(), text, 26);
+  Label(go->transform(), key, 26, {900, 220}, {0, 110});
   go->SetActive(false);
   return go;
 }
 
-Button* MakeButton(const std::string& name, Transform* parent, const std::string& text, Vector2 position) {
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position) {
   GameObject* go = Widget(name, parent, {220, 70}, position);
   auto* image = go->AddComponent<Image>();
   image->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* button = go->AddComponent<Button>();
   button->targetGraphic = image;
-  Label(go->transform(), text, 22);
+  Label(go->transform(), key, 22, {210, 66});
   return button;
 }
 
@@ -76,38 +77,37 @@ void BuildServices(GameObject& root) {
   canvas->referenceResolution = {1280, 720};
   Transform* ui = canvasGo->transform();
 
-  GameObject* healthTips = Panel("healthTips", ui,
-                                 "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
-                                 "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。");
+  GameObject* healthTips = Panel("healthTips", ui, "Services.HealthTips");
   healthTips->GetComponent<Image>()->color = Color{0, 0, 0, 1};
+  // The advice is the whole screen: its text sits in the middle, not above buttons.
+  if (Transform* label = healthTips->transform()->Find("label"))
+    label->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
   ads->healthTips = healthTips;
 
   GameObject* showAdsTips = Widget("showAdsTips", ui, {420, 80}, {0, 200});
   showAdsTips->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-  Label(showAdsTips->transform(), "An ad is coming...", 24);
+  Label(showAdsTips->transform(), "Services.AdComing", 24, {400, 76});
   showAdsTips->SetActive(false);
   ads->showAdsTips = showAdsTips;
 
-  GameObject* privacy = Panel("RequestPrivacy01UI", ui,
-                              "Please read our Privacy Policy and Terms & Conditions.\n"
-                              "Ads and analytics start once you answer.");
+  GameObject* privacy = Panel("RequestPrivacy01UI", ui, "Services.PrivacyText");
   // Opaque: it can come up over the health advice, and two texts on top of each other read as neither.
   privacy->GetComponent<Image>()->color = Color{0.05f, 0.06f, 0.09f, 1};
   ads->RequestPrivacy01UI = privacy;
-  ads->PrivacyPolicyBtn = MakeButton("PrivacyPolicyBtn", privacy->transform(), "Privacy Policy", {-130, -90});
-  ads->TermsConditionsBtn = MakeButton("TermsConditionsBtn", privacy->transform(), "Terms & Conditions", {130, -90});
-  ads->RejectBtn = MakeButton("RejectBtn", privacy->transform(), "Reject", {-130, -190});
-  ads->EnterBtn = MakeButton("EnterBtn", privacy->transform(), "Accept", {130, -190});
+  ads->PrivacyPolicyBtn = MakeButton("PrivacyPolicyBtn", privacy->transform(), "Services.PrivacyPolicy", {-130, -90});
+  ads->TermsConditionsBtn = MakeButton("TermsConditionsBtn", privacy->transform(), "Services.Terms", {130, -90});
+  ads->RejectBtn = MakeButton("RejectBtn", privacy->transform(), "Services.Reject", {-130, -190});
+  ads->EnterBtn = MakeButton("EnterBtn", privacy->transform(), "Services.Accept", {130, -190});
 
-  GameObject* quit = Panel("QuitGameUI", ui, "Quit the game?");
+  GameObject* quit = Panel("QuitGameUI", ui, "Home.ExitTitle");
   ads->QuitGameUI = quit;
-  ads->yesBtn = MakeButton("yesBtn", quit->transform(), "Yes", {-130, -120});
-  ads->noBtn = MakeButton("noBtn", quit->transform(), "No", {130, -120});
+  ads->yesBtn = MakeButton("yesBtn", quit->transform(), "Home.Yes", {-130, -120});
+  ads->noBtn = MakeButton("noBtn", quit->transform(), "Home.No", {130, -120});
 
-  GameObject* ageCheck = Panel("QuitPanelAgeCheckUI", ui, "The age check does not allow play right now.");
+  GameObject* ageCheck = Panel("QuitPanelAgeCheckUI", ui, "Services.AgeCheckText");
   ads->QuitPanelAgeCheckUI = ageCheck;
-  ads->quitGameAgeCheckBtn = MakeButton("quitGameAgeCheckBtn", ageCheck->transform(), "Quit", {-130, -120});
-  ads->recheckAgeCheckBtn = MakeButton("recheckAgeCheckBtn", ageCheck->transform(), "Check again", {130, -120});
+  ads->quitGameAgeCheckBtn = MakeButton("quitGameAgeCheckBtn", ageCheck->transform(), "Game.Exit", {-130, -120});
+  ads->recheckAgeCheckBtn = MakeButton("recheckAgeCheckBtn", ageCheck->transform(), "Services.CheckAgain", {130, -120});
 }
 
 }  // namespace
