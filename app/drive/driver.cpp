@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/drive/commands.h"
+#include "app/drive/drive_line.h"
 #include "app/drive/object_find.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/io/bounded_json.h"
 
 namespace drive {
 namespace {
@@ -91,7 +93,7 @@ json Driver::Execute(const json& command) {
   if (it == command.end() || !it->is_string()) return Fail("missing cmd");
   std::string name = it->get<std::string>();
   auto c = Table().find(name);
-  if (c == Table().end()) return Fail("unknown command: " + name);
+  if (c == Table().end()) return Fail("unknown command: " + bb::LogExcerpt(name));
   try {
     return c->second(*this, command);
   } catch (const CommandError& e) {
@@ -103,8 +105,9 @@ json Driver::Execute(const json& command) {
 
 std::string Driver::ExecuteLine(std::string_view line) {
   if (line.find_first_not_of(" \t\r\n") == std::string_view::npos) return "";
-  json cmd = json::parse(line, nullptr, false);
-  json out = cmd.is_discarded() ? Fail("malformed JSON") : Execute(cmd);
+  std::string why;
+  std::optional<json> cmd = bb::ParseBoundedJson(line, {kMaxDriveLineBytes, 32}, &why);
+  json out = cmd ? Execute(*cmd) : Fail(why == "not valid JSON" ? "malformed JSON" : "command " + why);
   return out.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

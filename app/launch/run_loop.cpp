@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/drive/drive_line.h"
 #include "app/drive/driver.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/core/engine.h"
@@ -32,7 +33,7 @@ void RunDrive(std::istream& in, std::ostream& out, std::function<bool()> step,
               std::function<std::string(const std::string&)> screenshot) {
   drive::Driver driver({std::move(step), std::move(screenshot)});
   std::string line;
-  while (!driver.quitRequested() && std::getline(in, line)) {
+  while (!driver.quitRequested() && drive::ReadDriveLine(in, line)) {
     std::string answer = driver.ExecuteLine(line);
     if (!answer.empty()) out << answer << '\n' << std::flush;
   }

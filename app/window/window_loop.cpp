@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/autoplay/autoplay.h"
+#include "app/drive/drive_line.h"
 #include "app/drive/driver.h"
 #include "app/launch/run_loop.h"
 #include "app/window/ad_cards.h"
@@ -46,7 +47,7 @@ class LineQueue {
   explicit LineQueue(std::shared_ptr<std::istream> in) : in_(std::move(in)) {
     std::thread([this, in = in_] {
       std::string line;
-      while (std::getline(*in, line)) {
+      while (drive::ReadDriveLine(*in, line)) {
         std::lock_guard<std::mutex> lock(mutex_);
         lines_.push_back(line);
       }
@@ -138,7 +139,8 @@ class WindowRun {
     bridge_.Apply(in, captured);
 
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    float dt =
+        static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last_ = now;
     if (bot_) {
       ads_.TapCloseWhenShown();  // headless the network closes its cards itself; here the bot taps the cross

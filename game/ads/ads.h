@@ -111,5 +111,7 @@ class Ads : public bb::Component {
 
 // The countdown text of the no-ads period: minutes and seconds, two digits each.
 std::string NoAdsTimeText(int secondsLeft);
+// Wait before time-server retry `retry` (1, 2, ...): 1 s doubling, at most 32 s.
+float TimeRetryDelaySeconds(int retry);
 // The level scenes, where the back key opens the quit dialog.
 bool IsLevelScene(const std::string& sceneName);

@@ -1,6 +1,8 @@
+#include "game/ads/ads.h"
+
+#include <algorithm>
 #include <cmath>
 
-#include "game/ads/ads.h"
 #include "game/ads/my_mediation_ads.h"
 #include "game/state/saved_keys.h"
 #include "platform/engine/io/http.h"
@@ -58,7 +60,8 @@ Routine Ads::IEStartUpdateNoAdsLeftTime() {
   std::optional<DateTime> start;
   if (!startText.empty()) {
     start = DateTimeParse::RoundTrip(startText);
-    if (!start) Debug::LogWarning("Ads: stored no-ads start \"" + startText + "\" is not a round-trip date; period ended");
+    if (!start)
+      Debug::LogWarning("Ads: stored no-ads start \"" + startText + "\" is not a round-trip date; period ended");
   }
   if (!start) {
     EndNoAdsPeriod();
@@ -80,6 +83,8 @@ Routine Ads::IEStartUpdateNoAdsLeftTime() {
   }
 }
 
+float TimeRetryDelaySeconds(int retry) { return std::ldexp(1.0f, std::clamp(retry, 1, 6) - 1); }
+
 Routine Ads::GetNetworkTime(std::shared_ptr<std::optional<DateTime>> out) {
   while (true) {
     auto request = Http::Get(Settings::Get().timeServerUrl);
@@ -90,6 +95,8 @@ Routine Ads::GetNetworkTime(std::shared_ptr<std::optional<DateTime>> out) {
         Debug::Log("Ads: time request failed (" +
                    (request->responseCode ? std::to_string(request->responseCode) : request->error) + "), retry " +
                    std::to_string(connectrionRetries) + " of " + std::to_string(maxRetries));
+        // A server that is down is not asked again at once: 1, 2, 4 ... seconds apart.
+        co_await WaitForSecondsRealtime{TimeRetryDelaySeconds(connectrionRetries)};
         continue;
       }
       Debug::Log("Ads: time request failed, retries used up; using the device clock");
@@ -97,11 +104,13 @@ Routine Ads::GetNetworkTime(std::shared_ptr<std::optional<DateTime>> out) {
     } else {
       std::optional<std::string> date =
           request->responseHeaders.empty() ? std::nullopt : request->GetResponseHeader("DATE");
-      if (!date) {
-        Debug::Log("Ads: time answer has no Date header");
-        co_return;
+      if (date) {
+        *out = GMT2Local(*date);
+      } else {
+        // Without a time the no-ads period could never end: the device clock stands in.
+        Debug::Log("Ads: time answer has no Date header; using the device clock");
+        *out = DateTime::Now();
       }
-      *out = GMT2Local(*date);
     }
     nowDateTime = **out;
     co_return;

@@ -121,7 +121,8 @@ void Tovo_HomeUI::Start() {
     ShowVideo(myVideoAD);
     ShowIcon(myIconAD);
   }
-  Invoke("UpdateShowReleaseTips", [this] { UpdateShowReleaseTips(); }, 2);
+  Invoke(
+      "UpdateShowReleaseTips", [this] { UpdateShowReleaseTips(); }, 2);
   SoundManager::PlaySound(homeBGSound, SoundManager::soundVolume, 1.5f);
 }
 
@@ -151,8 +152,9 @@ void Tovo_HomeUI::OnClickHomeUIPlayBtn() {
 }
 
 void Tovo_HomeUI::DrawStars(int count, Image* s1, Image* s2, Image* s3) {
-  // 0, 1 and 2 fill that many; anything else counts as all three.
-  int full = (count >= 0 && count <= 2) ? count : 3;
+  // 0, 1 and 2 fill that many, more counts as all three; a negative count (a
+  // damaged store) shows none rather than a finished map.
+  int full = count < 0 ? 0 : count <= 2 ? count : 3;
   Image* stars[3] = {s1, s2, s3};
   for (int i = 0; i < 3; ++i)
     if (stars[i]) stars[i]->sprite = i < full ? starTex : starEmptyTex;

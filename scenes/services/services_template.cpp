@@ -7,6 +7,7 @@
 #include "game/home/language_manager.h"
 #include "game/publisher/anti_addiction_setup.h"
 #include "game/publisher/nuvo.h"
+#include "platform/engine/io/bounded_json.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
@@ -54,7 +55,7 @@ void ApplyChannelSetting(Nuvo& nuvo) {
   if (auto channel = ChannelFromName(name))
     nuvo.currentChannel = *channel;
   else
-    Debug::LogWarning("Services: unknown channel \"" + name + "\"; using TapTap");
+    Debug::LogWarning("Services: unknown channel \"" + LogExcerpt(name) + "\"; using TapTap");
 }
 
 void BuildServices(GameObject& root) {

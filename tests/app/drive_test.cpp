@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/drive/drive_line.h"
 #include "app/drive/driver.h"
 #include "app/launch/run_loop.h"
 #include "game/state/game_data.h"
@@ -55,7 +56,12 @@ struct DriveTest : ::testing::Test {
     Ref<GameObject> panelRef(panel);
     ok->onClick.AddListener([this, panelRef] {
       ++clicks;
-      probe->Invoke("open", [panelRef] { if (panelRef) panelRef->SetActive(true); }, 0.5f);
+      probe->Invoke(
+          "open",
+          [panelRef] {
+            if (panelRef) panelRef->SetActive(true);
+          },
+          0.5f);
     });
     tw.Make("label", panel->transform())->AddComponent<Text>()->text = "Level 1";
     tw.Make("lockedBtn", ui->transform())->AddComponent<Button>()->interactable = false;
@@ -213,6 +219,42 @@ TEST_F(DriveTest, QuitEndsTheDriveRun) {
   ASSERT_EQ(answers.size(), 3u);
   EXPECT_FALSE(answers[1]["ok"].get<bool>());
   EXPECT_TRUE(answers[2]["ok"].get<bool>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveTest, OverLongAndDeepLinesAreRefusedAndTheNextLineStillRuns) {
+  std::string huge = "{\"cmd\":\"" + std::string(drive::kMaxDriveLineBytes + 10, 'x') + "\"}";
+  std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  std::istringstream in(huge + "\n" + deep + "\n{\"cmd\":\"frames\",\"n\":1}\n");
+  std::ostringstream out;
+  RunDrive(in, out, [&] {
+    tw.world().Step(tw.fixedDelta());
+    return true;
+  });
+  std::istringstream lines(out.str());
+  std::string l;
+  std::vector<json> answers;
+  while (std::getline(lines, l)) answers.push_back(json::parse(l));
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["error"], "command too big");
+  EXPECT_EQ(answers[1]["error"], "command nested too deep");
+  EXPECT_TRUE(answers[2]["ok"].get<bool>());
+}
+
+TEST_F(DriveTest, UnknownCommandNamesAreEchoedShort) {
+  json r = Run("{\"cmd\":\"" + std::string(100000, 'y') + "\"}");
+  EXPECT_LT(r["error"].get<std::string>().size(), 200u);
+}
+
+TEST_F(DriveTest, AHugeClockAdvanceStaysWithinACentury) {
+  auto before = Clock::Now();
+  EXPECT_TRUE(Run(R"({"cmd":"clock","advance":1e300})")["ok"].get<bool>());
+  double shifted = std::chrono::duration<double>(Clock::Now() - before).count();
+  EXPECT_NEAR(shifted / (365.25 * 86400), 100, 0.01);
+  Clock::Reset();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/engine/core/time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace bb {
@@ -28,8 +30,14 @@ void SetSource(std::function<TimePoint()> source) {
   gSource = std::move(source);
 }
 void Advance(double seconds) {
+  // The shift stays within a century each way: beyond, the conversion to clock
+  // ticks would overflow (undefined for a double out of range).
+  constexpr double kMaxShiftSeconds = 100.0 * 365.25 * 86400.0;
+  if (!std::isfinite(seconds)) return;
   std::lock_guard lock(gMutex);
-  gShift += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+  double total = std::chrono::duration<double>(gShift).count() + seconds;
+  total = std::clamp(total, -kMaxShiftSeconds, kMaxShiftSeconds);
+  gShift = std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(total));
 }
 void Reset() {
   std::lock_guard lock(gMutex);

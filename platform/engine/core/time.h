@@ -7,8 +7,8 @@
 namespace bb {
 
 struct Time {
-  static inline float time = 0;                 // scaled seconds since start
-  static inline float deltaTime = 0;            // scaled seconds of this frame
+  static inline float time = 0;       // scaled seconds since start
+  static inline float deltaTime = 0;  // scaled seconds of this frame
   static inline float unscaledTime = 0;
   static inline float unscaledDeltaTime = 0;
   static inline float realtimeSinceStartup = 0;  // unscaled; fixed steps headless
@@ -27,7 +27,7 @@ namespace Clock {
 using TimePoint = std::chrono::system_clock::time_point;
 TimePoint Now();
 void SetSource(std::function<TimePoint()> source);  // empty: the system clock
-void Advance(double seconds);                       // shifts whatever source is set
+void Advance(double seconds);                       // shifts whatever source is set, within a century
 void Reset();                                       // system clock, no shift
 }  // namespace Clock
 

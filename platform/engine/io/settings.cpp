@@ -1,5 +1,6 @@
 #include "platform/engine/io/settings.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/io/bounded_json.h"
 
 namespace bb {
 
@@ -32,6 +34,13 @@ Field Number(const char* key, double Settings::*m) {
   return {key, [m](Settings& s, const Json& v) {
             if (!v.is_number()) return false;
             s.*m = v.get<double>();
+            return true;
+          }};
+}
+Field ByteCount(const char* key, int64_t Settings::*m) {
+  return {key, [m](Settings& s, const Json& v) {
+            if (!v.is_number_integer() || v.get<int64_t>() < 0) return false;
+            s.*m = v.get<int64_t>();
             return true;
           }};
 }
@@ -61,7 +70,8 @@ void AddTestAd(std::vector<Field>& out, const std::string& placement, TestAdBeha
   names.push_back("testAds." + placement + ".seconds");
   out.push_back({names.back().c_str(), [m](Settings& s, const Json& v) {
                    if (!v.is_number()) return false;
-                   (s.*m).seconds = v.get<float>();
+                   // A float cannot hold every double: out of range would be undefined.
+                   (s.*m).seconds = static_cast<float>(std::clamp(v.get<double>(), 0.0, 3600.0));
                    return true;
                  }});
 }
@@ -78,6 +88,10 @@ const std::vector<Field>& Fields() {
         Text("termsUrl", &Settings::termsUrl),
         Text("timeServerUrl", &Settings::timeServerUrl),
         Number("httpTimeoutSeconds", &Settings::httpTimeoutSeconds),
+        Number("httpDeadlineSeconds", &Settings::httpDeadlineSeconds),
+        ByteCount("httpMaxTextBytes", &Settings::httpMaxTextBytes),
+        ByteCount("httpMaxImageBytes", &Settings::httpMaxImageBytes),
+        ByteCount("httpMaxVideoBytes", &Settings::httpMaxVideoBytes),
         Text("ads.appId", &Settings::adAppId),
         Text("ads.appKey", &Settings::adAppKey),
         Text("ads.bannerId", &Settings::bannerId),
@@ -127,14 +141,15 @@ void Apply(Settings& s, const Json& obj, const std::string& prefix) {
   for (auto it = obj.begin(); it != obj.end(); ++it) {
     std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
     if (const Field* f = FindField(key)) {
-      if (!f->take(s, it.value())) Debug::LogWarning("Settings: \"" + key + "\" has the wrong type; keeping its default");
+      if (!f->take(s, it.value()))
+        Debug::LogWarning("Settings: \"" + key + "\" has the wrong type; keeping its default");
     } else if (IsPrefix(key)) {
       if (it.value().is_object())
         Apply(s, it.value(), key);
       else
         Debug::LogWarning("Settings: \"" + key + "\" has the wrong type; keeping its default");
     } else {
-      Debug::LogWarning("Settings: unknown key \"" + key + "\"");
+      Debug::LogWarning("Settings: unknown key \"" + LogExcerpt(key) + "\"");
     }
   }
 }
@@ -150,26 +165,25 @@ Settings& Settings::Get() { return Global(); }
 void Settings::Reset() { Global() = Settings{}; }
 
 bool Settings::LoadJson(const std::string& text) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Debug::LogError("Settings: not a JSON object; keeping the current settings");
+  std::string why;
+  std::optional<Json> j = ParseBoundedJson(text, {}, &why);
+  if (!j || !j->is_object()) {
+    Debug::LogError("Settings: " + (j ? std::string("not a JSON object") : why) + "; keeping the current settings");
     return false;
   }
   Settings s;
-  Apply(s, j, "");
+  Apply(s, *j, "");
   Global() = std::move(s);
   return true;
 }
 
 bool Settings::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadFileHead(path, JsonLimits{}.maxBytes);
+  if (!text) {
     Debug::LogError("Settings: cannot read " + path + "; keeping the current settings");
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return LoadJson(ss.str());
+  return LoadJson(*text);
 }
 
 }  // namespace bb

@@ -2,15 +2,16 @@
 // The game's settings: one JSON file over defaults compiled into the game.
 // An unknown key is warned about; a value of the wrong type is refused (the
 // default stays). Secret values are never written to the log.
+#include <cstdint>
 #include <string>
 
 namespace bb {
 
 // How the stand-in ad network answers for one placement.
 struct TestAdBehaviour {
-  bool fill = true;       // an ad is ready when asked
-  bool reward = true;     // a rewarded show grants its reward
-  float seconds = 1.0f;   // how long a shown ad stays up
+  bool fill = true;      // an ad is ready when asked
+  bool reward = true;    // a rewarded show grants its reward
+  float seconds = 1.0f;  // how long a shown ad stays up
 };
 
 struct Settings {
@@ -24,7 +25,13 @@ struct Settings {
   std::string termsUrl = "https://boneblast.example.com/terms.html";
   std::string publisherUrl = "https://boneblast.example.com/promo";
   std::string timeServerUrl = "https://www.example.com/";
-  double httpTimeoutSeconds = 10.0;
+  double httpTimeoutSeconds = 10.0;  // per connect and per read; clamped to 0.1-300 s
+  // A whole request (connection, redirects, headers, body) ends after this long; clamped to 0.1-3600 s.
+  double httpDeadlineSeconds = 60.0;
+  // The largest body taken per kind of download; a bigger one is refused.
+  int64_t httpMaxTextBytes = 64 * 1024;
+  int64_t httpMaxImageBytes = 4 * 1024 * 1024;
+  int64_t httpMaxVideoBytes = 64 * 1024 * 1024;
 
   // Ad-mediation account and placements.
   // The publisher's forms: "a" + 13 lowercase hex digits; the key 32 hex digits; placements "b" + 13.

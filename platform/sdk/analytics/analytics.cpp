@@ -1,8 +1,5 @@
 #include "platform/sdk/analytics/analytics.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/log.h"
@@ -93,14 +90,12 @@ void AnalyticsService::OnInput() {
     request_ = Http::Get(source);
     return;
   }
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadFileHead(source, kRemoteConfigLimits.maxBytes);
+  if (!text) {
     Debug::LogWarning("[analytics] cannot read remote configuration " + source + "; the previous values stay");
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  Arrive(text.str());
+  Arrive(*text);
 }
 
 // ---------------------------------------------------------------- SDK calls

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/time.h"
@@ -20,7 +21,7 @@ bool RecordLog::Open(const std::string& folder) {
     Debug::LogWarning("[analytics] cannot open " + path_ + "; records stay in memory");
     return false;
   }
-  std::vector<std::string> waiting;
+  std::deque<std::string> waiting;
   waiting.swap(unwritten_);
   for (const auto& line : waiting) Write(line);
   return true;
@@ -28,7 +29,7 @@ bool RecordLog::Open(const std::string& folder) {
 
 bool RecordLog::Write(const std::string& line) {
   if (!file_.is_open()) {
-    unwritten_.push_back(line);
+    Queue(unwritten_, line);
     return false;
   }
   file_ << line << '\n';
@@ -42,14 +43,25 @@ bool RecordLog::Write(const std::string& line) {
   return true;
 }
 
+void RecordLog::Queue(std::deque<std::string>& queue, const std::string& line) {
+  if (queue.size() >= kMaxQueuedRecords) {
+    if (!warnedFull_)
+      Debug::LogWarning("[analytics] more than " + std::to_string(kMaxQueuedRecords) +
+                        " records wait in memory; the oldest are dropped");
+    warnedFull_ = true;
+    queue.pop_front();
+  }
+  queue.push_back(line);
+}
+
 void RecordLog::Append(const std::string& line) {
-  untaken_.push_back(line);
+  Queue(untaken_, line);
   Write(line);
 }
 
 std::vector<std::string> RecordLog::Take() {
-  std::vector<std::string> out;
-  out.swap(untaken_);
+  std::vector<std::string> out(std::make_move_iterator(untaken_.begin()), std::make_move_iterator(untaken_.end()));
+  untaken_.clear();
   return out;
 }
 
@@ -62,8 +74,8 @@ std::string RecordTimeNow() {
   std::tm tm{};
   gmtime_r(&secs, &tm);
   char buf[96];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
-                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(((ms % 1000) + 1000) % 1000));
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(((ms % 1000) + 1000) % 1000));
   return buf;
 }
 

@@ -1,15 +1,13 @@
 #include "platform/sdk/analytics/remote_config.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/engine/io/bounded_json.h"
 
 namespace bb::analytics {
 
 std::optional<std::map<std::string, std::string>> ParseRemoteConfig(const std::string& text, std::string* error) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    if (error) *error = "not valid JSON";
-    return std::nullopt;
-  }
+  std::optional<nlohmann::json> parsed = ParseBoundedJson(text, kRemoteConfigLimits, error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& json = *parsed;
   if (!json.is_object()) {
     if (error) *error = "not a JSON object";
     return std::nullopt;

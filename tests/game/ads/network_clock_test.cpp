@@ -10,11 +10,11 @@ TEST(GMT2LocalTest, FormsOfTheDateText) {
     double secondsAfterInstant;  // NaN: the minimum date-time
   };
   const double kMin = std::nan("");
-  for (Case c : {Case{"Sun, 06 Nov 1994 08:49:37 GMT", 0},       // the usual HTTP form
-                 Case{"Sun, 06 Nov 1994 16:49:37 +08:00", 0},    // numeric offset, no GMT
+  for (Case c : {Case{"Sun, 06 Nov 1994 08:49:37 GMT", 0},                // the usual HTTP form
+                 Case{"Sun, 06 Nov 1994 16:49:37 +08:00", 0},             // numeric offset, no GMT
                  Case{"Sun, 06 Nov 1994 08:49:37 GMT+08:00", -8 * 3600},  // "GMT" dropped, the offset read
-                 Case{"1994-11-06T08:49:37Z", 0},                // neither form: the general parser
-                 Case{"Mon, 06 Nov 1994 08:49:37 GMT", kMin},     // wrong day name
+                 Case{"1994-11-06T08:49:37Z", 0},                         // neither form: the general parser
+                 Case{"Mon, 06 Nov 1994 08:49:37 GMT", kMin},             // wrong day name
                  Case{"not a date", kMin}}) {
     SCOPED_TRACE(c.text);
     DateTime got = Ads::GMT2Local(c.text);
@@ -48,12 +48,20 @@ TEST_F(NetworkClockTest, DateHeaderGivesTheTime) {
   EXPECT_TRUE(PlayerPrefs::HasKey("NoAdsStartTime"));
 }
 
-TEST_F(NetworkClockTest, AnswerWithoutDateHeaderEndsSilently) {
+TEST_F(NetworkClockTest, AnswerWithoutDateHeaderFallsBackToTheDeviceClockSoThePeriodCanEnd) {
+  Clock::Advance(3600);
   Ads* ads = StartPeriod(200, false);
-  EXPECT_EQ(ads->noAds, 1) << "the flag stays";
-  EXPECT_FALSE(PlayerPrefs::HasKey("NoAdsStartTime"));
-  EXPECT_FALSE(ads->IsRunning("IEStartUpdateNoAdsLeftTime"));
-  EXPECT_FALSE(ads->noAdsTimeText);
+  EXPECT_DOUBLE_EQ(ads->nowDateTime - DateTime::Now(), 0);
+  EXPECT_TRUE(PlayerPrefs::HasKey("NoAdsStartTime"));
+  ASSERT_TRUE(StepUntilWall([&] { return ads->noAdsLeftTimeSec > 0; })) << "the countdown runs, so the period ends";
+  EXPECT_EQ(ads->connectrionRetries, 0) << "an answer without a date is no failure to retry";
+}
+
+TEST(TimeRetryDelayTest, DoublesFromOneSecondUpToThirtyTwo) {
+  EXPECT_FLOAT_EQ(TimeRetryDelaySeconds(1), 1);
+  EXPECT_FLOAT_EQ(TimeRetryDelaySeconds(2), 2);
+  EXPECT_FLOAT_EQ(TimeRetryDelaySeconds(3), 4);
+  EXPECT_FLOAT_EQ(TimeRetryDelaySeconds(100), 32);
 }
 
 TEST_F(NetworkClockTest, ErrorStatusesRetryThenUseTheDeviceClockAndTheBudgetIsNotRestored) {
@@ -67,6 +75,7 @@ TEST_F(NetworkClockTest, ErrorStatusesRetryThenUseTheDeviceClockAndTheBudgetIsNo
     StepUntilWall([&] { return server.RequestCount("/time") - before >= 5; });
     EXPECT_EQ(server.RequestCount("/time") - before, 5) << "the first try, three retries, then the countdown's one try";
     EXPECT_EQ(ads->connectrionRetries, 3);
+    EXPECT_GE(Time::unscaledTimeD, 1 + 2 + 4) << "the retries wait 1, 2 and 4 s between them";
     EXPECT_DOUBLE_EQ(ads->nowDateTime - DateTime::Now(), 0);
     EXPECT_TRUE(PlayerPrefs::HasKey("NoAdsStartTime"));
 

@@ -33,6 +33,8 @@ TEST_F(HomeSceneTest, SavedProgressDecidesStarsAndLocks) {
       {11, 0, 0, 0, "empty empty empty", "hidden hidden hidden", "hidden hidden hidden", true, true},
       {11, 1, 0, 0, "full empty empty", "empty empty empty", "hidden hidden hidden", false, true},
       {11, 2, 0, 0, "full full empty", "empty empty empty", "hidden hidden hidden", false, true},
+      // A damaged store's negative count shows no stars, a count above three shows three.
+      {13, -1, 7, -5, "empty empty empty", "full full full", "empty empty empty", false, false},
       // An unknown code leaves the scene's own first-launch look.
       {5, 3, 3, 3, "empty empty empty", "hidden hidden hidden", "hidden hidden hidden", true, true},
   };

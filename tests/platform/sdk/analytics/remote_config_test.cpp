@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/sdk/analytics/remote_config.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/io/test_http_server.h"
 #include "platform/sdk/analytics/analytics.h"
-#include "platform/sdk/analytics/remote_config.h"
 #include "support/wall_clock.h"
 
 using namespace bb;
@@ -42,9 +42,8 @@ TEST(ParseRemoteConfig, RefusesWhatIsNotAnObject) {
 class Remote : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("bb_remote_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("bb_remote_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -143,6 +142,33 @@ TEST_F(Remote, AnAddressIsFetchedWithoutBlockingAndFailuresKeepTheValues) {
   server.ServeText("/config", R"({"noAdsTime": "15"})");
   ASSERT_TRUE(bbtest::StepUntilWall(tw, [&] { return updates == 2; }));
   EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "15");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParseRemoteConfig, DeepOrHugeValuesAreRefusedNotCrashedOn) {
+  // 65 000 levels used to overflow the stack when the value was turned into text.
+  std::string deep = "{\"k\":" + std::string(65000, '[') + std::string(65000, ']') + "}";
+  std::string big = "{\"k\":\"" + std::string(100 * 1024, 'x') + "\"}";
+  for (const std::string* text : {&deep, &big}) {
+    std::string error;
+    EXPECT_FALSE(ParseRemoteConfig(*text, &error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(RecordLogBound, KeepsTheNewestRecordsWithOneWarning) {
+  TestWorld tw;
+  RecordLog log;
+  for (size_t i = 0; i < kMaxQueuedRecords + 500; ++i) log.Append("{\"n\":" + std::to_string(i) + "}");
+  auto taken = log.Take();
+  ASSERT_EQ(taken.size(), kMaxQueuedRecords);
+  EXPECT_EQ(taken.back(), "{\"n\":" + std::to_string(kMaxQueuedRecords + 499) + "}");
+  int warnings = 0;
+  for (const LogLine& l : Debug::Captured()) warnings += l.text.find("oldest are dropped") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "platform/engine/io/bounded_json.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/io/settings.h"
+#include "support/test_folder.h"
+
+using namespace bb;
+
+namespace {
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(BoundedJson, DepthCountsBracketsOutsideStrings) {
+  struct Case {
+    const char* text;
+    int depth;
+  };
+  for (Case c : {Case{"1", 0}, Case{"[]", 1}, Case{R"({"a":[{"b":2}]})", 3}, Case{R"(["[[[[", "\"[["])", 1},
+                 Case{R"({"k\\":"]]]]{{{{"})", 1}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(JsonDepth(c.text, 64), c.depth);
+  }
+  EXPECT_EQ(JsonDepth(Nested(65), 64), -1);
+}
+
+TEST(BoundedJson, RefusesDeepOrBigTextBeforeParsingIt) {
+  std::string why;
+  EXPECT_FALSE(ParseBoundedJson(Nested(65000), {}, &why));
+  EXPECT_EQ(why, "nested too deep");
+  EXPECT_FALSE(ParseBoundedJson("\"" + std::string(2000, 'x') + "\"", {1000, 8}, &why));
+  EXPECT_EQ(why, "too big");
+  EXPECT_FALSE(ParseBoundedJson("{", {}, &why));
+  EXPECT_EQ(why, "not valid JSON");
+  auto ok = ParseBoundedJson(Nested(64));
+  ASSERT_TRUE(ok);
+  EXPECT_FALSE(ok->dump().empty()) << "what passes can be walked";
+}
+
+TEST(BoundedJson, LogExcerptIsShortAndPrintable) {
+  EXPECT_EQ(LogExcerpt("TapTap"), "TapTap");
+  EXPECT_EQ(LogExcerpt("a\nb\x01"), "a?b?");
+  std::string huge(50'000'000, 'x');
+  std::string out = LogExcerpt(huge);
+  EXPECT_LT(out.size(), 100u);
+  EXPECT_NE(out.find("50000000 bytes"), std::string::npos);
+}
+
+TEST(BoundedJson, SettingsRefuseADeepOrHugeFileAndKeepThePreviousOnes) {
+  auto dir = bbtest::FreshTestFolder("bb_bounded_json_");
+  Settings::Reset();
+  Settings::Get().channel = "HYKB";
+  for (const std::string& text :
+       {"{\"a\":" + Nested(65000) + "}", "{\"channel\":\"" + std::string(2 << 20, 'x') + "\"}"}) {
+    std::ofstream(dir / "settings.json") << text;
+    EXPECT_FALSE(Settings::LoadFile((dir / "settings.json").string()));
+    EXPECT_EQ(Settings::Get().channel, "HYKB");
+  }
+  Settings::Reset();
+}
+
+TEST(BoundedJson, HugeNumbersInSettingsAreClampedNotUndefined) {
+  ASSERT_TRUE(Settings::LoadJson(R"({"testAds": {"banner": {"seconds": 1e300}}, "httpMaxTextBytes": -5})"));
+  EXPECT_FLOAT_EQ(Settings::Get().testBanner.seconds, 3600.0f);
+  EXPECT_EQ(Settings::Get().httpMaxTextBytes, 64 * 1024) << "a negative cap is refused";
+  Settings::Reset();
+}
+
+}  // namespace
