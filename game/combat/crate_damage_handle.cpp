@@ -3,6 +3,7 @@
 #include "game/combat/combat_random.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
@@ -11,7 +12,7 @@ void CrateDamageHandle::OnEnable() {
 }
 
 void CrateDamageHandle::OnMessage(std::string_view message, const MessageArg& arg) {
-  if (message != "Damage") return;
+  if (message != msg::Damage) return;
   if (const int* d = ArgInt(arg))
     Damage(*d);
   else if (const float* f = ArgFloat(arg))
@@ -22,12 +23,12 @@ void CrateDamageHandle::Damage(int damage) {
   if (!enabled() || !gameObject()->activeSelf() || currentHealth <= 0) return;
   currentHealth -= RandomisedDamage(damage);
   if (currentHealth > 0) {
-    gameObject()->SendMessage("DoDamageMessage");
+    gameObject()->SendMessage(msg::DoDamageMessage);
     if (!damageSounds.empty()) SoundManager::PlaySound(RandomClip(damageSounds));
     return;
   }
   currentHealth = 0;
-  gameObject()->SendMessage("DoDieMessage");
+  gameObject()->SendMessage(msg::DoDieMessage);
   if (!deathSounds.empty()) SoundManager::PlaySound(RandomClip(deathSounds), transform());
   const Vector3 pos = transform()->position();
   const Quaternion rot = transform()->rotation();

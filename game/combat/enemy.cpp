@@ -7,6 +7,7 @@
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 using namespace EnemyCommon;
@@ -77,11 +78,16 @@ void Enemy::OnDisable() {
 }
 
 void Enemy::OnMessage(std::string_view message, const MessageArg& /*arg*/) {
-  if (message == "DoDamageMessage") DoDamageMessage();
-  else if (message == "DoDieMessage") DoDieMessage();
-  else if (message == "SetDie") SetDie();
-  else if (message == "EnableRagdoll") EnableRagdoll();
-  else if (message == "EnemyDieAni") EnemyDieAni();
+  if (message == msg::DoDamageMessage)
+    DoDamageMessage();
+  else if (message == msg::DoDieMessage)
+    DoDieMessage();
+  else if (message == msg::SetDie)
+    SetDie();
+  else if (message == msg::EnableRagdoll)
+    EnableRagdoll();
+  else if (message == msg::EnemyDieAni)
+    EnemyDieAni();
 }
 
 void Enemy::OnStartMove() {
@@ -123,7 +129,8 @@ void Enemy::DoDamageMessage() {
 
 void Enemy::DoDieMessage() {
   if (isDie) return;  // one death, one report
-  Invoke("SetDie", [this] { SetDie(); }, 1.5f);
+  Invoke(
+      "SetDie", [this] { SetDie(); }, 1.5f);
   SetDeadLayers(gameObject());
   if (myAgent && myAgent->enabled()) {
     myAgent->Stop();

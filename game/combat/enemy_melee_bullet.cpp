@@ -3,19 +3,20 @@
 #include "game/combat/combat_layers.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/fps/messages.h"
 #include "platform/fps/surface_effects.h"
 
 using namespace bb;
 
 void EnemyMeleeBullet::OnMessage(std::string_view message, const MessageArg&) {
-  if (message == "OnMessage_CanFire") OnMessage_CanFire();
+  if (message == msg::OnMessage_CanFire) OnMessage_CanFire();
 }
 
 void EnemyMeleeBullet::OnMessage_CanFire() {
   if (MeleeScan(transform(), hitScanType, Range, LayerMask, myRay, myHit) && myHit.collider) {
     GameObject* struck = myHit.collider->gameObject();
     SurfaceEffects::Get().SpawnHitEffect(ImpactEvent, myHit.point, myHit.normal, struck);
-    if (struck->layer == CombatLayers::Of("LocalPlayer")) struck->SendMessage("Damage", damage);
+    if (struck->layer == CombatLayers::Of("LocalPlayer")) struck->SendMessage(msg::Damage, damage);
   }
   StartCoroutine(DestroyNextFrame(), "DestroyNextFrame");
 }

@@ -1,4 +1,5 @@
 #include "game/combat/enemy_shot_launch.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
@@ -6,5 +7,5 @@ void EnemyShotLaunch::OnEnable() { StartCoroutine(LaunchAtEndOfFrame(), "LaunchA
 
 Routine EnemyShotLaunch::LaunchAtEndOfFrame() {
   co_await EndOfFrame{};
-  SendMessage("OnMessage_CanFire");
+  SendMessage(msg::OnMessage_CanFire);
 }

@@ -2,6 +2,7 @@
 
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
@@ -13,8 +14,8 @@ void NewCrateGetBullet::OnEnable() {
 }
 
 void NewCrateGetBullet::OnMessage(std::string_view message, const MessageArg&) {
-  if (message == "DoDamageMessage") DoDamageMessage();
-  if (message == "DoDieMessage") DoDieMessage();
+  if (message == msg::DoDamageMessage) DoDamageMessage();
+  if (message == msg::DoDieMessage) DoDieMessage();
 }
 
 void NewCrateGetBullet::DoDamageMessage() {

@@ -7,6 +7,7 @@
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_utility.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 using EnemyCommon::StopAgent;
@@ -60,7 +61,8 @@ void NewEnemy::OnEnable() {
     self->isGameOver = true;
     StopAgent(self->myAgent.get());
   });
-  Invoke("DoActions", [this] { DoActions(); }, 2);
+  Invoke(
+      "DoActions", [this] { DoActions(); }, 2);
 }
 
 void NewEnemy::OnDisable() {
@@ -142,12 +144,17 @@ void NewEnemy::LateUpdate() {
 }
 
 void NewEnemy::OnMessage(std::string_view message, const MessageArg&) {
-  if (message == "SkeleonDownGround") SkeleonDownGround();
-  else if (message == "SkeletonDestory") SkeletonDestory();
-  else if (message == "DoActions") DoActions();
+  if (message == msg::SkeleonDownGround)
+    SkeleonDownGround();
+  else if (message == msg::SkeletonDestory)
+    SkeletonDestory();
+  else if (message == msg::DoActions)
+    DoActions();
 }
 
-Vector3 NewEnemy::PlayerPosition() const { return m_Player ? m_Player->transform()->position() : transform()->position(); }
+Vector3 NewEnemy::PlayerPosition() const {
+  return m_Player ? m_Player->transform()->position() : transform()->position();
+}
 
 float NewEnemy::SqrDistanceToPlayer() const { return (PlayerPosition() - transform()->position()).sqrMagnitude(); }
 
@@ -232,8 +239,7 @@ Routine NewEnemy::DoAIAction() {
         break;
       }
       case State::Idle:
-      case State::FindPlayer:
-        break;
+      case State::FindPlayer: break;
     }
   }
 }
@@ -254,7 +260,7 @@ void NewEnemy::Fire() {
       p->transform()->Rotate(Vector3{0, 0, static_cast<float>(Random::RangeInt(0, 359))});
       p->transform()->Rotate(Vector3{0, Random::RangeFloat(-ProjectileSpread, ProjectileSpread), 0});
     }
-    p->SendMessage("OnMessage_CanFire");
+    p->SendMessage(msg::OnMessage_CanFire);
   }
 }
 
@@ -306,7 +312,8 @@ Routine NewEnemy::FadeOutPinWeight() {
 Routine NewEnemy::FadeOutMuscleWeight() {
   while (ragdollController && ragdollController->muscleWeight > 0) {
     RagdollController* rc = ragdollController.get();
-    rc->muscleWeight = Mathf::MoveTowards(rc->muscleWeight, deadMuscleWeight, fadeOutMuscleWeightSpeed * Time::deltaTime);
+    rc->muscleWeight =
+        Mathf::MoveTowards(rc->muscleWeight, deadMuscleWeight, fadeOutMuscleWeightSpeed * Time::deltaTime);
     co_await NextFrame{};
   }
 }

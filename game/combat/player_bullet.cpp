@@ -3,6 +3,7 @@
 #include "game/combat/player_hit.h"
 #include "game/util/my_pool_manager.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/fps/messages.h"
 #include "platform/fps/surface_effects.h"
 
 using namespace bb;
@@ -14,7 +15,7 @@ void PlayerBullet::OnEnable() {
 }
 
 void PlayerBullet::OnMessage(std::string_view message, const MessageArg&) {
-  if (message == "OnMessage_CanFire") OnMessage_CanFire();
+  if (message == msg::OnMessage_CanFire) OnMessage_CanFire();
 }
 
 void PlayerBullet::Update() {

@@ -4,6 +4,7 @@
 #include "game/combat/new_damage_transfer.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/rigidbody.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
@@ -17,5 +18,5 @@ void TryDamage(const RaycastHit& myHit, int damage, float unpin, float force, co
       transfer->DoDamage(damage, broadcaster, unpin, force, myRay, myHit);
     return;
   }
-  struck->SendMessage("Damage", damage);
+  struck->SendMessage(msg::Damage, damage);
 }

@@ -3,6 +3,7 @@
 #include "game/combat/point_pick.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/util/my_pool_manager.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
@@ -26,7 +27,7 @@ void ProvisionalSkeleton::OnDisable() {
 }
 
 void ProvisionalSkeleton::OnMessage(std::string_view message, const MessageArg& arg) {
-  if (message != "Damage") return;
+  if (message != msg::Damage) return;
   if (const int* d = ArgInt(arg))
     DoDamage(*d);
   else if (const float* f = ArgFloat(arg))

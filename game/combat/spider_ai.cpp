@@ -9,6 +9,7 @@
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 using namespace EnemyCommon;
@@ -72,9 +73,12 @@ void SpiderAI::OnDisable() {
 }
 
 void SpiderAI::OnMessage(std::string_view message, const MessageArg& /*arg*/) {
-  if (message == "DoDamageMessage") DoDamageMessage();
-  else if (message == "DoDieMessage") DoDieMessage();
-  else if (message == "SetDie") SetDie();
+  if (message == msg::DoDamageMessage)
+    DoDamageMessage();
+  else if (message == msg::DoDieMessage)
+    DoDieMessage();
+  else if (message == msg::SetDie)
+    SetDie();
 }
 
 void SpiderAI::PickCoverPoint() {
@@ -116,7 +120,8 @@ void SpiderAI::DoDamageMessage() {
 
 void SpiderAI::DoDieMessage() {
   if (isDie) return;
-  Invoke("SetDie", [this] { SetDie(); }, 1.5f);
+  Invoke(
+      "SetDie", [this] { SetDie(); }, 1.5f);
   SetDeadLayers(gameObject());
   Trigger(isDieId);
   if (myAgent) {

@@ -2,11 +2,12 @@
 
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_utility.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
 void Tovo_AIShooter::OnMessage(std::string_view message, const MessageArg& /*arg*/) {
-  if (message == "Fire") Fire();
+  if (message == msg::Fire) Fire();
 }
 
 bool Tovo_AIShooter::IsCanFire_b() const { return Time::time >= m_NextAllowedFireTime; }
@@ -25,7 +26,8 @@ Transform* Tovo_AIShooter::ProjectileSpawnPoint() {
 GameObject* Tovo_AIShooter::MuzzleFlash() {
   if (!m_MuzzleFlash && MuzzleFlashTemplate && m_ProjectileSpawnPoint) {
     Transform* at = m_MuzzlePoint ? m_MuzzlePoint.get() : m_ProjectileSpawnPoint.get();
-    if (GameObject* flash = Tovo_Utility::Instantiate(MuzzleFlashTemplate, at->position(), Quaternion::identity(), at)) {
+    if (GameObject* flash =
+            Tovo_Utility::Instantiate(MuzzleFlashTemplate, at->position(), Quaternion::identity(), at)) {
       flash->name = gameObject()->name + "MuzzleFlash";
       m_MuzzleFlash = flash;
     }
@@ -47,7 +49,7 @@ void Tovo_AIShooter::Fire() {
       // point itself instead of losing the source.
       Transform* holder = p->transform()->parent();
       Transform* source = holder ? holder->parent() : spawn->parent();
-      p->SendMessage("SetSource", Ref<Transform>(source));
+      p->SendMessage(msg::SetSource, Ref<Transform>(source));
       p->transform()->Rotate({0, 0, static_cast<float>(Random::RangeInt(0, 359))}, Space::Self);
       p->transform()->Rotate({0, Random::RangeFloat(-ProjectileSpread, ProjectileSpread), 0}, Space::Self);
     }
@@ -56,6 +58,6 @@ void Tovo_AIShooter::Fire() {
   if (GameObject* flash = MuzzleFlash()) {
     Transform* at = m_MuzzlePoint ? m_MuzzlePoint.get() : spawn;
     if (at) flash->transform()->SetPositionAndRotation(at->position(), at->rotation());
-    flash->SendMessage("Shoot");
+    flash->SendMessage(msg::Shoot);
   }
 }

@@ -5,6 +5,7 @@
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_utility.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/fps/messages.h"
 
 using namespace bb;
 
@@ -17,20 +18,22 @@ void Tovo_DamageHandler::OnEnable() {
 }
 
 void Tovo_DamageHandler::OnMessage(std::string_view message, const MessageArg& arg) {
-  if (message != "Damage") return;
-  if (const int* i = ArgInt(arg)) Damage(*i);
-  else if (const float* f = ArgFloat(arg)) Damage(static_cast<int>(*f));
+  if (message != msg::Damage) return;
+  if (const int* i = ArgInt(arg))
+    Damage(*i);
+  else if (const float* f = ArgFloat(arg))
+    Damage(static_cast<int>(*f));
 }
 
 void Tovo_DamageHandler::Damage(int damage) {
   if (!enabled() || currentHealth <= 0 || !gameObject()->activeSelf()) return;
   if (!MyData::hasFirstBlood) {
     MyData::hasFirstBlood = true;
-    SendMessage("FirstBloodMessage");
+    SendMessage(msg::FirstBloodMessage);
   }
   currentHealth -= RandomisedDamage(damage);
   if (currentHealth > 0) {
-    SendMessage("DoDamageMessage");
+    SendMessage(msg::DoDamageMessage);
     if (!damageSounds.empty()) SoundManager::PlaySound(RandomClip(damageSounds));
     return;
   }
@@ -44,7 +47,7 @@ void Tovo_DamageHandler::HeadShot(int damage) {
   if (currentHealth <= 0) return;
   currentHealth -= damage;
   if (currentHealth > 0) {
-    SendMessage("DoDamageMessage");
+    SendMessage(msg::DoDamageMessage);
     return;
   }
   currentHealth = 0;
@@ -57,25 +60,28 @@ void Tovo_DamageHandler::OnQuitLevel() { Tovo_Utility::Destroy(gameObject()); }
 
 void Tovo_DamageHandler::OnDie() {
   currentHealth = 0;
-  SendMessage("DoDieMessage");
+  SendMessage(msg::DoDieMessage);
   auto& timers = OneShotTimer::Get();
   Ref<Tovo_DamageHandler> self(this);
   switch (myDestroyMode) {
-    case DestroyMode::DestroyNow:
-      DestroyObj();
-      break;
+    case DestroyMode::DestroyNow: DestroyObj(); break;
     case DestroyMode::DelayDestroy:
-      timers.In(Random::RangeFloat(minDestroyDelay, maxDestroyDelay), [self] {
-        if (self) self->DestroyObj();
-      }, gameObject());
+      timers.In(
+          Random::RangeFloat(minDestroyDelay, maxDestroyDelay),
+          [self] {
+            if (self) self->DestroyObj();
+          },
+          gameObject());
       break;
-    case DestroyMode::DestroyWhenGameOver:
-      return;
+    case DestroyMode::DestroyWhenGameOver: return;
   }
   if (myRespawnMode == RespawnMode::SamePosition)
-    timers.In(Random::RangeFloat(minRespawnTime, maxRespawnTime), [self] {
-      if (self) self->Respawn();
-    }, gameObject());
+    timers.In(
+        Random::RangeFloat(minRespawnTime, maxRespawnTime),
+        [self] {
+          if (self) self->Respawn();
+        },
+        gameObject());
 }
 
 void Tovo_DamageHandler::DestroyObj() {

@@ -1,6 +1,7 @@
 #include "game/combat/tovo_respawner.h"
 
 #include "platform/fps/damage_handler.h"
+#include "platform/fps/messages.h"
 #include "platform/fps/one_shot_timer.h"
 
 using namespace bb;
@@ -8,7 +9,7 @@ using namespace bb;
 void Tovo_Respawner::Start() { m_DamageHander = GetComponent<DamageHandler>(); }
 
 void Tovo_Respawner::OnMessage(std::string_view message, const MessageArg&) {
-  if (message == "Die") Die();
+  if (message == msg::Die) Die();
 }
 
 void Tovo_Respawner::Die() {

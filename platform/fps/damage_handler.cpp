@@ -2,11 +2,12 @@
 
 #include "platform/fps/damage_info.h"
 #include "platform/fps/fps_hooks.h"
+#include "platform/fps/messages.h"
 
 namespace bb {
 
 void DamageHandler::OnMessage(std::string_view message, const MessageArg& arg) {
-  if (message != "Damage") return;
+  if (message != msg::Damage) return;
   float amount = 0;
   bool record = false;
   if (ReadDamage(arg, amount, record)) Damage(amount);
@@ -21,7 +22,7 @@ void DamageHandler::Damage(float amount) {
 
 void DamageHandler::Die() {
   currentHealth = 0;
-  gameObject()->SendMessage("Die");
+  gameObject()->SendMessage(msg::Die);
   for (const Template* t : deathSpawnObjects)
     if (t) FpsSpawn(t, transform()->position(), transform()->rotation());
   if (deactivateOnDeath) gameObject()->SetActive(false);

@@ -4,12 +4,13 @@
 
 #include "platform/fps/damage_info.h"
 #include "platform/fps/inventory.h"
+#include "platform/fps/messages.h"
 #include "platform/fps/player_input.h"
 
 namespace bb {
 
 void PlayerDamageHandler::OnMessage(std::string_view message, const MessageArg& arg) {
-  if (message != "Damage") return;
+  if (message != msg::Damage) return;
   float amount = 0;
   bool record = false;
   if (ReadDamage(arg, amount, record)) Damage(amount, record);
@@ -46,9 +47,7 @@ void PlayerDamageHandler::Revive() {
   if (auto* inv = GetComponent<Inventory>()) inv->SetEnabled(true);
 }
 
-void PlayerDamageHandler::SetHealth(float h) {
-  currentHealth = std::clamp(h, 0.0f, maxHealth);
-}
+void PlayerDamageHandler::SetHealth(float h) { currentHealth = std::clamp(h, 0.0f, maxHealth); }
 
 void PlayerDamageHandler::Update() {
   float dt = Time::deltaTime;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/fps/inventory.h"
+#include "platform/fps/messages.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_handler.h"
 #include "platform/fps/weapon_reloader.h"
@@ -86,14 +87,14 @@ void WeaponShooter::Launch(Vector3 position, Quaternion rotation) {
   GameObject* p = FpsSpawn(projectileTemplate, position, rotation, nullptr);
   if (!p) return;
   Transform* source = projectileSourceIsRoot ? transform()->root() : transform();
-  p->SendMessage("SetSource", Ref<Transform>(source));
+  p->SendMessage(msg::SetSource, Ref<Transform>(source));
   p->transform()->SetLocalScale(Vector3::one() * projectileScale);
   if (projectileSpread > 0) {
     float sx = Random::RangeFloat(-projectileSpread, projectileSpread);
     float sy = Random::RangeFloat(-projectileSpread, projectileSpread);
     p->transform()->SetRotation(p->transform()->rotation() * Quaternion::Euler(sx, sy, 0));
   }
-  p->SendMessage("OnMessage_CanFire");
+  p->SendMessage(msg::OnMessage_CanFire);
 }
 
 }  // namespace bb

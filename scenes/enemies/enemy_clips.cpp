@@ -1,14 +1,19 @@
 #include "scenes/enemies/enemy_clips.h"
 
+#include <string>
+#include <string_view>
+
+#include "platform/fps/messages.h"
+
 using namespace bb;
 
 namespace {
-AnimationClipPtr Clip(const char* name, float length, bool loop, const char* event = nullptr, float at = 0) {
+AnimationClipPtr Clip(const char* name, float length, bool loop, std::string_view event = {}, float at = 0) {
   auto c = std::make_shared<AnimationClip>();
   c->name = name;
   c->length = length;
   c->loop = loop;
-  if (event) c->events.push_back({at, event, {}});
+  if (!event.empty()) c->events.push_back({at, std::string(event), {}});
   return c;
 }
 
@@ -39,7 +44,7 @@ AnimatorControllerPtr WalkingSkeletonController() {
     c->AddState("Walk", Clip("Skeleton_Walk", 1, true));
     c->AddState("Run", Clip("Skeleton_Run", 0.7f, true));
     // The blow lands mid-swing; the AI shooter next to the animator makes the hit.
-    c->AddState("Attack", Clip("Skeleton_Attack", 1.2f, false, "Fire", 0.5f));
+    c->AddState("Attack", Clip("Skeleton_Attack", 1.2f, false, msg::Fire, 0.5f));
     c->AddState("GetHit", Clip("Skeleton_GetHit", 0.4f, false));
     c->defaultState = "Idle";
     OnTrigger(*c, "IsIdle", "Idle");
@@ -65,8 +70,8 @@ AnimatorControllerPtr SpiderController() {
     c->AddState("Idle", Clip("Spider_Idle", 2, true));
     c->AddState("Walk", Clip("Spider_Walk", 0.8f, true));
     // A bite or a lunge; either one fires the spider's shooter as it lands.
-    c->AddState("Bite", Clip("Spider_Bite", 1, false, "Fire", 0.4f));
-    c->AddState("Lunge", Clip("Spider_Lunge", 1.2f, false, "Fire", 0.6f));
+    c->AddState("Bite", Clip("Spider_Bite", 1, false, msg::Fire, 0.4f));
+    c->AddState("Lunge", Clip("Spider_Lunge", 1.2f, false, msg::Fire, 0.6f));
     c->AddState("HitFront", Clip("Spider_HitFront", 0.4f, false));
     c->AddState("HitSide", Clip("Spider_HitSide", 0.5f, false));
     c->AddState("Die", Clip("Spider_Die", 1.5f, false));
