@@ -42,9 +42,21 @@ std::string Unescape(const std::string& cell) {
   for (size_t i = 0; i < cell.size(); ++i) {
     if (cell[i] == '\\' && i + 1 < cell.size()) {
       char n = cell[i + 1];
-      if (n == 'n') { out += '\n'; ++i; continue; }
-      if (n == 't') { out += '\t'; ++i; continue; }
-      if (n == '\\') { out += '\\'; ++i; continue; }
+      if (n == 'n') {
+        out += '\n';
+        ++i;
+        continue;
+      }
+      if (n == 't') {
+        out += '\t';
+        ++i;
+        continue;
+      }
+      if (n == '\\') {
+        out += '\\';
+        ++i;
+        continue;
+      }
     }
     out += cell[i];
   }
@@ -138,6 +150,14 @@ bool HasKey(std::string_view key) {
 std::vector<std::string> Languages() {
   std::lock_guard lock(gMutex);
   return gTable.languages;
+}
+
+std::vector<std::string> Keys() {
+  std::lock_guard lock(gMutex);
+  std::vector<std::string> out;
+  out.reserve(gTable.rows.size());
+  for (auto& [key, texts] : gTable.rows) out.push_back(key);
+  return out;
 }
 
 std::vector<std::string> AllTexts() {

@@ -18,6 +18,8 @@ std::string CurrentLanguage();
 std::string Get(std::string_view key);
 bool HasKey(std::string_view key);
 std::vector<std::string> Languages();
+// Every key of the table, in no particular order.
+std::vector<std::string> Keys();
 // Every text of the table, for building font glyph ranges.
 std::vector<std::string> AllTexts();
 
