@@ -7,6 +7,7 @@
 #include "platform/engine/core/world.h"
 #include "platform/engine/render/light.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/point_light.h"
 #include "platform/engine/render/render_settings.h"
 
 namespace bb {
@@ -18,10 +19,16 @@ SceneLighting ReadLighting(const World& world) {
   const RenderSettings defaultsR;
   const Light* light = nullptr;
   for (Light* l : world.FindObjectsOfType<Light>())
-    if (l->enabled()) { light = l; break; }
+    if (l->enabled()) {
+      light = l;
+      break;
+    }
   const RenderSettings* rs = nullptr;
   for (RenderSettings* r : world.FindObjectsOfType<RenderSettings>())
-    if (r->enabled()) { rs = r; break; }
+    if (r->enabled()) {
+      rs = r;
+      break;
+    }
   const Light& L = light ? *light : defaultsL;
   const RenderSettings& R = rs ? *rs : defaultsR;
 
@@ -30,11 +37,49 @@ SceneLighting ReadLighting(const World& world) {
   float k = std::max(0.0f, L.intensity);
   out.lightColor = {L.color.r * k, L.color.g * k, L.color.b * k, 1};
   out.ambient = L.ambient;
+  out.groundAmbient = L.groundAmbient;
+  out.shadows = L.shadows && k > 0;
+  out.shadowStrength = Mathf::Clamp01(L.shadowStrength);
   out.skyColor = R.skyColor;
+  out.horizonColor = R.horizonColor;
+  out.groundColor = R.groundColor;
   out.fog = R.fog && R.fogDensity > 0;
   out.fogColor = R.fogColor;
   out.fogDensity = std::max(0.0f, R.fogDensity);
+  if (rs && R.occlusion.valid()) out.occlusion = &R.occlusion;
   return out;
+}
+
+std::vector<PointLightData> ReadPointLights(const World& world, Vector3 eye) {
+  std::vector<std::pair<float, PointLightData>> all;
+  for (PointLight* p : world.FindObjectsOfType<PointLight>()) {
+    if (!p->enabled() || p->intensity <= 0 || p->range <= 0) continue;
+    const Vector3 at = p->transform()->position();
+    const float k = p->intensity;
+    all.push_back({(at - eye).sqrMagnitude(), {at, {p->color.r * k, p->color.g * k, p->color.b * k, 1}, p->range}});
+  }
+  const size_t keep = std::min(all.size(), static_cast<size_t>(kMaxPointLights));
+  std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep), all.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<PointLightData> out;
+  for (size_t i = 0; i < keep; ++i) out.push_back(all[i].second);
+  return out;
+}
+
+float UnitRadius(PrimitiveType p) {
+  switch (p) {
+    case PrimitiveType::Box:
+      return 0.8661f;
+    case PrimitiveType::Sphere:
+      return 0.5f;
+    case PrimitiveType::Capsule:
+      return 1.0f;
+    case PrimitiveType::Cylinder:
+      return 1.1181f;
+    case PrimitiveType::Plane:
+      return 7.0711f;
+  }
+  return 1.0f;
 }
 
 }  // namespace
@@ -43,6 +88,7 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
                        const std::function<bool(const GameObject&)>& hidden) {
   FrameData f;
   f.lighting = ReadLighting(world);
+  f.pointLights = ReadPointLights(world, camera.position);
   std::vector<std::pair<float, DrawItem>> blended;
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled() || !r->visible || r->color.a <= 0.0f) continue;
@@ -66,6 +112,57 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
 float FogFactor(float density, float distance) {
   float dd = std::max(0.0f, density) * std::max(0.0f, distance);
   return Mathf::Clamp01(std::exp(-dd * dd));
+}
+
+void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
+  const float* m = item.model.m;
+  centre = {m[12], m[13], m[14]};
+  float sx = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
+  float sy = m[4] * m[4] + m[5] * m[5] + m[6] * m[6];
+  float sz = m[8] * m[8] + m[9] * m[9] + m[10] * m[10];
+  radius = UnitRadius(item.primitive) * std::sqrt(std::max({sx, sy, sz}));
+}
+
+void CullToView(std::vector<DrawItem>& items, const CameraView& camera, float aspect) {
+  // The four side planes and the far plane, tested in the camera's own frame (+Z forward).
+  const Quaternion inv = camera.rotation.Inverse();
+  const float tanY = std::tan(Mathf::Clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad * 0.5f);
+  const float tanX = tanY * (aspect > 0 ? aspect : 1.0f);
+  const float cy = 1 / std::sqrt(1 + tanY * tanY), sy = tanY * cy;
+  const float cx = 1 / std::sqrt(1 + tanX * tanX), sx = tanX * cx;
+  const float far = camera.farClipPlane > 0 ? camera.farClipPlane : 1e9f;
+  auto outside = [&](const DrawItem& d) {
+    Vector3 c;
+    float r = 0;
+    BoundingSphere(d, c, r);
+    Vector3 p = inv * (c - camera.position);
+    if (p.z < -r || p.z - r > far) return true;
+    // Side planes through the eye; normals point into the view.
+    if (p.x * cx + p.z * sx < -r || -p.x * cx + p.z * sx < -r) return true;
+    if (p.y * cy + p.z * sy < -r || -p.y * cy + p.z * sy < -r) return true;
+    return false;
+  };
+  items.erase(std::remove_if(items.begin(), items.end(), outside), items.end());
+}
+
+void SortOpaque(std::vector<DrawItem>& items, const CameraView& camera) {
+  std::vector<std::pair<float, size_t>> keys(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const float* m = items[i].model.m;
+    keys[i] = {(Vector3{m[12], m[13], m[14]} - camera.position).sqrMagnitude(), i};
+  }
+  std::vector<DrawItem> sorted;
+  sorted.reserve(items.size());
+  std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    const DrawItem &x = items[a.second], &y = items[b.second];
+    if (x.material.id != y.material.id) return x.material.id < y.material.id;
+    if (x.material.lit != y.material.lit) return x.material.lit;
+    if (x.material.specular != y.material.specular) return x.material.specular < y.material.specular;
+    if (x.primitive != y.primitive) return x.primitive < y.primitive;
+    return a.first < b.first;
+  });
+  for (const auto& k : keys) sorted.push_back(items[k.second]);
+  items.swap(sorted);
 }
 
 }  // namespace bb

@@ -13,6 +13,7 @@ namespace bb {
 
 class World;
 class GameObject;
+struct OcclusionGrid;
 
 struct DrawItem {
   PrimitiveType primitive = PrimitiveType::Box;
@@ -22,20 +23,35 @@ struct DrawItem {
   const GameObject* overWidget = nullptr;  // MeshRenderer::overWidget
 };
 
+struct PointLightData {
+  Vector3 position;
+  Color color;  // intensity folded in
+  float range = 1;
+};
+
 struct SceneLighting {
-  Vector3 lightDirection{0, -1, 0};  // normalised, the way the light travels
-  Color lightColor{1, 1, 1, 1};      // intensity folded in
-  Color ambient{0.3f, 0.3f, 0.3f, 1};
-  Color skyColor{0.47f, 0.62f, 0.80f, 1};
+  Vector3 lightDirection{0, -1, 0};          // normalised, the way the light travels
+  Color lightColor{1, 1, 1, 1};              // intensity folded in
+  Color ambient{0.3f, 0.3f, 0.3f, 1};        // from the sky, on up-facing surfaces
+  Color groundAmbient{0.2f, 0.2f, 0.2f, 1};  // from below, on down-facing ones
+  bool shadows = true;
+  float shadowStrength = 0.8f;
+  Color skyColor{0.47f, 0.62f, 0.80f, 1};  // the sky's zenith
+  Color horizonColor{0.72f, 0.78f, 0.84f, 1};
+  Color groundColor{0.3f, 0.3f, 0.32f, 1};
   bool fog = false;
   Color fogColor{0.5f, 0.5f, 0.5f, 1};
   float fogDensity = 0;
+  const OcclusionGrid* occlusion = nullptr;  // the RenderSettings' grid, when it has one
 };
+
+inline constexpr int kMaxPointLights = 4;
 
 struct FrameData {
   std::vector<DrawItem> opaque;
-  std::vector<DrawItem> transparent;  // farthest first
-  std::vector<DrawItem> overInterface;  // drawn within the interface, after their widget
+  std::vector<DrawItem> transparent;        // farthest first
+  std::vector<DrawItem> overInterface;      // drawn within the interface, after their widget
+  std::vector<PointLightData> pointLights;  // the nearest kMaxPointLights to the camera
   SceneLighting lighting;
 };
 
@@ -46,5 +62,13 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
 
 // Share of the surface colour left after fog at `distance` (exponential squared).
 float FogFactor(float density, float distance);
+
+// Centre and radius of a sphere around the item's mesh in world space.
+void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius);
+// Keeps only the items whose bounds reach into the camera's view (a frustum of `aspect`).
+void CullToView(std::vector<DrawItem>& items, const CameraView& camera, float aspect);
+// Opaque items ordered for drawing: by material (fewer state changes), then near to far within
+// one (hidden pixels fail the depth test before they are shaded).
+void SortOpaque(std::vector<DrawItem>& items, const CameraView& camera);
 
 }  // namespace bb

@@ -18,9 +18,8 @@ void Box(MeshData& m) {
   const float h = 0.5f;
   // Each face: normal, then two in-plane axes.
   const Vector3 faces[6][3] = {
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-      {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
   };
   for (const auto& f : faces) {
     Vector3 c = f[0] * h, u = f[1] * h, v = f[2] * h;
@@ -78,7 +77,13 @@ void Disc(MeshData& m, float y, float ny) {
     float phi = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
     m.vertices.push_back({{0.5f * std::cos(phi), y, 0.5f * std::sin(phi)}, {0, ny, 0}});
   }
-  for (uint32_t s = 0; s < kSegments; ++s) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+  // Wound like every other face (see BuildPrimitiveMesh), so the lower disc turns the other way.
+  for (uint32_t s = 0; s < kSegments; ++s) {
+    if (ny > 0)
+      m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+    else
+      m.indices.insert(m.indices.end(), {centre, centre + 2 + s, centre + 1 + s});
+  }
 }
 
 void Cylinder(MeshData& m) {
@@ -95,7 +100,7 @@ void Cylinder(MeshData& m) {
 
 void Plane(MeshData& m) {
   const float h = 5.0f;
-  AddQuad(m, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}, Vector3::up());
+  AddQuad(m, {-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}, Vector3::up());
 }
 
 }  // namespace
@@ -103,11 +108,21 @@ void Plane(MeshData& m) {
 MeshData BuildPrimitiveMesh(PrimitiveType type) {
   MeshData m;
   switch (type) {
-    case PrimitiveType::Box: Box(m); break;
-    case PrimitiveType::Sphere: Sphere(m); break;
-    case PrimitiveType::Capsule: Capsule(m); break;
-    case PrimitiveType::Cylinder: Cylinder(m); break;
-    case PrimitiveType::Plane: Plane(m); break;
+    case PrimitiveType::Box:
+      Box(m);
+      break;
+    case PrimitiveType::Sphere:
+      Sphere(m);
+      break;
+    case PrimitiveType::Capsule:
+      Capsule(m);
+      break;
+    case PrimitiveType::Cylinder:
+      Cylinder(m);
+      break;
+    case PrimitiveType::Plane:
+      Plane(m);
+      break;
   }
   return m;
 }

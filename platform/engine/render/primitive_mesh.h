@@ -19,6 +19,8 @@ struct MeshData {
   std::vector<uint32_t> indices;  // triangles
 };
 
+// Every triangle is wound so that (b - a) x (c - a) points into the shape: with our left-handed
+// world and view that is counter-clockwise on screen seen from outside, GL's front face.
 MeshData BuildPrimitiveMesh(PrimitiveType type);
 
 }  // namespace bb

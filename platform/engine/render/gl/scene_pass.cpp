@@ -2,69 +2,344 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/render/gl/scene_shaders.h"
+#include "platform/engine/render/render_settings.h"
 
 namespace bb {
+namespace {
+
+// Texture units: 0 albedo, 1 detail, 2 shadow map, 3 occlusion.
+constexpr int kAlbedoUnit = 0, kDetailUnit = 1, kShadowUnit = 2, kOcclusionUnit = 3;
+
+bool SameMaterial(const MaterialParams& a, const MaterialParams& b) {
+  return a.id == b.id && a.lit == b.lit && a.specular == b.specular && a.shininess == b.shininess;
+}
+
+bool Mirrored(const Matrix4x4& m) {
+  const float* a = m.m;
+  float det =
+      a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2]) + a[8] * (a[1] * a[6] - a[5] * a[2]);
+  return det < 0;
+}
+
+// The sun's view: an orthographic box `radius` wide either side of `centre`, deep enough for
+// tall walls behind it, looking along `dir`.
+Matrix4x4 SunViewProj(Vector3 dir, Vector3 centre, float radius) {
+  Vector3 f = dir.normalized();
+  Vector3 r = Vector3::Cross(std::fabs(f.y) > 0.99f ? Vector3{0, 0, 1} : Vector3::up(), f).normalized();
+  Vector3 u = Vector3::Cross(f, r);
+  const float depth = 80.0f;
+  // Texel-sized steps, so the shadows' edges stay put while the camera moves.
+  const float texel = 2 * radius / static_cast<float>(ScenePass::kShadowMapSize);
+  float cr = std::floor(Vector3::Dot(r, centre) / texel) * texel;
+  float cu = std::floor(Vector3::Dot(u, centre) / texel) * texel;
+  float cf = Vector3::Dot(f, centre);
+  Matrix4x4 m;
+  const Vector3 rows[3] = {r / radius, u / radius, f / depth};
+  const float offsets[3] = {-cr / radius, -cu / radius, -cf / depth};
+  for (int i = 0; i < 3; ++i) {
+    m.at(i, 0) = rows[i].x;
+    m.at(i, 1) = rows[i].y;
+    m.at(i, 2) = rows[i].z;
+    m.at(i, 3) = offsets[i];
+  }
+  return m;
+}
+
+}  // namespace
 
 bool ScenePass::Init() {
-  if (!shader_.Build(shaders::kSceneVertex, shaders::kSceneFragment)) return false;
-  uModel_ = shader_.Uniform("uModel");
-  uViewProj_ = shader_.Uniform("uViewProj");
-  uColor_ = shader_.Uniform("uColor");
-  uLit_ = shader_.Uniform("uLit");
-  uSpecular_ = shader_.Uniform("uSpecular");
-  uShininess_ = shader_.Uniform("uShininess");
-  uLightDir_ = shader_.Uniform("uLightDir");
-  uLightColor_ = shader_.Uniform("uLightColor");
-  uAmbient_ = shader_.Uniform("uAmbient");
-  uFog_ = shader_.Uniform("uFog");
-  uFogColor_ = shader_.Uniform("uFogColor");
-  uFogDensity_ = shader_.Uniform("uFogDensity");
-  uCameraPos_ = shader_.Uniform("uCameraPos");
+  if (!shader_.Build(shaders::kSceneVertex, shaders::kSceneFragment)) {
+    error_ = shader_.error();
+    return false;
+  }
+  if (!shadowShader_.Build(shaders::kShadowVertex, shaders::kShadowFragment)) {
+    error_ = "shadow: " + shadowShader_.error();
+    return false;
+  }
+  if (!skyShader_.Build(shaders::kSkyVertex, shaders::kSkyFragment)) {
+    error_ = "sky: " + skyShader_.error();
+    return false;
+  }
+  const ShaderProgram& s = shader_;
+  u_ = {s.Uniform("uViewProj"),       s.Uniform("uShadowMatrix"),
+        s.Uniform("uTextured"),       s.Uniform("uWorldUv"),
+        s.Uniform("uTiling"),         s.Uniform("uLit"),
+        s.Uniform("uAlbedo"),         s.Uniform("uDetail"),
+        s.Uniform("uBump"),           s.Uniform("uRoughness"),
+        s.Uniform("uSpecular"),       s.Uniform("uShininess"),
+        s.Uniform("uEmissive"),       s.Uniform("uLightDir"),
+        s.Uniform("uLightColor"),     s.Uniform("uAmbient"),
+        s.Uniform("uGroundAmbient"),  s.Uniform("uShadows"),
+        s.Uniform("uShadowStrength"), s.Uniform("uShadowMap"),
+        s.Uniform("uOcclusion"),      s.Uniform("uOcclusionMap"),
+        s.Uniform("uOcclusionRect"),  s.Uniform("uOcclusionHeight"),
+        s.Uniform("uPointCount"),     s.Uniform("uPointPos"),
+        s.Uniform("uPointColor"),     s.Uniform("uFog"),
+        s.Uniform("uFogColor"),       s.Uniform("uFogDensity"),
+        s.Uniform("uCameraPos")};
+  shader_.Use();
+  glUniform1i(u_.albedo, kAlbedoUnit);
+  glUniform1i(u_.detail, kDetailUnit);
+  glUniform1i(u_.shadowMap, kShadowUnit);
+  glUniform1i(u_.occlusionMap, kOcclusionUnit);
+  glUseProgram(0);
+  shadowViewProj_ = shadowShader_.Uniform("uViewProj");
+  skyInverse_ = skyShader_.Uniform("uInverseViewProj");
+  skyZenith_ = skyShader_.Uniform("uZenith");
+  skyHorizon_ = skyShader_.Uniform("uHorizon");
+  skyGround_ = skyShader_.Uniform("uGround");
+  skySunDir_ = skyShader_.Uniform("uSunDir");
+  skySunColor_ = skyShader_.Uniform("uSunColor");
+
   meshes_.Upload();
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &skyVao_);
+
+  glGenTextures(1, &shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // with the compare: 2x2 filtered edges
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (!complete) {
+    // Shadows off rather than no window.
+    glDeleteFramebuffers(1, &shadowFbo_);
+    shadowFbo_ = 0;
+  }
   return true;
 }
 
-void ScenePass::DrawItems(const std::vector<DrawItem>& items) {
-  for (const DrawItem& d : items) {
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, d.model.m);
-    glUniform4f(uColor_, d.color.r, d.color.g, d.color.b, d.color.a);
-    glUniform1i(uLit_, d.material.lit ? 1 : 0);
-    glUniform1f(uSpecular_, d.material.specular);
-    glUniform1f(uShininess_, d.material.shininess);
-    meshes_.Draw(d.primitive);
+void ScenePass::Release() {
+  surfaces_.Release();
+  meshes_.Release();
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowMap_) glDeleteTextures(1, &shadowMap_);
+  if (occlusionMap_) glDeleteTextures(1, &occlusionMap_);
+  instanceBuffer_ = skyVao_ = shadowFbo_ = shadowMap_ = occlusionMap_ = 0;
+  occlusionSource_ = nullptr;
+  shader_.Release();
+  shadowShader_.Release();
+  skyShader_.Release();
+}
+
+void ScenePass::Prepare(const std::vector<DrawItem>& items, bool byMaterial) {
+  instances_.resize(items.size());
+  batches_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& d = items[i];
+    InstanceData& in = instances_[i];
+    std::copy(std::begin(d.model.m), std::end(d.model.m), in.model);
+    in.color[0] = d.color.r;
+    in.color[1] = d.color.g;
+    in.color[2] = d.color.b;
+    in.color[3] = d.color.a;
+    const bool mirrored = Mirrored(d.model);
+    if (!batches_.empty()) {
+      Batch& b = batches_.back();
+      if (b.item->primitive == d.primitive && b.mirrored == mirrored &&
+          (!byMaterial || SameMaterial(b.item->material, d.material))) {
+        ++b.count;
+        continue;
+      }
+    }
+    batches_.push_back({&d, i, 1, mirrored});
   }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)), instances_.data(),
+               GL_STREAM_DRAW);
+}
+
+void ScenePass::BindMaterial(const MaterialParams& m) {
+  glUniform1i(u_.lit, m.lit ? 1 : 0);
+  glUniform1f(u_.specular, m.specular);
+  glUniform1f(u_.shininess, m.shininess);
+  glUniform1f(u_.roughness, m.roughness);
+  glUniform3f(u_.emissive, m.emissive.r, m.emissive.g, m.emissive.b);
+  SurfaceTextureCache::Pair tex = surfaces_.Get(m);
+  const bool textured = tex.albedo && tex.detail;
+  glUniform1i(u_.textured, textured ? 1 : 0);
+  if (!textured) return;
+  glUniform1i(u_.worldUv, m.worldSpace ? 1 : 0);
+  glUniform1f(u_.tiling, m.tiling > 0.01f ? m.tiling : 1.0f);
+  glUniform1f(u_.bump, m.bump);
+  glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
+  glBindTexture(GL_TEXTURE_2D, tex.albedo);
+  glActiveTexture(GL_TEXTURE0 + kDetailUnit);
+  glBindTexture(GL_TEXTURE_2D, tex.detail);
+}
+
+void ScenePass::DrawBatches(bool materials) {
+  for (const Batch& b : batches_) {
+    if (materials) BindMaterial(b.item->material);
+    glFrontFace(b.mirrored ? GL_CW : GL_CCW);
+    meshes_.DrawInstanced(b.item->primitive, instanceBuffer_, b.first, b.count);
+  }
+  glFrontFace(GL_CCW);
 }
 
 void ScenePass::SetCamera(const CameraView& cam, int width, int height) {
   shader_.Use();
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   Matrix4x4 vp = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
-  glUniform3f(uCameraPos_, cam.position.x, cam.position.y, cam.position.z);
+  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, vp.m);
+  glUniform3f(u_.cameraPos, cam.position.x, cam.position.y, cam.position.z);
+}
+
+void ScenePass::SetLighting(const SceneLighting& L, const std::vector<PointLightData>& points) {
+  glUniform3f(u_.lightDir, L.lightDirection.x, L.lightDirection.y, L.lightDirection.z);
+  glUniform3f(u_.lightColor, L.lightColor.r, L.lightColor.g, L.lightColor.b);
+  glUniform3f(u_.ambient, L.ambient.r, L.ambient.g, L.ambient.b);
+  glUniform3f(u_.groundAmbient, L.groundAmbient.r, L.groundAmbient.g, L.groundAmbient.b);
+  glUniform1i(u_.fog, L.fog ? 1 : 0);
+  glUniform3f(u_.fogColor, L.fogColor.r, L.fogColor.g, L.fogColor.b);
+  glUniform1f(u_.fogDensity, L.fogDensity);
+  float pos[kMaxPointLights * 4] = {}, col[kMaxPointLights * 3] = {};
+  const int n = static_cast<int>(std::min(points.size(), static_cast<size_t>(kMaxPointLights)));
+  for (int i = 0; i < n; ++i) {
+    const PointLightData& p = points[static_cast<size_t>(i)];
+    pos[i * 4 + 0] = p.position.x;
+    pos[i * 4 + 1] = p.position.y;
+    pos[i * 4 + 2] = p.position.z;
+    pos[i * 4 + 3] = 1.0f / p.range;
+    col[i * 3 + 0] = p.color.r;
+    col[i * 3 + 1] = p.color.g;
+    col[i * 3 + 2] = p.color.b;
+  }
+  glUniform1i(u_.pointCount, n);
+  if (n > 0) {
+    glUniform4fv(u_.pointPos, n, pos);
+    glUniform3fv(u_.pointColor, n, col);
+  }
+}
+
+void ScenePass::BindOcclusion(const SceneLighting& L) {
+  const OcclusionGrid* g = L.occlusion;
+  glUniform1i(u_.occlusion, g ? 1 : 0);
+  if (!g) return;
+  glActiveTexture(GL_TEXTURE0 + kOcclusionUnit);
+  if (!occlusionMap_) glGenTextures(1, &occlusionMap_);
+  glBindTexture(GL_TEXTURE_2D, occlusionMap_);
+  if (occlusionSource_ != g || occlusionVersion_ != g->version) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, g->width, g->height, 0, GL_RED, GL_UNSIGNED_BYTE, g->values.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    occlusionSource_ = g;
+    occlusionVersion_ = g->version;
+  }
+  const float ex = g->texel * static_cast<float>(g->width), ez = g->texel * static_cast<float>(g->height);
+  glUniform4f(u_.occlusionRect, g->origin.x, g->origin.z, 1.0f / ex, 1.0f / ez);
+  glUniform2f(u_.occlusionHeight, g->baseHeight, 1.0f / std::max(0.01f, g->fadeHeight));
+}
+
+Matrix4x4 ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam) {
+  // Centred a little ahead of the eye: most of what the player looks at is in front.
+  Vector3 ahead = cam.rotation * Vector3::forward();
+  ahead.y = 0;
+  if (ahead.sqrMagnitude() > 1e-6f) ahead = ahead.normalized();
+  const Vector3 centre = cam.position + ahead * (kShadowRadius * 0.6f);
+  const Matrix4x4 vp = SunViewProj(f.lighting.lightDirection, centre, kShadowRadius);
+  scratch_.clear();
+  for (const DrawItem& d : f.opaque) {
+    if (!d.material.lit) continue;  // flashes and markers cast nothing
+    Vector3 c;
+    float r = 0;
+    BoundingSphere(d, c, r);
+    Vector3 p = vp.MultiplyPoint(c);
+    const float rx = r / kShadowRadius;
+    if (std::fabs(p.x) - rx > 1 || std::fabs(p.y) - rx > 1) continue;
+    scratch_.push_back(d);
+  }
+  std::stable_sort(scratch_.begin(), scratch_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.primitive < b.primitive; });
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);  // thin and open shapes cast from both sides
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  shadowShader_.Use();
+  glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, vp.m);
+  Prepare(scratch_, false);
+  DrawBatches(false);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Clip space to texture space.
+  Matrix4x4 bias;
+  bias.at(0, 0) = bias.at(1, 1) = bias.at(2, 2) = 0.5f;
+  bias.at(0, 3) = bias.at(1, 3) = bias.at(2, 3) = 0.5f;
+  return bias * vp;
+}
+
+void ScenePass::DrawSky(const SceneLighting& L, const CameraView& cam, int width, int height) {
+  float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  Matrix4x4 inv = (cam.ProjectionMatrix(aspect) * cam.ViewMatrix()).Inverse();
+  skyShader_.Use();
+  glUniformMatrix4fv(skyInverse_, 1, GL_FALSE, inv.m);
+  glUniform3f(skyZenith_, L.skyColor.r, L.skyColor.g, L.skyColor.b);
+  glUniform3f(skyHorizon_, L.horizonColor.r, L.horizonColor.g, L.horizonColor.b);
+  glUniform3f(skyGround_, L.groundColor.r, L.groundColor.g, L.groundColor.b);
+  glUniform3f(skySunDir_, L.lightDirection.x, L.lightDirection.y, L.lightDirection.z);
+  glUniform3f(skySunColor_, L.lightColor.r, L.lightColor.g, L.lightColor.b);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const CameraView& cam, int width,
                                int height) {
-  std::vector<DrawItem> items;
+  scratch_.clear();
   for (const DrawItem& d : f.overInterface)
-    if (d.overWidget == host) items.push_back(d);
-  if (items.empty()) return;
+    if (d.overWidget == host) scratch_.push_back(d);
+  if (scratch_.empty()) return;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   SetCamera(cam, width, height);
-  const Vector3 light = (cam.rotation * Vector3{0.35f, -0.6f, 1.0f}).normalized();
-  glUniform3f(uLightDir_, light.x, light.y, light.z);
-  glUniform3f(uLightColor_, 0.85f, 0.85f, 0.85f);
-  glUniform3f(uAmbient_, 0.5f, 0.5f, 0.52f);
-  glUniform1i(uFog_, 0);
-  DrawItems(items);
+  SceneLighting studio;
+  studio.lightDirection = (cam.rotation * Vector3{0.35f, -0.6f, 1.0f}).normalized();
+  studio.lightColor = {0.85f, 0.85f, 0.85f, 1};
+  studio.ambient = {0.55f, 0.55f, 0.57f, 1};
+  studio.groundAmbient = {0.4f, 0.4f, 0.42f, 1};
+  studio.fog = false;
+  SetLighting(studio, {});
+  glUniform1i(u_.shadows, 0);
+  glUniform1i(u_.occlusion, 0);
+  SortOpaque(scratch_, cam);
+  Prepare(scratch_, true);
+  DrawBatches(true);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -72,34 +347,55 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
 
 void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int height) {
   const SceneLighting& L = f.lighting;
-  glViewport(0, 0, width, height);
-  glClearColor(L.skyColor.r, L.skyColor.g, L.skyColor.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // Our view space is left-handed, so winding flips against GL's default;
-  // primitives are drawn two-sided instead of culled (scenes are small).
-  glDisable(GL_CULL_FACE);
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  const bool shadows = L.shadows && shadowFbo_ != 0 && !f.opaque.empty();
+  Matrix4x4 shadowMatrix;
+  if (shadows) shadowMatrix = DrawShadowMap(f, cam);
+
+  glViewport(0, 0, width, height);
+  glClearColor(L.horizonColor.r, L.horizonColor.g, L.horizonColor.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
 
   SetCamera(cam, width, height);
-  glUniform3f(uLightDir_, L.lightDirection.x, L.lightDirection.y, L.lightDirection.z);
-  glUniform3f(uLightColor_, L.lightColor.r, L.lightColor.g, L.lightColor.b);
-  glUniform3f(uAmbient_, L.ambient.r, L.ambient.g, L.ambient.b);
-  glUniform1i(uFog_, L.fog ? 1 : 0);
-  glUniform3f(uFogColor_, L.fogColor.r, L.fogColor.g, L.fogColor.b);
-  glUniform1f(uFogDensity_, L.fogDensity);
+  SetLighting(L, f.pointLights);
+  glUniform1i(u_.shadows, shadows ? 1 : 0);
+  glUniform1f(u_.shadowStrength, L.shadowStrength);
+  glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
+  BindOcclusion(L);
 
-  DrawItems(f.opaque);
+  scratch_ = f.opaque;
+  CullToView(scratch_, cam, aspect);
+  SortOpaque(scratch_, cam);
+  Prepare(scratch_, true);
+  DrawBatches(true);
+  DrawSky(L, cam, width, height);
+
   if (!f.transparent.empty()) {
+    shader_.Use();
+    scratch_ = f.transparent;
+    CullToView(scratch_, cam, aspect);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(f.transparent);
+    Prepare(scratch_, true);
+    DrawBatches(true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  glDisable(GL_CULL_FACE);
+  for (int unit : {kAlbedoUnit, kDetailUnit, kShadowUnit, kOcclusionUnit}) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glUseProgram(0);
 }

@@ -1,9 +1,13 @@
 #pragma once
-// Draws a gathered frame: sky clear, lit opaque meshes, then blended ones, with fog.
+// Draws a gathered frame: the sun's shadow map, lit opaque meshes (culled to the view, sorted by
+// material and near to far, instanced), the sky gradient behind them, then blended ones, with fog.
+#include <vector>
+
 #include "platform/engine/render/camera_view.h"
 #include "platform/engine/render/frame_data.h"
 #include "platform/engine/render/gl/mesh_cache.h"
 #include "platform/engine/render/gl/shader.h"
+#include "platform/engine/render/gl/surface_textures.h"
 
 namespace bb {
 
@@ -14,20 +18,48 @@ class ScenePass {
   // The frame's meshes that belong to `host` on what is already drawn: depth cleared, no fog, a
   // fixed light from behind the viewer's shoulder so they read the same in a dark corridor.
   void DrawOverWidget(const FrameData& frame, const GameObject* host, const CameraView& camera, int width, int height);
-  void Release() {
-    meshes_.Release();
-    shader_.Release();
-  }
-  const std::string& error() const { return shader_.error(); }
+  void Release();
+  const std::string& error() const { return error_; }
+
+  static constexpr int kShadowMapSize = 1024;
+  static constexpr float kShadowRadius = 22.0f;  // metres of the view the shadow map covers, half width
 
  private:
-  void DrawItems(const std::vector<DrawItem>& items);
+  struct Batch {
+    const DrawItem* item;  // the first; the rest share its mesh and material
+    size_t first;
+    int count;
+    bool mirrored;  // negative scale: the winding turns round
+  };
+  // Fills the instance buffer with `items` and groups them into draws; `byMaterial` false groups
+  // by mesh only (the shadow map).
+  void Prepare(const std::vector<DrawItem>& items, bool byMaterial);
+  void DrawBatches(bool materials);
+  void BindMaterial(const MaterialParams& m);
   void SetCamera(const CameraView& camera, int width, int height);
-  ShaderProgram shader_;
+  void SetLighting(const SceneLighting& lighting, const std::vector<PointLightData>& points);
+  Matrix4x4 DrawShadowMap(const FrameData& frame, const CameraView& camera);
+  void DrawSky(const SceneLighting& lighting, const CameraView& camera, int width, int height);
+  void BindOcclusion(const SceneLighting& lighting);
+
+  ShaderProgram shader_, shadowShader_, skyShader_;
   MeshCache meshes_;
-  int uModel_ = -1, uViewProj_ = -1, uColor_ = -1, uLit_ = -1, uSpecular_ = -1, uShininess_ = -1;
-  int uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uFog_ = -1, uFogColor_ = -1, uFogDensity_ = -1;
-  int uCameraPos_ = -1;
+  SurfaceTextureCache surfaces_;
+  std::vector<InstanceData> instances_;
+  std::vector<Batch> batches_;
+  std::vector<DrawItem> scratch_;
+  unsigned instanceBuffer_ = 0, shadowFbo_ = 0, shadowMap_ = 0, occlusionMap_ = 0, skyVao_ = 0;
+  const void* occlusionSource_ = nullptr;
+  uint32_t occlusionVersion_ = 0;
+  std::string error_;
+  struct Uniforms {
+    int viewProj, shadowMatrix, textured, worldUv, tiling, lit, albedo, detail, bump, roughness, specular, shininess,
+        emissive, lightDir, lightColor, ambient, groundAmbient, shadows, shadowStrength, shadowMap, occlusion,
+        occlusionMap, occlusionRect, occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity,
+        cameraPos;
+  } u_{};
+  int shadowViewProj_ = -1;
+  int skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;
 };
 
 }  // namespace bb

@@ -1,19 +1,60 @@
 #pragma once
-// GLSL of the scene pass. Fog matches FogFactor (exponential squared).
+// GLSL of the scene pass. Meshes come instanced: the model matrix and colour per instance.
+// Fog matches FogFactor (exponential squared).
 
 namespace bb::shaders {
+
+// Attribute slots shared by the mesh cache and the shaders.
+inline constexpr int kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2, kColorSlot = 6;
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform int uTextured;
+uniform int uWorldUv;
+uniform float uTiling;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vTangent;
+out vec3 vBitangent;
+out vec3 vShadow;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  mat3 m = mat3(model);
+  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  // Rotation times scale: the inverse transpose divides each axis by its squared length.
+  vec3 n = normalize(mat3(m[0] / s2.x, m[1] / s2.y, m[2] / s2.z) * aNormal);
+  vNormal = n;
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(uModel))) * aNormal;
+  vColor = iColor;
+  if (uTextured != 0) {
+    // Box mapping in metres: the plane across the dominant axis of the normal.
+    vec3 p, an, ax, ay, az;
+    if (uWorldUv != 0) {
+      p = world.xyz; an = abs(n); ax = vec3(1, 0, 0); ay = vec3(0, 1, 0); az = vec3(0, 0, 1);
+    } else {
+      p = aPosition * sqrt(s2); an = abs(aNormal);
+      ax = normalize(m[0]); ay = normalize(m[1]); az = normalize(m[2]);
+    }
+    if (an.x >= an.y && an.x >= an.z) { vUv = p.zy; vTangent = az; vBitangent = ay; }
+    else if (an.y >= an.z) { vUv = p.xz; vTangent = ax; vBitangent = az; }
+    else { vUv = p.xy; vTangent = ax; vBitangent = ay; }
+    vUv /= uTiling;
+  } else {
+    vUv = vec2(0.0); vTangent = vec3(1, 0, 0); vBitangent = vec3(0, 0, 1);
+  }
+  // A little along the normal, so a lit face does not shadow itself.
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
   gl_Position = uViewProj * world;
 }
 )";
@@ -21,33 +62,129 @@ void main() {
 inline constexpr const char* kSceneFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
-uniform vec4 uColor;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vTangent;
+in vec3 vBitangent;
+in vec3 vShadow;
 uniform int uLit;
+uniform int uTextured;
+uniform sampler2D uAlbedo;
+uniform sampler2D uDetail;
+uniform float uBump;
+uniform float uRoughness;
 uniform float uSpecular;
 uniform float uShininess;
+uniform vec3 uEmissive;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uGroundAmbient;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform int uOcclusion;
+uniform sampler2D uOcclusionMap;
+uniform vec4 uOcclusionRect;    // origin x, z; 1 / extent x, z
+uniform vec2 uOcclusionHeight;  // ground height, 1 / fade height
+uniform int uPointCount;
+uniform vec4 uPointPos[4];      // xyz, 1 / range
+uniform vec3 uPointColor[4];
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
-  vec3 colour = uColor.rgb;
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    vec3 toLight = -normalize(uLightDir);
-    float diffuse = max(dot(n, toLight), 0.0);
-    vec3 toEye = normalize(uCameraPos - vWorld);
-    float shine = uSpecular > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular : 0.0;
-    colour = colour * (uAmbient + uLightColor * diffuse) + uLightColor * shine;
-    if (uFog != 0) {
-      float d = length(uCameraPos - vWorld) * uFogDensity;
-      colour = mix(uFogColor, colour, clamp(exp(-d * d), 0.0, 1.0));
-    }
+  vec3 albedo = vColor.rgb;
+  if (uLit == 0) { fragColor = vColor; return; }
+  vec3 n = normalize(vNormal);
+  float rough = uRoughness;
+  if (uTextured != 0) {
+    albedo *= texture(uAlbedo, vUv).rgb;
+    vec4 d = texture(uDetail, vUv);
+    vec3 t = d.xyz * 2.0 - 1.0;
+    n = normalize(vTangent * (t.x * uBump) + vBitangent * (t.y * uBump) + n * t.z);
+    rough = d.a;
   }
-  fragColor = vec4(colour, uColor.a);
+  vec3 toLight = -uLightDir;
+  float diffuse = max(dot(n, toLight), 0.0);
+  float lit = 1.0;
+  if (uShadows != 0 && diffuse > 0.0 && all(lessThan(abs(vShadow - 0.5), vec3(0.5))))
+    lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
+  vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+  if (uOcclusion != 0) {
+    float occ = texture(uOcclusionMap, (vWorld.xz - uOcclusionRect.xy) * uOcclusionRect.zw).r;
+    float fade = clamp(1.0 - (vWorld.y - uOcclusionHeight.x) * uOcclusionHeight.y, 0.0, 1.0);
+    ambient *= 1.0 - occ * fade;
+    lit *= 1.0 - 0.5 * occ * fade;
+  }
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  float gloss = 1.0 - rough;
+  float strength = uSpecular + gloss * gloss * 0.5;
+  float spec = 0.0;
+  if (strength > 0.0 && diffuse > 0.0) {
+    float power = uSpecular > 0.0 ? uShininess : mix(4.0, 64.0, gloss);
+    spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), power) * strength;
+  }
+  vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * spec * lit;
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPos[i].xyz - vWorld;
+    float fall = max(1.0 - length(d) * uPointPos[i].w, 0.0);
+    colour += albedo * uPointColor[i] * (fall * fall * max(dot(n, normalize(d)), 0.0));
+  }
+  colour += uEmissive;
+  if (uFog != 0) {
+    float f = length(uCameraPos - vWorld) * uFogDensity;
+    colour = mix(uFogColor, colour, clamp(exp(-f * f), 0.0, 1.0));
+  }
+  fragColor = vec4(colour, vColor.a);
+}
+)";
+
+// The shadow map: depth only, from the sun.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0)); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky behind everything: a triangle over the screen at the far plane, coloured by the height
+// of the view direction (ground below the horizon, horizon, zenith) with a glow round the sun.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDirection);
+  vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(d.y)) : mix(uHorizon, uGround, min(1.0, -d.y * 6.0));
+  float sun = max(dot(d, -uSunDir), 0.0);
+  c += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.12);
+  fragColor = vec4(c, 1.0);
 }
 )";
 

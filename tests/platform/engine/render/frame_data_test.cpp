@@ -203,3 +203,45 @@ TEST(CollectFrame, MeshesOfAWidgetAreKeptApartFromTheWorld) {
   EXPECT_EQ(f.overInterface[0].overWidget, panel);
   EXPECT_EQ(f.overInterface[1].overWidget, panel);
 }
+
+TEST(CullToView, KeepsWhatReachesIntoTheViewAndDropsTheRest) {
+  CameraView cam;  // at the origin looking +Z, 60 degrees high
+  auto at = [](Vector3 p, float scale = 1, PrimitiveType type = PrimitiveType::Box) {
+    DrawItem d;
+    d.primitive = type;
+    d.model = Matrix4x4::TRS(p, Quaternion::identity(), Vector3::one() * scale);
+    return d;
+  };
+  std::vector<DrawItem> items = {
+      at({0, 0, 10}),                            // ahead
+      at({0, 0, -10}),                           // behind
+      at({30, 0, 10}),                           // far to the right
+      at({-30, 0, 10}),                          // far to the left
+      at({0, 30, 10}),                           // above
+      at({0, 0, 900}),                           // past the far plane
+      at({0, 0, -3}, 8),                         // behind, but big enough to reach round the eye
+      at({12, 0, 10}, 1, PrimitiveType::Plane),  // its corner reaches in from the side
+  };
+  CullToView(items, cam, 16.0f / 9.0f);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FLOAT_EQ(items[0].model.at(2, 3), 10);
+  EXPECT_FLOAT_EQ(items[1].model.at(2, 3), -3);
+  EXPECT_EQ(items[2].primitive, PrimitiveType::Plane);
+}
+
+TEST(SortOpaque, GroupsByMaterialAndMeshThenNearToFar) {
+  RegisterMaterial("SortTestStone", MaterialParams{});
+  auto item = [](float z, const char* material, PrimitiveType type = PrimitiveType::Box) {
+    DrawItem d;
+    d.primitive = type;
+    d.model = Matrix4x4::TRS({0, 0, z}, Quaternion::identity(), Vector3::one());
+    d.material = LookupMaterial(material);
+    return d;
+  };
+  std::vector<DrawItem> items = {item(9, "SortTestStone"),           item(5, ""), item(3, "SortTestStone"),
+                                 item(1, "", PrimitiveType::Sphere), item(2, ""), item(4, "Metal")};
+  SortOpaque(items, CameraView{});
+  std::vector<float> order;
+  for (const DrawItem& d : items) order.push_back(d.model.at(2, 3));
+  EXPECT_EQ(order, (std::vector<float>{2, 5, 1, 4, 3, 9}));
+}

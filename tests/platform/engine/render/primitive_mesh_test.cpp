@@ -1,8 +1,8 @@
+#include "platform/engine/render/primitive_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/engine/render/primitive_mesh.h"
 
 using namespace bb;
 
@@ -17,10 +17,14 @@ struct ShapeCase {
 // Closest point on the shape's own axis (its "core"), from which a surface normal points outward.
 Vector3 Core(PrimitiveType t, Vector3 p) {
   switch (t) {
-    case PrimitiveType::Sphere: return {};
-    case PrimitiveType::Capsule: return {0, Mathf::Clamp(p.y, -0.5f, 0.5f), 0};
-    case PrimitiveType::Cylinder: return {0, std::fabs(p.y) > 0.999f && std::hypot(p.x, p.z) < 0.499f ? 0 : p.y, 0};
-    default: return {};
+    case PrimitiveType::Sphere:
+      return {};
+    case PrimitiveType::Capsule:
+      return {0, Mathf::Clamp(p.y, -0.5f, 0.5f), 0};
+    case PrimitiveType::Cylinder:
+      return {0, std::fabs(p.y) > 0.999f && std::hypot(p.x, p.z) < 0.499f ? 0 : p.y, 0};
+    default:
+      return {};
   }
 }
 
@@ -53,17 +57,21 @@ TEST_P(PrimitiveShape, FitsItsUnitBoundsWithValidTrianglesAndOutwardNormals) {
     Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
             d = m.vertices[m.indices[i + 2]].position;
     ASSERT_GT(Vector3::Cross(b - a, d - a).magnitude(), 1e-7f) << c.name << " triangle " << i / 3;
+    // One winding for all: the face's own normal points into the shape (GL's front face on screen).
+    Vector3 n =
+        m.vertices[m.indices[i]].normal + m.vertices[m.indices[i + 1]].normal + m.vertices[m.indices[i + 2]].normal;
+    ASSERT_LT(Vector3::Dot(Vector3::Cross(b - a, d - a), n), 0.0f)
+        << c.name << " triangle " << i / 3 << " wound outward";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, PrimitiveShape,
-    ::testing::Values(ShapeCase{PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, "Box"},
-                      ShapeCase{PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, "Sphere"},
-                      ShapeCase{PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, "Capsule"},
-                      ShapeCase{PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, "Cylinder"},
-                      ShapeCase{PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, "Plane"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShape,
+                         ::testing::Values(ShapeCase{PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, "Box"},
+                                           ShapeCase{PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, "Sphere"},
+                                           ShapeCase{PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, "Capsule"},
+                                           ShapeCase{PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, "Cylinder"},
+                                           ShapeCase{PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, "Plane"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrimitiveMesh, PlaneFacesUp) {
   for (const MeshVertex& v : BuildPrimitiveMesh(PrimitiveType::Plane).vertices) EXPECT_EQ(v.normal, Vector3::up());

@@ -1,11 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 #include <filesystem>
-
-#include <SDL.h>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/render/gl/renderer.h"
@@ -46,6 +45,7 @@ class WindowFrame : public ::testing::Test {
     l->direction = {0.2f, -0.6f, 1.0f};  // from behind the camera, so the box's face is lit
     RenderSettings* rs = tw.Make("look")->AddComponent<RenderSettings>();
     rs->skyColor = {0.30f, 0.55f, 0.90f, 1};
+    rs->horizonColor = rs->skyColor;  // one blue from the horizon up: the pixel checks stay simple
     rs->fogDensity = 0.01f;
     CameraView cam;
     cam.position = {0, 1.5f, 0};
@@ -114,6 +114,48 @@ TEST_F(WindowFrame, HiddenAndInactiveMeshesAreNotDrawnAndTheViewFollowsTheCamera
   cam.rotation = Quaternion::identity();
   GameObject::Find("box")->SetActive(false);
   EXPECT_LT(RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2).r, 0.5f);
+}
+
+TEST_F(WindowFrame, SkyRunsFromTheHorizonToTheZenithAndGroundBelow) {
+  TestWorld tw;
+  RenderSettings* rs = tw.Make("look")->AddComponent<RenderSettings>();
+  rs->skyColor = {0.1f, 0.2f, 0.8f, 1};
+  rs->horizonColor = {0.9f, 0.8f, 0.6f, 1};
+  rs->groundColor = {0.1f, 0.6f, 0.1f, 1};
+  tw.Make("sun")->AddComponent<Light>()->direction = {0, -0.2f, -1};  // behind the camera
+  CameraView cam;
+  cam.fieldOfView = 90;
+  cam.rotation = Quaternion::Euler(-44, 0, 0);  // looking up: the top of the view is near the zenith
+  FrameImage up = RenderOnce(tw.world(), cam);
+  ExpectColour(up.Pixel(kW / 2, 1), rs->skyColor, 0.12f, "zenith at the top");
+  EXPECT_GT(up.Pixel(kW / 2, kH - 2).r, up.Pixel(kW / 2, 1).r + 0.4f) << "warmer towards the horizon";
+  cam.rotation = Quaternion::Euler(60, 0, 0);  // looking down: no floor, the ground colour
+  FrameImage down = RenderOnce(tw.world(), cam);
+  ExpectColour(down.Pixel(kW / 2, kH / 2), rs->groundColor, 0.05f, "ground below the horizon");
+}
+
+// Faces turned away are culled: from inside a closed box only the sky shows; from outside, the box.
+TEST_F(WindowFrame, BackFacesAreCulledFrontFacesDrawn) {
+  TestWorld tw;
+  RenderSettings* rs = tw.Make("look")->AddComponent<RenderSettings>();
+  rs->skyColor = rs->horizonColor = rs->groundColor = {0, 0, 1, 1};
+  rs->fog = false;
+  for (PrimitiveType shape :
+       {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+    GameObject* go = tw.Make("shape");
+    go->transform()->SetLocalScale({3, 3, 3});
+    go->AddComponent<MeshRenderer>(shape, Color{1, 0, 0, 1}, "Unlit");
+    CameraView cam;
+    FrameImage inside = RenderOnce(tw.world(), cam);
+    EXPECT_LT(inside.Pixel(kW / 2, kH / 2).r, 0.1f) << static_cast<int>(shape) << ": inside faces are culled";
+    cam.position = {0, 0, -8};
+    FrameImage outside = RenderOnce(tw.world(), cam);
+    EXPECT_GT(outside.Pixel(kW / 2, kH / 2).r, 0.9f) << static_cast<int>(shape) << ": the outside is drawn";
+    go->transform()->SetLocalScale({-3, 3, 3});  // mirrored: still drawn from outside
+    EXPECT_GT(RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2).r, 0.9f) << static_cast<int>(shape) << " mirrored";
+    Destroy(go);
+    tw.StepFrames(1);
+  }
 }
 
 TEST_F(WindowFrame, FogPullsDistantSurfacesTowardsTheFogColour) {
