@@ -29,8 +29,8 @@ void RegisterFields(std::string typeName, std::map<std::string, std::function<nl
   InspectedType t;
   t.name = std::move(typeName);
   t.is = [](const bb::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-  for (auto& [k, f] : fields)
-    t.fields.emplace(k, [f](bb::Component& c) { return f(static_cast<T&>(c)); });
+  for (auto& [name, read] : fields)
+    t.fields.emplace(name, [read = std::move(read)](bb::Component& c) { return read(static_cast<T&>(c)); });
   RegisterInspected(std::move(t));
 }
 

@@ -1,11 +1,13 @@
 #include "app/launch/game_start.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "app/launch/game_sprites.h"
@@ -24,17 +26,18 @@ void DefineGameLayers() {
   bb::LayerMask::Define(11, "Map");
 }
 
-std::string ChooseFirstScene(const std::string& map, std::string& error) {
-  if (!map.empty()) {
-    if (bb::SceneManager::Exists(map)) return map;
-    error = "unknown map: " + map;
-    return "";
-  }
-  for (const char* name : {"Home", "MazeWall", "Bridge", "Center"})
-    if (bb::SceneManager::Exists(name)) return name;
-  auto names = bb::SceneManager::Names();
-  if (!names.empty()) return names.front();
-  error = "no scene is registered";
+std::string ChooseFirstScene(const std::string& map, const std::vector<std::string>& registered, std::string& error) {
+  auto has = [&](std::string_view name) {
+    return std::find(registered.begin(), registered.end(), name) != registered.end();
+  };
+  for (const char* name : kGameScenes)
+    if (!has(name)) {
+      error = std::string("the game's scene \"") + name + "\" is not registered";
+      return "";
+    }
+  if (map.empty()) return "Home";
+  if (has(map)) return map;
+  error = "unknown map: " + map;
   return "";
 }
 
@@ -95,6 +98,6 @@ bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& err
   bb::Random::InitState(seed);
   RegisterAllScenes();
   RegisterGameSprites();
-  firstScene = ChooseFirstScene(o.map, error);
+  firstScene = ChooseFirstScene(o.map, bb::SceneManager::Names(), error);
   return !firstScene.empty();
 }

@@ -2,16 +2,19 @@
 // Getting the game ready to run: settings, data folder, stores, the layer
 // table, the random seed and every scene; then the choice of the first scene.
 #include <string>
+#include <vector>
 
 #include "app/launch/command_line.h"
 
 // Names the game's layers (the same numbers the combat code uses).
 void DefineGameLayers();
 
-// The scene to start in: `map` when given (it must be a registered scene),
-// else "Home" when registered, else the first level scene. "" with `error` set
-// when there is none.
-std::string ChooseFirstScene(const std::string& map, std::string& error);
+// Every scene the game is made of; a run starts only when all of them are registered.
+inline constexpr const char* kGameScenes[] = {"Home", "MazeWall", "Bridge", "Center"};
+
+// The scene to start in: `map` when given (it must be a registered scene), else "Home".
+// "" with `error` set when `map` is unknown or one of kGameScenes is missing.
+std::string ChooseFirstScene(const std::string& map, const std::vector<std::string>& registered, std::string& error);
 
 namespace bb {
 class World;
@@ -26,5 +29,5 @@ bool ConfigureTestAds(bb::World& world);
 bool FindAssets();
 
 // Everything before the first frame except the world and its first scene.
-// False with `error` set when the run cannot start (an unknown map).
+// False with `error` set when the run cannot start (an unknown map, a missing scene).
 bool PrepareGame(const CommandLine& options, std::string& firstScene, std::string& error);

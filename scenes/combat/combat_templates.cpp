@@ -13,7 +13,6 @@
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/fps/surface_effects.h"
 #include "platform/ragdoll/ragdoll.h"
-#include "scenes/level/level_templates.h"
 
 using namespace bb;
 
@@ -198,9 +197,6 @@ int PlayerBulletLayerMask() {
 
 void RegisterCombatTemplates() {
   CombatLayers::Ensure();
-  // The level's templates first, whatever order the caller uses: their
-  // registration stops early once a "skeletonTemplate" exists.
-  RegisterLevelTemplates();
   RegisterOrReplace(kEnemyMeleeBulletTemplate, BuildEnemyMeleeBullet);
   RegisterOrReplace(kBulletImpactTemplate, [](GameObject& root) {
     BuildImpact(root, Color{0.8f, 0.75f, 0.6f, 1}, 0.12f, 1, AudioSynth::Hit());
@@ -213,7 +209,7 @@ void RegisterCombatTemplates() {
   });
   for (const PlayerBulletRecord& r : PlayerBulletRecords())
     RegisterOrReplace(r.name.c_str(), [r](GameObject& root) { BuildPlayerBullet(root, r); });
-  RegisterOrReplace("skeletonTemplate", BuildSkeleton);
+  RegisterOrReplace(kSkeletonTemplate, BuildSkeleton);
 }
 
 void RegisterSurfaceEffects() {

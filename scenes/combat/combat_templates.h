@@ -1,14 +1,13 @@
 #pragma once
-// The combat templates, registered explicitly (the level's own templates are
-// registered first when they are not yet; an existing "skeletonTemplate" gets the ragdoll skeleton's
-// builder in place, so pointers already taken to it stay good): the ragdoll
-// skeleton, its hit, one bullet per gun, the impact effects and the surface
-// effect table.
+// The combat templates, registered explicitly: the ragdoll skeleton, its hit, one bullet per gun,
+// the impact effects and the surface effect table. Registering again rebuilds each template in
+// place, so pointers already taken to it stay good.
 #include <string>
 #include <vector>
 
 #include "platform/engine/core/engine.h"
 
+inline constexpr const char* kSkeletonTemplate = "skeletonTemplate";
 inline constexpr const char* kEnemyMeleeBulletTemplate = "enemyMeleeBulletTemplate";
 inline constexpr const char* kBulletImpactTemplate = "bulletImpactTemplate";
 inline constexpr const char* kEnemyHitTemplate = "enemyHitTemplate";

@@ -160,12 +160,12 @@ void BuildPoint(const LevelMap& map, int r, int c, Points& p) {
     }
     case 'D': {
       // Doors move later (the level props), so they stay out of the navigation mesh.
-      StaticBox("Door" + std::to_string(++p.doors), p.root, ground + Vector3(0, kWallHeight * 0.5f - kFloorThickness, 0),
-                {map.cell, kWallHeight, map.cell * 0.2f}, kDoorColor, false);
+      StaticBox("Door" + std::to_string(++p.doors), p.root,
+                ground + Vector3(0, kWallHeight * 0.5f - kFloorThickness, 0), {map.cell, kWallHeight, map.cell * 0.2f},
+                kDoorColor, false);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -226,8 +226,9 @@ void BuildServices() {
 }  // namespace
 
 void BuildLevelSceneFromMap(const LevelMap& map) {
-  RegisterCombatTemplates();  // the level's templates too, with the ragdoll skeleton
-  RegisterEnemyTemplates();   // spiders, the walking skeleton, flashes and shells
+  RegisterLevelTemplates();
+  RegisterCombatTemplates();
+  RegisterEnemyTemplates();  // spiders, the walking skeleton, flashes and shells
   GameLayer("Enemy", 8);
   BuildServices();
   GameObject* light = GameObject::Create("Directional Light");

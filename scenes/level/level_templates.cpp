@@ -1,11 +1,8 @@
 #include "scenes/level/level_templates.h"
 
-#include <algorithm>
-
 #include "game/combat/broken_crate_pieces.h"
 #include "game/combat/crate_damage_handle.h"
 #include "game/combat/new_crate_get_bullet.h"
-#include "game/combat/provisional_skeleton.h"
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -46,21 +43,11 @@ void BuildBrokenPieces(GameObject& root) {
   }
   root.AddComponent<BrokenCratePieces>();
 }
-
-void BuildSkeleton(GameObject& root) {
-  root.layer = std::max(0, LayerMask::NameToLayer("Enemy"));
-  root.AddComponent<CapsuleCollider>(0.4f, 2.0f, 1, Vector3(0, 1, 0));
-  auto* body = GameObject::Create("body", root.transform());
-  body->transform()->SetLocalPosition({0, 1, 0});
-  body->AddComponent<MeshRenderer>(PrimitiveType::Capsule, Color{0.9f, 0.88f, 0.8f, 1});
-  root.AddComponent<ProvisionalSkeleton>();
-}
 }  // namespace
 
 void RegisterLevelTemplates() {
-  if (Templates::Find(kSkeletonTemplate)) return;
+  if (Templates::Find(kCrateNullTemplate)) return;
   Templates::Register(kCrateBrokenTemplate, BuildBrokenPieces);
   Templates::Register(kCrateNullTemplate, BuildCrate);
   Templates::Register(kCrateGetBulletTemplate, BuildAmmoCrate);
-  Templates::Register(kSkeletonTemplate, BuildSkeleton);
 }

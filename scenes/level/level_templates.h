@@ -1,11 +1,10 @@
 #pragma once
-// The level scenes' templates, registered explicitly (idempotent): the empty
-// crate, the ammunition crate, the broken-crate pieces and the stand-in skeleton.
+// The level scenes' crate templates, registered explicitly (idempotent): the empty
+// crate, the ammunition crate and the broken-crate pieces. The skeleton is a combat template.
 #include "platform/engine/core/engine.h"
 
 inline constexpr const char* kCrateNullTemplate = "crateNullTemplate";
 inline constexpr const char* kCrateGetBulletTemplate = "crateGetBulletTemplate";
 inline constexpr const char* kCrateBrokenTemplate = "crateBrokenTemplate";
-inline constexpr const char* kSkeletonTemplate = "skeletonTemplate";
 
 void RegisterLevelTemplates();
