@@ -24,6 +24,7 @@ void DefineGameLayers() {
   bb::LayerMask::Define(9, "Ragdoll");
   bb::LayerMask::Define(10, "LocalPlayer");
   bb::LayerMask::Define(11, "Map");
+  bb::LayerMask::Define(12, "Shell");
 }
 
 std::string ChooseFirstScene(const std::string& map, const std::vector<std::string>& registered, std::string& error) {

@@ -7,7 +7,8 @@ void Ensure() {
     int layer;
     const char* name;
   };
-  static constexpr Entry kLayers[] = {{Enemy, "Enemy"}, {Ragdoll, "Ragdoll"}, {LocalPlayer, "LocalPlayer"}, {Map, "Map"}};
+  static constexpr Entry kLayers[] = {
+      {Enemy, "Enemy"}, {Ragdoll, "Ragdoll"}, {LocalPlayer, "LocalPlayer"}, {Map, "Map"}, {Shell, "Shell"}};
   for (const Entry& e : kLayers)
     if (bb::LayerMask::NameToLayer(e.name) < 0 && bb::LayerMask::LayerToName(e.layer).empty())
       bb::LayerMask::Define(e.layer, e.name);

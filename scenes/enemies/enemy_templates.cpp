@@ -83,6 +83,7 @@ void BuildMuzzleFlash(GameObject& root) {
 }
 
 void BuildShell(GameObject& root) {
+  root.layer = CombatLayers::Of("Shell");
   Look(root, "mesh", PrimitiveType::Cylinder, {}, {0.012f, 0.025f, 0.012f}, Color{0.85f, 0.65f, 0.2f, 1});
   root.AddComponent<BoxCollider>(Vector3(0.02f, 0.02f, 0.05f));
   root.AddComponent<Rigidbody>()->SetMass(0.01f);

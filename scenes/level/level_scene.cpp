@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/combat/combat_layers.h"
 #include "game/combat/enemy_manager.h"
 #include "game/combat/player_born.h"
 #include "game/combat/tovo_cover.h"
@@ -195,6 +196,8 @@ Player BuildPlayer(Vector3 at) {
   auto* cc = p.go->AddComponent<CharacterController>();
   cc->radius = 0.4f;
   cc->height = 1.8f;
+  // Spent shells roll under the player's feet without lifting or pushing it.
+  cc->collisionMask = ~(1 << CombatLayers::Of("Shell"));
   GameObject* camera = GameObject::Create("camera", p.go->transform());
   camera->tag = "MainCamera";
   camera->transform()->SetLocalPosition({0, 0.7f, 0});

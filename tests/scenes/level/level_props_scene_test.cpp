@@ -1,15 +1,14 @@
 // The props of the level scenes: Bridge's five doors lift open one after
 // another on game time, and every map has a rack of maces held by a mace set.
-#include "level_scene_fixture.h"
-
 #include "game/combat/bridge_level_door_set.h"
 #include "game/combat/tovo_mace_set.h"
 #include "game/util/my_gizmo.h"
 #include "game/util/show_fps.h"
-#include "platform/engine/render/immediate_gui.h"
+#include "level_scene_fixture.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/nav/nav_mesh_door.h"
+#include "platform/engine/render/immediate_gui.h"
 #include "platform/fps/moving_platform.h"
 #include "scenes/level/level_map.h"
 
@@ -162,4 +161,27 @@ TEST_F(LevelSceneTest, MapsReadTheMaceCell) {
   EXPECT_EQ(map.Count('m'), 1);
 }
 
+// Spent shells lie where the player walks and shoots: the capsule neither
+// rides up on them nor is pushed, and shots and sight lines pass through them.
+TEST_F(LevelSceneTest, SpentShellsNeitherLiftThePlayerNorStopAShot) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepSeconds(0.5f);
+  PlayerController* p = player();
+  ASSERT_NE(p, nullptr);
+  Vector3 feet = p->transform()->position();
+  const Template* shell = Templates::Find("shellTemplate");
+  ASSERT_NE(shell, nullptr);
+  for (int i = 0; i < 8; ++i)
+    Instantiate(shell, feet + Vector3(0.1f * (i % 3 - 1), 0.03f + 0.03f * i, 0.1f * (i / 3 - 1)),
+                Quaternion::identity());
+  tw.StepSeconds(1);
+  EXPECT_NEAR(p->transform()->position().y, feet.y, 0.01f) << "the capsule stays on the floor";
+  EXPECT_NEAR((p->transform()->position() - feet).magnitude(), 0, 0.01f) << "nor is it pushed aside";
+  // A shot down through the shells at the player's feet reaches the floor.
+  RaycastHit hit;
+  const int shotMask = LayerMask::GetMask({"Default", "Map", "Enemy", "Ragdoll"});
+  ASSERT_TRUE(Physics::Raycast(feet + Vector3(0, 0.5f, 0), Vector3(0, -1, 0), hit, 2, shotMask));
+  EXPECT_NE(hit.collider->gameObject()->name, "shellTemplate");
+  EXPECT_NE(hit.collider->gameObject()->layer, LayerMask::NameToLayer("Shell"));
+}
 }  // namespace
