@@ -4,7 +4,11 @@
 // shots a second, ray-cast bullets, impact effects from the pools). Whole
 // frames, then the physics step and the navigation agents alone on the same
 // scene, so game logic is the rest; heap allocations per frame are counted.
+// Repeatable instruction counts per frame:
+//   valgrind --tool=callgrind --instr-atstart=no bench/bench_level9 --benchmark_filter=Frame --benchmark_min_time=0
+// (the total over the calls of bb::World::Step).
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include "bench_alloc_count.h"
 #include "bench_level_scenes.h"
@@ -78,12 +82,15 @@ static void BM_Level9Frame(benchmark::State& state) {
   std::string error;
   if (!level.Load(tw, error)) return state.SkipWithError(error.c_str());
   long allocs = 0;
+  // Under `valgrind --tool=callgrind --instr-atstart=no` only the frames are counted.
+  CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     level.KeepFiring();
     const long before = gAllocs.load(std::memory_order_relaxed);
     tw.world().Step(kFrame);
     allocs += gAllocs.load(std::memory_order_relaxed) - before;
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   state.counters["allocsPerFrame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
   state.counters["skeletons"] = LiveSkeletons();
   state.counters["crates"] = static_cast<double>(level.ui->CrateList.size());

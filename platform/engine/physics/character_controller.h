@@ -13,8 +13,8 @@ class CharacterController : public Collider {
   float radius = 0.5f;
   float height = 2.0f;
   float stepOffset = 0.3f;
-  float slopeLimit = 45.0f;   // degrees; steeper surfaces are walls
-  float skinWidth = 0.02f;    // gap kept to every surface
+  float slopeLimit = 45.0f;  // degrees; steeper surfaces are walls
+  float skinWidth = 0.02f;   // gap kept to every surface
   float minMoveDistance = 0;
   int collisionMask = LayerMask::Everything;
 

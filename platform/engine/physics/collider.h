@@ -11,7 +11,7 @@ class PhysicsWorld;
 namespace detail {
 struct ColliderProxy;
 struct PhysicsImpl;
-}
+}  // namespace detail
 
 struct Bounds {
   Vector3 center;

@@ -11,7 +11,7 @@ class Rigidbody;
 namespace detail {
 struct JointProxy;
 struct PhysicsImpl;
-}
+}  // namespace detail
 
 enum class JointType { Hinge, ConeTwist };
 

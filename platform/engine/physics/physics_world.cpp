@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/engine/physics/bullet_memory.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/physics_internal.h"
-
 
 namespace bb {
 
@@ -13,12 +13,25 @@ namespace detail {
 
 namespace {
 
+// Before main, so that no Bullet block is made by another allocator.
+const bool kRecyclingBulletMemory = (UseRecyclingBulletMemory(), true);
+
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
 btTransform PoseOf(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
+
+// The inertia of the shape's bounding box at rest, as a compound of the shape
+// gives it: a body keeps the same spin whether or not it is wrapped.
+btVector3 BoxInertia(const btCollisionShape& shape, float mass) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  btVector3 l = hi - lo;
+  float x2 = l.x() * l.x(), y2 = l.y() * l.y(), z2 = l.z() * l.z();
+  return btVector3(y2 + z2, x2 + z2, x2 + y2) * (mass / 12.0f);
+}
 
 // Contacts of one object against registered colliders (penetration only).
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
@@ -37,7 +50,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
     if (cp.getDistance() > 0) return 0;
-    const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
     auto* c = static_cast<Collider*>(other->getUserPointer());
     if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
     return 0;
@@ -123,6 +137,9 @@ void PhysicsImpl::Sync() {
                                                         : btCollisionObject::CF_NO_CONTACT_RESPONSE);
         p.object.setWorldTransform(PoseOf(t->TransformPoint(p.desc.center), t->rotation()));
         world.addCollisionObject(&p.object, group, mask);
+        // Out of Bullet's per-step bounding-box pass (it would visit every wall
+        // each step): this sync moves the box whenever the collider moves.
+        p.object.forceActivationState(DISABLE_SIMULATION);
         p.posed = false;
       }
     } else if (!Near(scale, p.scale)) {
@@ -189,26 +206,47 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   Vector3 bodyPos = t->position();
   Quaternion bodyRot = t->rotation();
   Quaternion inv = bodyRot.Inverse();
-  bp.compound = std::make_unique<btCompoundShape>();
+  struct Part {
+    ColliderProxy* proxy;
+    Vector3 pos;
+    Quaternion rot;
+  };
+  int count = 0;
+  Part only{};
   for (auto& up : colliders) {
     ColliderProxy& p = *up;
     if (p.body != rb || p.collider->isTrigger()) continue;
     Transform* ct = p.collider->transform();
-    Vector3 lp = inv * (ct->TransformPoint(p.desc.center) - bodyPos);
-    Quaternion lr = inv * ct->rotation();
-    bp.children.push_back(MakeShape(p.desc, p.scale));
-    bp.compound->addChildShape(PoseOf(lp, lr), bp.children.back().get());
+    only = {&p, inv * (ct->TransformPoint(p.desc.center) - bodyPos), inv * ct->rotation()};
+    ++count;
   }
-  bp.solid = !bp.children.empty();
-  if (!bp.solid) {
-    // A body without shapes still falls; it just touches nothing.
-    bp.children.push_back(std::make_unique<btSphereShape>(0.05f));
-    bp.compound->addChildShape(btTransform::getIdentity(), bp.children.back().get());
+  bp.solid = count > 0;
+  btCollisionShape* shape = nullptr;
+  if (count == 1 && only.pos.sqrMagnitude() < 1e-12f && Near(only.rot, Quaternion::identity())) {
+    // One shape at the body's own pose, the usual case: the body is that shape,
+    // with no compound around it (cheaper contacts, no per-pair caches).
+    bp.children.push_back(MakeShape(only.proxy->desc, only.proxy->scale));
+    shape = bp.children.back().get();
+  } else {
+    bp.compound = std::make_unique<btCompoundShape>();
+    for (auto& up : colliders) {
+      ColliderProxy& p = *up;
+      if (p.body != rb || p.collider->isTrigger()) continue;
+      Transform* ct = p.collider->transform();
+      Vector3 lp = inv * (ct->TransformPoint(p.desc.center) - bodyPos);
+      Quaternion lr = inv * ct->rotation();
+      bp.children.push_back(MakeShape(p.desc, p.scale));
+      bp.compound->addChildShape(PoseOf(lp, lr), bp.children.back().get());
+    }
+    if (!bp.solid) {
+      // A body without shapes still falls; it just touches nothing.
+      bp.children.push_back(std::make_unique<btSphereShape>(0.05f));
+      bp.compound->addChildShape(btTransform::getIdentity(), bp.children.back().get());
+    }
+    shape = bp.compound.get();
   }
   float mass = std::max(rb->mass(), 1e-4f);
-  btVector3 inertia(0, 0, 0);
-  bp.compound->calculateLocalInertia(mass, inertia);
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, bp.compound.get(), inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, BoxInertia(*shape, mass));
   info.m_startWorldTransform = PoseOf(bodyPos, bodyRot);
   info.m_linearDamping = std::clamp(rb->drag(), 0.0f, 1.0f);
   info.m_angularDamping = std::clamp(rb->angularDrag(), 0.0f, 1.0f);
@@ -311,6 +349,8 @@ using detail::PhysicsImpl;
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsImpl>()) {
   impl_->world.setGravity(detail::ToBt(Physics::gravity));
+  // Only simulated bodies need their boxes refreshed by the step; colliders are posed by Sync.
+  impl_->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -88,11 +88,17 @@ void Apply(Rigidbody* rb, btRigidBody* b, Vector3 force, const Vector3* at, Forc
   if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) f *= rb->mass();
   bool instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
   if (!at) {
-    if (instant) b->applyCentralImpulse(f); else b->applyCentralForce(f);
+    if (instant)
+      b->applyCentralImpulse(f);
+    else
+      b->applyCentralForce(f);
     return;
   }
   btVector3 rel = ToBt(*at) - b->getCenterOfMassPosition();
-  if (instant) b->applyImpulse(f, rel); else b->applyForce(f, rel);
+  if (instant)
+    b->applyImpulse(f, rel);
+  else
+    b->applyForce(f, rel);
 }
 }  // namespace
 
@@ -124,10 +130,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   b->activate(true);
   btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); break;
-    case ForceMode::Acceleration: b->applyTorque(t * mass_); break;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: b->applyTorqueImpulse(t * mass_); break;
+    case ForceMode::Force:
+      b->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      b->applyTorque(t * mass_);
+      break;
+    case ForceMode::Impulse:
+      b->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyTorqueImpulse(t * mass_);
+      break;
   }
 }
 

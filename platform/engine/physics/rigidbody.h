@@ -9,7 +9,7 @@ namespace bb {
 namespace detail {
 struct BodyProxy;
 struct PhysicsImpl;
-}
+}  // namespace detail
 class PhysicsWorld;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -56,7 +56,7 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   bool freezeRotation_ = false;
-  Vector3 velocity_;         // kept while no dynamic body exists
+  Vector3 velocity_;  // kept while no dynamic body exists
   Vector3 angularVelocity_;
 };
 

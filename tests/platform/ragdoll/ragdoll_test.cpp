@@ -1,9 +1,10 @@
+#include "platform/ragdoll/ragdoll.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/engine/core/test_world.h"
-#include "platform/ragdoll/ragdoll.h"
 
 using namespace bb;
 
@@ -84,7 +85,7 @@ TEST(Ragdoll, KilledPuppetFallsUnderGravityInOnePiece) {
   std::vector<Vector3> after = PivotsInParents(dead);
   for (int i = 0; i < kHumanoidPartCount; ++i) {
     const char* name = HumanoidPartName(HumanoidPart(i));
-    EXPECT_GT(Pos(dead, HumanoidPart(i)).y, 0.0f) << name;  // lies on the floor, not in it
+    EXPECT_GT(Pos(dead, HumanoidPart(i)).y, 0.0f) << name;           // lies on the floor, not in it
     EXPECT_LT(dead.parts[i]->velocity().magnitude(), 0.3f) << name;  // settled, no jitter
     if (i == 0) continue;
     EXPECT_TRUE(dead.parts[i]->GetComponent<Joint>()->isConnected()) << name;
@@ -134,6 +135,10 @@ TEST(Ragdoll, PinAndMuscleWeightsDecideWhetherItStands) {
     HumanoidPuppet p = y.Make({0, 0, 0});
     p.controller->pinWeight = c.pin;
     p.controller->muscleWeight = c.muscle;
+    // A light shove: a body held only by its muscles is a statue on two feet,
+    // which an exactly upright start would balance for a long while.
+    y.tw.StepSeconds(0.2f);
+    p.part(HumanoidPart::Spine)->GetComponent<CollisionBroadcaster>()->Hit(0, {0, 0, 50}, Pos(p, HumanoidPart::Spine));
     y.tw.StepSeconds(3);
     bool stands = Pos(p, HumanoidPart::Head).y > 1.6f;
     EXPECT_EQ(stands, c.stands) << "pin " << c.pin << " muscle " << c.muscle;
