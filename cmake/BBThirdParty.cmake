@@ -23,6 +23,11 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Self-promotion videos; optional: without them videos show a still.
 pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 
+# Text shaping, bidirectional order and glyph pictures of the interface's texts.
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+
 # SDL2 also serves headless builds: the audio backend opens it only on request.
 find_package(SDL2 CONFIG REQUIRED)
 if(BB_BUILD_WINDOW)

@@ -7,7 +7,6 @@
 #include "platform/engine/render/frame_data.h"
 #include "platform/engine/render/gl/pointer_route.h"
 #include "platform/engine/render/gl/ui_widgets.h"
-#include "platform/engine/render/text_shaping.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/screen.h"
@@ -30,7 +29,9 @@ void DrawOverWidgetCallback(const ImDrawList*, const ImDrawCmd* cmd) {
   d->pass->DrawOverWidget(*d->frame, d->host, *d->camera, d->width, d->height);
 }
 
-double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -54,6 +55,7 @@ bool Renderer::Open(const RendererOptions& o) {
 void Renderer::Close() {
   if (window_.isOpen()) {
     textures_.Release();
+    text_.Release();
     ui_.Shutdown();
     scene_.Release();
   }
@@ -84,15 +86,12 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   const FrameData frame = CollectFrame(world, camera, hidden_);
   scene_.Draw(frame, camera, w, h);
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
-  std::vector<std::string> texts;
-  for (const UiDrawCmd& c : widgets)
-    if (c.kind == UiDrawKind::Label) texts.push_back(TextShaping::JoinArabic(c.text));  // the shapes drawn
-  ui_.EnsureGlyphs(texts);
+  text_.Prepare(widgets);  // layouts and new glyphs, uploaded before ImGui draws
   // Kept until ImGui has drawn: the callbacks read them.
   std::vector<OverWidgetDraw> pictures;
   pictures.reserve(widgets.size());
   ui_.Draw(w, h, [&](ImDrawList& dl) {
-    DrawUiCommands(dl, widgets, ui_.font(), textures_, [&](ImDrawList& list, const UiDrawCmd& c) {
+    DrawUiCommands(dl, widgets, text_, textures_, [&](ImDrawList& list, const UiDrawCmd& c) {
       pictures.push_back({&scene_, &frame, c.host, &camera, w, h});
       list.AddCallback(DrawOverWidgetCallback, &pictures.back());
       list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/engine/render/gl/capture.h"
 #include "platform/engine/render/gl/input_map.h"
 #include "platform/engine/render/gl/scene_pass.h"
+#include "platform/engine/render/gl/text_drawer.h"
 #include "platform/engine/render/gl/texture_cache.h"
 #include "platform/engine/render/gl/ui_pass.h"
 #include "platform/engine/render/gl/window.h"
@@ -22,7 +23,7 @@ class GameObject;
 struct RendererOptions {
   WindowOptions window;
   int targetFrameRate = 60;
-  std::vector<std::string> uiTexts;  // glyphs to bake into the interface font
+  std::vector<std::string> uiTexts;  // glyphs to bake into the overlay's (ImGui's) font
   float fontSize = 22.0f;
 };
 
@@ -64,12 +65,14 @@ class Renderer {
   int height() const { return window_.height(); }
   Window& window() { return window_; }
   UiPass& ui() { return ui_; }
+  TextDrawer& text() { return text_; }
 
  private:
   Window window_;
   ScenePass scene_;
   UiPass ui_;
   TextureCache textures_;
+  TextDrawer text_;
   FramePacer pacer_;
   WindowInput input_;
   std::function<void(ImDrawList&)> overlay_;

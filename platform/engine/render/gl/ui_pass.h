@@ -7,17 +7,18 @@
 
 #include <imgui.h>
 
+#include "platform/engine/text/font_chain.h"
+
 union SDL_Event;
 
 namespace bb {
 
 class Window;
 
-inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-// Merged under the CJK font for what it lacks: Arabic and Persian letters, modifier letters.
-inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// Merged after that one: Thai, which neither of the others has.
-inline constexpr const char* kThaiFontPath = "/usr/share/fonts/truetype/tlwg/Loma.ttf";
+// The overlay's font uses the interface's font files.
+using text::kCjkFontPath;
+using text::kFallbackFontPath;
+using text::kThaiFontPath;
 
 class UiPass {
  public:
@@ -52,8 +53,8 @@ class UiPass {
   bool BuildFont();
   float fontSize_ = 22.0f;
   ImVector<ImWchar> ranges_;
-  std::vector<ImWchar> extra_;     // characters added since Init
-  std::vector<ImWchar> asked_;     // every character ever asked for (sorted)
+  std::vector<ImWchar> extra_;  // characters added since Init
+  std::vector<ImWchar> asked_;  // every character ever asked for (sorted)
 };
 
 }  // namespace bb

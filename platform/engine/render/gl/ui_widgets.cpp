@@ -8,77 +8,15 @@
 
 #include <imgui_internal.h>
 
+#include "platform/engine/render/gl/text_drawer.h"
 #include "platform/engine/render/gl/texture_cache.h"
-#include "platform/engine/render/text_shaping.h"
 
 namespace bb {
 
 ImU32 ToImColor(Color c) {
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)));
+  return ImGui::ColorConvertFloat4ToU32(
+      ImVec4(Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)));
 }
-
-namespace {
-
-// One drawn line of a label: [begin, end) of its text.
-struct Line {
-  const char* begin;
-  const char* end;
-};
-
-// Breaks at newlines and wraps at `wrap` pixels (0: no wrapping).
-std::vector<Line> BreakLines(ImFont* font, float size, float wrap, const char* text, const char* end) {
-  std::vector<Line> lines;
-  float scale = size / font->FontSize;
-  const char* s = text;
-  while (true) {
-    const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<size_t>(end - s)));
-    const char* lineEnd = nl ? nl : end;
-    if (s == lineEnd) lines.push_back({s, s});
-    for (const char* p = s; p < lineEnd;) {
-      const char* cut = wrap > 0 ? font->CalcWordWrapPositionA(scale, p, lineEnd, wrap) : lineEnd;
-      if (cut <= p) {  // a glyph wider than the box: take it alone
-        unsigned c = 0;
-        cut = p + std::max(1, ImTextCharFromUtf8(&c, p, lineEnd));
-      }
-      lines.push_back({p, cut});
-      p = cut;
-      while (p < lineEnd && (*p == ' ' || *p == '\t')) ++p;
-    }
-    if (!nl) break;
-    s = nl + 1;
-  }
-  return lines;
-}
-
-void DrawLabel(ImDrawList& dl, const UiDrawCmd& c, ImFont* font) {
-  if (!font) font = ImGui::GetFont();
-  float size = c.fontPixels > 1 ? c.fontPixels : 1;
-  // Arabic and Persian letters take their joined shapes first, so wrapping measures what is drawn.
-  bool arabic = TextShaping::HasArabic(c.text);
-  const std::string shaped = arabic ? TextShaping::JoinArabic(c.text) : std::string();
-  const std::string& str = arabic ? shaped : c.text;
-  const char* text = str.c_str();
-  // Texts wrap inside their rectangle; each line then sits by the alignment, so
-  // a centred caption stays centred when it wraps.
-  std::vector<Line> lines = BreakLines(font, size, c.rect.width > 0 ? c.rect.width : 0, text, text + str.size());
-  int a = static_cast<int>(c.alignment);
-  float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;
-  float total = size * static_cast<float>(lines.size());
-  float y = c.rect.y + (c.rect.height - total) * fy;
-  ImU32 color = ToImColor(c.color);
-  for (const Line& l : lines) {
-    const char* e = l.end;
-    while (e > l.begin && (e[-1] == ' ' || e[-1] == '\t' || e[-1] == '\r')) --e;
-    std::string visual = arabic ? TextShaping::VisualLine(std::string(l.begin, e)) : std::string();
-    const char* b = arabic ? visual.c_str() : l.begin;
-    const char* end = arabic ? visual.c_str() + visual.size() : e;
-    float width = font->CalcTextSizeA(size, FLT_MAX, 0, b, end).x;
-    dl.AddText(font, size, ImVec2(c.rect.x + (c.rect.width - width) * fx, y), color, b, end);
-    y += size;
-  }
-}
-
-}  // namespace
 
 namespace {
 
@@ -119,7 +57,7 @@ void DrawQuad(ImDrawList& dl, const UiDrawCmd& c, ImTextureID texture) {
 
 }  // namespace
 
-void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures,
+void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDrawer& text, TextureCache& textures,
                     const std::function<void(ImDrawList&, const UiDrawCmd&)>& onMeshes) {
   for (const UiDrawCmd& c : cmds) {
     ImVec2 lo(c.rect.x, c.rect.y), hi(c.rect.x + c.rect.width * c.fill, c.rect.y + c.rect.height);
@@ -139,7 +77,7 @@ void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* 
           dl.AddRectFilled(lo, hi, ToImColor(c.color));
         break;
       }
-      case UiDrawKind::Label: DrawLabel(dl, c, font); break;
+      case UiDrawKind::Label: text.Draw(dl, c); break;
       case UiDrawKind::Meshes:
         if (onMeshes) onMeshes(dl, c);
         break;

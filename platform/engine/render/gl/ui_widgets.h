@@ -9,13 +9,14 @@
 
 namespace bb {
 
+class TextDrawer;
 class TextureCache;
 
 // An ImGui colour, each channel clamped to 0..1.
 ImU32 ToImColor(Color c);
 
 // `onMeshes` is called at each Meshes command, in order, to put the 3-D pictures there.
-void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, ImFont* font, TextureCache& textures,
+void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDrawer& text, TextureCache& textures,
                     const std::function<void(ImDrawList&, const UiDrawCmd&)>& onMeshes = {});
 
 }  // namespace bb

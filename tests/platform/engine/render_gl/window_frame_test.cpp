@@ -418,10 +418,11 @@ TEST_F(WindowFrame, EachScriptFindsAFontWithItsGlyphs) {
   }
 }
 
-// A text no list named (built at run time) still gets its glyphs: baked before the frame it shows in.
+// A text no list named (built at run time) still gets its glyphs: drawn into the label atlas before
+// the frame it shows in.
 TEST_F(WindowFrame, TextsWithCharactersOutsideTheAtlasAreBakedWhenShown) {
   const char* advice = "健康生活";
-  ASSERT_EQ(renderer_->ui().font()->FindGlyphNoFallback(0x5065), nullptr) << "健 must not be baked yet";
+  const size_t before = renderer_->text().atlas().glyphCount();
   TestWorld tw;
   CameraView cam = BuildScene(tw);
   GameObject* canvas = tw.Make("Canvas");
@@ -436,7 +437,7 @@ TEST_F(WindowFrame, TextsWithCharactersOutsideTheAtlasAreBakedWhenShown) {
   t->fontSize = 40;
   tw.StepFrames(1);
   FrameImage img = RenderOnce(tw.world(), cam);
-  EXPECT_NE(renderer_->ui().font()->FindGlyphNoFallback(0x5065), nullptr);
+  EXPECT_GE(renderer_->text().atlas().glyphCount(), before + 4);
   // Real glyphs are dense strokes; the fallback "?" of four characters leaves far fewer white pixels.
   int white = 0;
   for (int y = 0; y < kH; ++y)

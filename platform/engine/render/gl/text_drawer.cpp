@@ -1,0 +1,118 @@
+#include "platform/engine/render/gl/text_drawer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/engine/render/gl/ui_widgets.h"
+
+namespace bb {
+
+namespace {
+
+const text::FontChain& Fonts() { return text::FontChain::Interface(); }
+
+int EmOf(const text::PlacedGlyph& g, float pixels) {
+  return static_cast<int>(std::lround(Fonts().EmPixels(pixels) * Fonts().face(g.face).scale));
+}
+
+float Size(const UiDrawCmd& c) { return c.fontPixels > 1 ? c.fontPixels : 1; }
+
+}  // namespace
+
+std::string TextDrawer::Key(const UiDrawCmd& c) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.2f|%.1f|", static_cast<double>(Size(c)),
+                static_cast<double>(c.rect.width > 0 ? c.rect.width : 0));
+  return buf + c.text;
+}
+
+const text::TextBlock& TextDrawer::LayoutOf(const UiDrawCmd& c) {
+  Entry& e = layouts_[Key(c)];
+  if (e.frame == 0) e.block = text::Layout(Fonts(), c.text, Size(c), c.rect.width > 0 ? c.rect.width : 0);
+  e.frame = frame_ + 1;
+  return e.block;
+}
+
+void TextDrawer::Prepare(const std::vector<UiDrawCmd>& cmds) {
+  ++frame_;
+  for (const UiDrawCmd& c : cmds) {
+    if (c.kind != UiDrawKind::Label || c.text.empty()) continue;
+    const text::TextBlock& b = LayoutOf(c);
+    for (const text::LaidLine& l : b.lines)
+      for (const text::PlacedGlyph& g : l.glyphs) atlas_.Get(Fonts(), g.face, g.glyph, EmOf(g, b.pixels));
+  }
+  // Layouts no label used this frame or the last are dropped.
+  for (auto it = layouts_.begin(); it != layouts_.end();)
+    it = it->second.frame < frame_ ? layouts_.erase(it) : std::next(it);
+  Upload();
+}
+
+void TextDrawer::Upload() {
+  const int n = atlas_.size();
+  if (!texture_) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // One coverage byte a pixel, read as white with that alpha: the vertex colour tints it.
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, n, n, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    uploadedGeneration_ = -1;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+  }
+  const bool all = uploadedGeneration_ != atlas_.generation();
+  const int top = all ? 0 : atlas_.dirtyTop(), bottom = all ? n : atlas_.dirtyBottom();
+  if (bottom > top) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, n, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas_.pixels().data() + static_cast<size_t>(top) * static_cast<size_t>(n));
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  atlas_.MarkUploaded();
+  uploadedGeneration_ = atlas_.generation();
+}
+
+void TextDrawer::Draw(ImDrawList& dl, const UiDrawCmd& c) {
+  if (c.text.empty() || !texture_) return;
+  const text::TextBlock& b = LayoutOf(c);
+  const int a = static_cast<int>(c.alignment);
+  const float fx = static_cast<float>(a % 3) * 0.5f, fy = static_cast<float>(a / 3) * 0.5f;
+  float top = c.rect.y + (c.rect.height - b.Height()) * fy;
+  const ImU32 color = ToImColor(c.color);
+  const float inv = 1.0f / static_cast<float>(atlas_.size());
+  dl.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture_)));
+  for (const text::LaidLine& l : b.lines) {
+    const float lineFx = l.rightToLeft ? 1 - fx : fx;
+    // Whole pixels for the pen keeps the glyphs as crisp as FreeType drew them.
+    const float x0 = std::round(c.rect.x + (c.rect.width - l.width) * lineFx);
+    const float baseline = std::round(top + b.ascent);
+    for (const text::PlacedGlyph& g : l.glyphs) {
+      const text::AtlasGlyph& ag = atlas_.Get(Fonts(), g.face, g.glyph, EmOf(g, b.pixels));
+      if (ag.width <= 0) continue;
+      const ImVec2 p0(std::round(x0 + g.x) + ag.left, std::round(baseline + g.y) - ag.top);
+      const ImVec2 p1(p0.x + static_cast<float>(ag.width), p0.y + static_cast<float>(ag.height));
+      dl.PrimReserve(6, 4);
+      dl.PrimRectUV(p0, p1, ImVec2(static_cast<float>(ag.x) * inv, static_cast<float>(ag.y) * inv),
+                    ImVec2(static_cast<float>(ag.x + ag.width) * inv, static_cast<float>(ag.y + ag.height) * inv),
+                    color);
+    }
+    top += b.pixels;
+  }
+  dl.PopTextureID();
+}
+
+void TextDrawer::Release() {
+  if (texture_) glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  uploadedGeneration_ = -1;
+  layouts_.clear();
+}
+
+}  // namespace bb

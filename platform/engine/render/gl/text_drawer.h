@@ -1,0 +1,47 @@
+#pragma once
+// The interface's labels: laid out by the text engine (HarfBuzz, FriBidi), their glyphs drawn
+// from a FreeType atlas kept in one texture. Prepare lays out a frame's labels and uploads new
+// glyphs before ImGui draws; Draw then only emits quads. A right-to-left paragraph mirrors its
+// label's alignment, so left-aligned Arabic starts at the right edge.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <imgui.h>
+
+#include "platform/engine/render/ui_draw_list.h"
+#include "platform/engine/text/glyph_atlas.h"
+#include "platform/engine/text/text_layout.h"
+
+namespace bb {
+
+class TextDrawer {
+ public:
+  TextDrawer() = default;
+  ~TextDrawer() = default;  // the texture goes with Release, while the context is current
+  TextDrawer(const TextDrawer&) = delete;
+  TextDrawer& operator=(const TextDrawer&) = delete;
+
+  void Prepare(const std::vector<UiDrawCmd>& cmds);
+  void Draw(ImDrawList& dl, const UiDrawCmd& label);
+  void Release();
+
+  // The layout a label was (or will be) drawn with: tests read it for missing glyphs.
+  const text::TextBlock& LayoutOf(const UiDrawCmd& label);
+  const text::GlyphAtlas& atlas() const { return atlas_; }
+
+ private:
+  struct Entry {
+    text::TextBlock block;
+    int frame = 0;
+  };
+  static std::string Key(const UiDrawCmd& c);
+  void Upload();
+  text::GlyphAtlas atlas_;
+  unsigned texture_ = 0;
+  int uploadedGeneration_ = -1;
+  std::unordered_map<std::string, Entry> layouts_;
+  int frame_ = 0;
+};
+
+}  // namespace bb
