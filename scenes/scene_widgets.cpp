@@ -1,6 +1,7 @@
 #include "scenes/scene_widgets.h"
 
 #include "game/home/localized_text.h"
+#include "game/home/right_to_left_mirror.h"
 #include "platform/engine/ui/rect_transform.h"
 
 using namespace bb;
@@ -27,6 +28,11 @@ Text* Localize(Text* text, const std::string& key) {
   if (!text) return text;
   text->gameObject()->AddComponent<LocalizedText>()->key = key;
   return text;
+}
+
+GameObject* MirrorForRightToLeft(GameObject* go) {
+  if (go && !go->GetComponent<RightToLeftMirror>()) go->AddComponent<RightToLeftMirror>();
+  return go;
 }
 
 }  // namespace scene_widgets

@@ -14,5 +14,7 @@ bb::GameObject* Widget(const std::string& name, bb::Transform* parent, bb::Vecto
 bb::GameObject* MakePanel(const std::string& name, bb::Transform* parent, bb::Color color, bool active = false);
 // Makes `text` follow the localization table's text of `key` in the current language.
 bb::Text* Localize(bb::Text* text, const std::string& key);
+// Lays `go`'s children out mirrored while the language reads right to left.
+bb::GameObject* MirrorForRightToLeft(bb::GameObject* go);
 
 }  // namespace scene_widgets

@@ -1,6 +1,6 @@
-#include "game/home/language_setting.h"
 #include "game/ads/my_icon_ad.h"
 #include "game/ads/my_video_ad.h"
+#include "game/home/language_setting.h"
 #include "game/home/tovo_home_ui.h"
 #include "game/util/bg_resize.h"
 #include "game/util/gradient_ani.h"
@@ -31,6 +31,7 @@ MapWidgets MakeMap(const std::string& prefix, Transform* parent, const std::stri
                    bool locked) {
   MapWidgets m{};
   m.button = MakeButton(prefix + "Btn", parent, "", {300, 260}, position, kGrey);
+  scene_widgets::MirrorForRightToLeft(m.button->gameObject());  // stars fill from the right
   Transform* b = m.button->transform();
   Label("mapName", b, nameKey, 26, {280, 50}, {0, 90});
   for (int i = 0; i < 3; ++i) {
@@ -54,6 +55,7 @@ void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
   GameObject* part1UI = Widget("part1UI", mapUI->transform(), {1100, 500});
   part1UI->SetActive(false);
   ui.part1UI = part1UI;
+  scene_widgets::MirrorForRightToLeft(part1UI);  // map 1 on the right
   Transform* p = part1UI->transform();
   // Also follows a language change while the panel is up.
   ui.part1TopName = Label("part1TopName", p, "Home.Part1Name", 40, {600, 70}, {0, 200});
@@ -79,6 +81,7 @@ void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
 void BuildNoAdsPanel(Tovo_HomeUI& ui, Transform* root) {
   GameObject* noAdsUI = Panel("noAdsUI", root);
   ui.noAdsUI = noAdsUI;
+  scene_widgets::MirrorForRightToLeft(noAdsUI);
   Transform* n = noAdsUI->transform();
   Label("title", n, "Home.NoAdsTitle", 40, {600, 70}, {0, 230});
   ui.closeNoAdsBtn3 = MakeButton("closeNoAdsBtn3", n, "Home.Close", {140, 60}, {520, 290}, kGrey);
@@ -87,7 +90,8 @@ void BuildNoAdsPanel(Tovo_HomeUI& ui, Transform* root) {
   ui.showAdsPanel = offer;
   Label("offer", offer->transform(), "Home.NoAdsOffer", 28, {800, 60}, {0, 100});
   ui.noAdsTimeText = FixedLabel("noAdsTimeText", offer->transform(), "", 44, {200, 70}, {0, 30});
-  ui.videoRemoveAdsBtn = MakeButton("videoRemoveAdsBtn", offer->transform(), "Home.WatchVideo", {280, 80}, {0, -70}, kGreen);
+  ui.videoRemoveAdsBtn =
+      MakeButton("videoRemoveAdsBtn", offer->transform(), "Home.WatchVideo", {280, 80}, {0, -70}, kGreen);
   ui.closeNoAdsBtn = MakeButton("closeNoAdsBtn", offer->transform(), "Home.Close", {200, 70}, {0, -170}, kGrey);
 
   GameObject* running = Widget("noAdsPanel", n, {900, 400});
@@ -139,6 +143,7 @@ void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
   Label("title", s, "Home.Settings", 40, {600, 70}, {0, 300});
   Label("languageTitle", s, "Home.Language", 28, {600, 50}, {0, 240});
   auto* list = Widget("languageList", s, {1100, 420}, {0, 0})->AddComponent<LanguageSetting>();
+  scene_widgets::MirrorForRightToLeft(list->gameObject());
   int i = 0;
   for (const LanguageButton& b : kLanguageButtons) {
     Vector2 at{-450.0f + 180.0f * static_cast<float>(i % 6), 150.0f - 100.0f * static_cast<float>(i / 6)};
@@ -153,6 +158,7 @@ void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
 void BuildExitDialog(Tovo_HomeUI& ui, Transform* root) {
   GameObject* exitUI = Panel("exitUI", root);
   ui.exitUI = exitUI;
+  scene_widgets::MirrorForRightToLeft(exitUI);
   Transform* e = exitUI->transform();
   Label("title", e, "Home.ExitTitle", 40, {700, 80}, {0, 80});
   ui.exitYesBtn = MakeButton("exitYesBtn", e, "Home.Yes", {200, 70}, {-140, -60});
@@ -167,6 +173,7 @@ Tovo_HomeUI* BuildHomeCanvas() {
   auto* canvas = root->AddComponent<Canvas>();
   canvas->referenceResolution = {1280, 720};
   auto* ui = root->AddComponent<Tovo_HomeUI>();
+  scene_widgets::MirrorForRightToLeft(root);  // the corner buttons swap sides
   Transform* r = root->transform();
   ui->starTex = kStarSprite;
   ui->starEmptyTex = kStarEmptySprite;

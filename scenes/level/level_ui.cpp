@@ -137,6 +137,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.passLevelUI = pass;
   GameObject* info = MakePanel("passLevelInfoUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.passLevelInfoUI = info;
+  scene_widgets::MirrorForRightToLeft(info);
   MakeTitle("title", info->transform(), "Game.LevelPassed", {0, 270}, 36);
   ui.passLevelSlider = MakeSlider("passLevelSlider", info->transform(), {0, 120}, 0);
   ui.star1 = MakeStar("star1", info->transform(), {-60, 50});
@@ -151,6 +152,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
 
   GameObject* win = MakePanel("winUI", root, kDim, false);
   ui.winUI = win;
+  scene_widgets::MirrorForRightToLeft(win);
   MakeTitle("title", win->transform(), "Game.YouWin", {0, 270}, 40);
   // Home (added with the panels) goes under these, still clear of the banner on a wide screen.
   ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Home.Rate", {-130, -60});
@@ -158,6 +160,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
 
   GameObject* over = MakePanel("gameOverUI", root, kDim, false);
   ui.gameOverUI = over;
+  scene_widgets::MirrorForRightToLeft(over);
   MakeTitle("title", over->transform(), "Game.Over", {0, 270}, 40);
   ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Home.Share", {-130, -150});
   ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Game.Exit", {130, -150});
@@ -167,17 +170,20 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
 
   GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
   ui.addAmmoPanel = ammo;
+  scene_widgets::MirrorForRightToLeft(ammo);
   MakeTitle("title", ammo->transform(), "Game.MoreAmmo", {0, 270}, 36);
   ui.videoAdd3XBulletBtn = MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Game.TripleAmmo", {-130, -150});
   ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "Game.NoThanks", {130, -150});
 
   ui.addHealthUI = MakePanel("addHealthUI", root, kDim, false);
+  scene_widgets::MirrorForRightToLeft(ui.addHealthUI.get());
   MakeTitle("title", ui.addHealthUI->transform(), "Game.NeedHealth", {0, 270}, 36);
   ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "", {-130, -150}, "+30");
   ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Game.FullHealth", {130, -150});
 
   GameObject* pause = MakePanel("pauseUI", root, kDim, false);
   ui.pauseUI = pause;
+  scene_widgets::MirrorForRightToLeft(pause);
   MakeTitle("title", pause->transform(), "Game.Paused", {0, 270}, 40);
   MakeTitle("lookLabel", pause->transform(), "Game.Look", {-270, 60});
   ui.lookSlider = MakeSlider("lookSlider", pause->transform(), {0, 60}, 0.5f);

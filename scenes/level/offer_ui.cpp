@@ -54,7 +54,7 @@ GameObject* Badge(const std::string& name, Transform* parent, const std::string&
 // An ammunition slot's face along its bottom: the word on the left, the amount on the right.
 // The word keeps to the left 130 points, the amount (added by the caller) to the right.
 GameObject* WideBadge(const std::string& name, Transform* parent, const std::string& key, Color color) {
-  GameObject* go = Badge(name, parent, key, color, {0, -130}, {260, 44});
+  GameObject* go = scene_widgets::MirrorForRightToLeft(Badge(name, parent, key, color, {0, -130}, {260, 44}));
   if (Transform* label = go->transform()->Find("label")) {
     auto* rt = label->GetComponent<RectTransform>();
     rt->anchoredPosition = {-60, 0};
@@ -150,6 +150,7 @@ void NameBand(Transform* slot, float y) {
 void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, OfferModelsFollowPanel& follow) {
   GameObject* root = Widget("chooseWeaponRoot", panel, {1280, 720}, {0, 0});
   ui.chooseWeaponRoot = root;
+  scene_widgets::MirrorForRightToLeft(root);
   scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseGuns");
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseWeaponABtn, &ui.chooseWeaponBBtn, &ui.chooseWeaponCBtn};
@@ -180,6 +181,7 @@ void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
 void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, OfferModelsFollowPanel& follow) {
   GameObject* root = Widget("chooseBulletRoot", panel, {1280, 720}, {0, 0});
   ui.chooseBulletRoot = root;
+  scene_widgets::MirrorForRightToLeft(root);
   scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseAmmo");
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseBulletABtn, &ui.chooseBulletBBtn, &ui.chooseBulletCBtn};

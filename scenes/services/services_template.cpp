@@ -95,6 +95,7 @@ void BuildServices(GameObject& root) {
   // Opaque: it can come up over the health advice, and two texts on top of each other read as neither.
   privacy->GetComponent<Image>()->color = Color{0.05f, 0.06f, 0.09f, 1};
   ads->RequestPrivacy01UI = privacy;
+  scene_widgets::MirrorForRightToLeft(privacy);
   ads->PrivacyPolicyBtn = MakeButton("PrivacyPolicyBtn", privacy->transform(), "Services.PrivacyPolicy", {-130, -90});
   ads->TermsConditionsBtn = MakeButton("TermsConditionsBtn", privacy->transform(), "Services.Terms", {130, -90});
   ads->RejectBtn = MakeButton("RejectBtn", privacy->transform(), "Services.Reject", {-130, -190});
@@ -102,11 +103,13 @@ void BuildServices(GameObject& root) {
 
   GameObject* quit = Panel("QuitGameUI", ui, "Home.ExitTitle");
   ads->QuitGameUI = quit;
+  scene_widgets::MirrorForRightToLeft(quit);
   ads->yesBtn = MakeButton("yesBtn", quit->transform(), "Home.Yes", {-130, -120});
   ads->noBtn = MakeButton("noBtn", quit->transform(), "Home.No", {130, -120});
 
   GameObject* ageCheck = Panel("QuitPanelAgeCheckUI", ui, "Services.AgeCheckText");
   ads->QuitPanelAgeCheckUI = ageCheck;
+  scene_widgets::MirrorForRightToLeft(ageCheck);
   ads->quitGameAgeCheckBtn = MakeButton("quitGameAgeCheckBtn", ageCheck->transform(), "Game.Exit", {-130, -120});
   ads->recheckAgeCheckBtn = MakeButton("recheckAgeCheckBtn", ageCheck->transform(), "Services.CheckAgain", {130, -120});
 }
