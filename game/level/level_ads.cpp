@@ -40,8 +40,17 @@ bool LevelAds::HasRewardedAd() {
   return a && a->HasRewardedAd();
 }
 
-void LevelAds::ShowRewardedAd() {
-  if (Ads* a = Facade()) a->ShowRewardedAd();
+bool LevelAds::ShowRewardedAdFor(GameData::AdPlacement placement) {
+  Ads* a = Facade();
+  if (!a || !a->HasRewardedAd()) return false;
+  GameData::CurrentRwdPlacement = placement;
+  a->ShowRewardedAd();
+  return true;
+}
+
+bool LevelAds::QuitDialogOpen() {
+  Ads* a = Facade();
+  return a && a->QuitGameUI && a->QuitGameUI->activeInHierarchy();
 }
 
 void LevelAds::ShowInterstitialAd() {

@@ -4,6 +4,7 @@
 // The request counters let tests see what the level asked for.
 #include <functional>
 
+#include "game/state/game_data.h"
 #include "platform/engine/core/engine.h"
 
 struct LevelAds {
@@ -17,9 +18,13 @@ struct LevelAds {
   static void RemoveBannerAd();
   static bool ShowRateShare();
   static void ReportSkippedRewardedVideo();
-  // Rewarded videos: false / nothing without the facade. Callers set the placement first.
+  // Rewarded videos: false / nothing without the facade.
   static bool HasRewardedAd();
-  static void ShowRewardedAd();
+  // When a video is ready: the placement becomes the pending one and the video is shown; true.
+  // Otherwise nothing changes (a pending reward keeps its placement); false.
+  static bool ShowRewardedAdFor(GameData::AdPlacement placement);
+  // The facade's quit dialog is up (false without the facade).
+  static bool QuitDialogOpen();
   // The panels, rewarded videos and the continue.
   static void ShowInterstitialAd();
   static void HideBannerAd();
@@ -38,7 +43,5 @@ struct LevelAds {
   // Rate and share: the channel's store page and share text.
   static void OpenStorePage();
   static void ShareGame();
-  static void ResetCounters() {
-    videoAdRequests = bannerShowRequests = bannerRemoveRequests = skippedVideoReports = 0;
-  }
+  static void ResetCounters() { videoAdRequests = bannerShowRequests = bannerRemoveRequests = skippedVideoReports = 0; }
 };

@@ -111,8 +111,8 @@ class Tovo_GameUI : public bb::Component {
 
   // ---- Weapon and ammunition offers (tovo_game_ui_offers*.cpp) ----
   bb::Ref<bb::GameObject> chooseWeaponUI;
-  bb::Ref<bb::GameObject> Deagle_1, AK47_2, M4A1_3, MAC10_4, P90_5, AUG_6, M95_7, Pistol_8, Revolver_9,
-      Machinegun_10, Rifle_11, Shotgun_12;
+  bb::Ref<bb::GameObject> Deagle_1, AK47_2, M4A1_3, MAC10_4, P90_5, AUG_6, M95_7, Pistol_8, Revolver_9, Machinegun_10,
+      Rifle_11, Shotgun_12;
   Weapons myCurrentWeaponA = Weapons::Null;
   Weapons myCurrentWeaponB = Weapons::Null;
   Weapons myCurrentWeaponC = Weapons::Null;
@@ -201,7 +201,7 @@ class Tovo_GameUI : public bb::Component {
   bb::Ref<bb::Button> continueBtn;
   int videoUIShowSeconds = 5;
   int currentSeconds = 0;
-  int lowHealthBeeps = 0;  // beeps of the low-health warning so far (read by tests)
+  int lowHealthBeeps = 0;                                // beeps of the low-health warning so far (read by tests)
   LevelAds::RewardedClosedSubscription rewardedClosed_;  // while enabled
 
   bb::Routine ShowPauseUI();
@@ -233,6 +233,11 @@ class Tovo_GameUI : public bb::Component {
   bb::Routine StartCheckingRewards();
   bb::Routine ContinueFailed();
   void OnSuccessRewarded();
+  // A panel that holds the game at time scale 0 is up: the weapon or ammunition offer,
+  // add-ammunition, add-health, pause, the continue countdown or the quit dialog.
+  bool PausingPanelOpen() const;
+  // Time scale 1, unless such a panel is still up.
+  void ResumeTimeUnlessPaused();
   // The continue's reward: the player back on its feet (tovo_game_ui_continue.cpp).
   void RevivePlayer();
   // Leaves the zoom view when the sniper gun is no longer drawn, or at the player's death.

@@ -48,11 +48,7 @@ Routine Tovo_GameUI::ShowContinueGameUI() {
 void Tovo_GameUI::OnClickGameUIContinueVideoBtn() {
   SoundManager::PlayBtnSound();
   Show(continueUI, false);
-  GameData::CurrentRwdPlacement = GameData::AdPlacement::RwdContinueGame;
-  if (LevelAds::HasRewardedAd()) {
-    continueGame = true;
-    LevelAds::ShowRewardedAd();
-  }
+  if (LevelAds::ShowRewardedAdFor(GameData::AdPlacement::RwdContinueGame)) continueGame = true;
 }
 
 Routine Tovo_GameUI::ContinueFailed() {

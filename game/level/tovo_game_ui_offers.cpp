@@ -82,11 +82,7 @@ void PressWeaponSlot(Tovo_GameUI& u, int slot) {
   if (s.hasGetWeapon) return;
   SoundManager::PlayBtnSound();
   if (u.currentGetWeaponCount > 1) {
-    GameData::CurrentRwdPlacement = s.placement;
-    if (LevelAds::HasRewardedAd())
-      LevelAds::ShowRewardedAd();
-    else
-      ShowLastingTip(u, Localization::Get("Game.Video"), Color::red());
+    if (!LevelAds::ShowRewardedAdFor(s.placement)) ShowLastingTip(u, Localization::Get("Game.Video"), Color::red());
     return;
   }
   RandomGetWeapon(u, slot);

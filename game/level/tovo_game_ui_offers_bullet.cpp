@@ -28,8 +28,7 @@ void PressBulletSlot(Tovo_GameUI& u, int slot) {
   if (s.hasGetBullet) return;
   SoundManager::PlayBtnSound();
   if (u.hasFreeGetBullet) {
-    GameData::CurrentRwdPlacement = s.placement;
-    if (LevelAds::HasRewardedAd()) LevelAds::ShowRewardedAd();
+    LevelAds::ShowRewardedAdFor(s.placement);
     return;
   }
   GameData::isRwdGetBullet = false;

@@ -22,34 +22,37 @@ void StartVideoNotReadyTips(Tovo_GameUI& ui) {
 }
 }  // namespace
 
+// Both panels pause the game; time comes back with the reward that closes them
+// or with their close button, never while the panel is still up.
 void Tovo_GameUI::OnClickVideoAdd3XBulletBtn() {
   SoundManager::PlayBtnSound();
-  Time::timeScale = 1;
-  if (!LevelAds::HasRewardedAd()) {
-    StartVideoNotReadyTips(*this);
-    return;
-  }
-  GameData::CurrentRwdPlacement = Placement::RwdRandomGet3XBullet;
-  LevelAds::ShowRewardedAd();
+  if (!LevelAds::ShowRewardedAdFor(Placement::RwdRandomGet3XBullet)) StartVideoNotReadyTips(*this);
 }
 
 void Tovo_GameUI::OnClickVideoAddHealthBtn() {
   SoundManager::PlayBtnSound();
-  if (!LevelAds::HasRewardedAd()) {
-    StartVideoNotReadyTips(*this);
-    return;
-  }
-  GameData::CurrentRwdPlacement = Placement::RwdAddFullHealth;
-  LevelAds::ShowRewardedAd();
+  if (!LevelAds::ShowRewardedAdFor(Placement::RwdAddFullHealth)) StartVideoNotReadyTips(*this);
+}
+
+bool Tovo_GameUI::PausingPanelOpen() const {
+  for (const Ref<GameObject>* panel : {&chooseWeaponUI, &addAmmoPanel, &addHealthUI, &pauseUI, &continueUI})
+    if (*panel && (*panel)->activeSelf()) return true;
+  return LevelAds::QuitDialogOpen();
+}
+
+void Tovo_GameUI::ResumeTimeUnlessPaused() {
+  if (!PausingPanelOpen()) Time::timeScale = 1;
 }
 
 void Tovo_GameUI::OnRewardedClosed() {
-  Time::timeScale = 1;
+  ResumeTimeUnlessPaused();
   StartCoroutine(StartCheckingRewards(), "StartCheckingRewards");
 }
 
+// Real time: a video watched from a pausing panel is checked while the panel
+// still holds the game at a standstill.
 Routine Tovo_GameUI::StartCheckingRewards() {
-  co_await WaitForSeconds{1.0f};
+  co_await WaitForSecondsRealtime{1.0f};
   if (LevelAds::ShouldGetRewards())
     OnSuccessRewarded();
   else if (GameData::CurrentRwdPlacement == Placement::RwdContinueGame)
@@ -71,11 +74,12 @@ void Tovo_GameUI::OnSuccessRewarded() {
       if (myTovo_PlayerInventory) myTovo_PlayerInventory->RandomGetBullet();
       Show(addAmmoPanel, false);
       Show(gameUI, true);
+      ResumeTimeUnlessPaused();
       break;
     case Placement::RwdAddFullHealth:
       Show(addHealthUI, false);
       StartCoroutine(AddHealth(100), "AddHealth");
-      Time::timeScale = 1;
+      ResumeTimeUnlessPaused();
       break;
     case Placement::RwdContinueGame: RevivePlayer(); break;
     default: break;

@@ -198,9 +198,12 @@ TEST_F(OffersTest, AmmunitionLabelsFollowTheGunWhileTheGrantsFollowTheInventory)
     int freeGrant;
   };
   const Case cases[] = {
-      {Weapons::M95, "+ 6", "+ 20", 5},          {Weapons::Pistol, "+ 20", "+ 60", 19},
-      {Weapons::Deagle, "+ 12", "+ 36", 12},     {Weapons::P90, "+ 50", "+ 150", 50},
-      {Weapons::AssaultRifle, "+ 30", "+ 90", 30}, {Weapons::Shotgun, "+ 6", "+ 20", 6},
+      {Weapons::M95, "+ 6", "+ 20", 5},
+      {Weapons::Pistol, "+ 20", "+ 60", 19},
+      {Weapons::Deagle, "+ 12", "+ 36", 12},
+      {Weapons::P90, "+ 50", "+ 150", 50},
+      {Weapons::AssaultRifle, "+ 30", "+ 90", 30},
+      {Weapons::Shotgun, "+ 6", "+ 20", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(FindPickUpGun(c.gun)->name);
@@ -234,4 +237,41 @@ TEST_F(OffersTest, AWeaponRewardArrivingAfterTheOfferClosedIsHandedOverAtOnce) {
   ASSERT_TRUE(ui->hasGetWeaponC);
   EXPECT_TRUE(*pickUps->GivenField(ui->myCurrentWeaponC));
   EXPECT_EQ(Loaded(ui->myCurrentWeaponC), FindPickUpGun(ui->myCurrentWeaponC)->magazine);
+}
+
+// The video gun taken and the offer left open: the game behind it stays paused
+// while the reward arrives.
+TEST_F(OffersTest, TheWeaponOfferStaysPausedWhileItsVideoGunArrives) {
+  LoadOffers();
+  ASSERT_TRUE(tw.StepUntil([&] { return Shown(ui->chooseWeaponUI); }, 2));
+  ui->chooseWeaponABtn->Click();
+  ui->chooseWeaponBBtn->Click();
+  ui->chooseWeaponCBtn->Click();
+  bool ran = false;
+  for (int i = 0; i < 60 * 4; ++i) {
+    tw.StepFrames(1);
+    ran |= Time::timeScale != 0;
+  }
+  EXPECT_TRUE(ui->hasGetWeaponC);
+  EXPECT_FALSE(ran) << "the video's close must not resume the game behind the offer";
+  ui->OnClickChooseWeaponUICloseBtn();
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
+// Slot B's reward is pending when slot C is pressed with no video ready: B gets it.
+TEST_F(OffersTest, APendingAmmunitionRewardGoesToTheSlotWhoseVideoWasWatched) {
+  LoadOffers();
+  TakeGuns({Weapons::AK47, Weapons::Pistol, Weapons::Shotgun});
+  OpenAmmunitionOffer();
+  ui->chooseBulletABtn->Click();
+  ui->chooseBulletBBtn->Click();
+  Rewarded(false, true);  // the next load finds nothing
+  tw.StepSeconds(0.5f + 0.65f);
+  ui->chooseBulletCBtn->Click();
+  WaitForReward();
+  EXPECT_TRUE(ui->hasGetBulletB);
+  EXPECT_FALSE(Shown(ui->videoADB));
+  EXPECT_FALSE(ui->hasGetBulletC);
+  EXPECT_TRUE(Shown(ui->videoADC));
+  EXPECT_EQ(GameData::CurrentRwdPlacement, GameData::AdPlacement::RwdGetBulletB);
 }

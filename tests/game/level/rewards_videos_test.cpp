@@ -1,7 +1,7 @@
 // Rewarded videos of the level: the triple-ammunition and full-health
 // buttons, a video without its reward, and the not-ready tip.
-#include "platform/engine/io/localization.h"
 #include "panels_fixture.h"
+#include "platform/engine/io/localization.h"
 
 using namespace leveltest;
 
@@ -35,12 +35,65 @@ TEST_F(PanelsTest, TripleAmmunitionGrantsARandomGunsAmmunitionAndClosesThePanel)
   ui->gameUI->SetActive(false);
   Time::timeScale = 0;
   ui->videoAdd3XBulletBtn->Click();
-  EXPECT_EQ(Time::timeScale, 1);
+  tw.StepSeconds(0.8f);
+  EXPECT_EQ(Time::timeScale, 0) << "the panel is still up after the video";
   WaitForReward(tw);
   EXPECT_TRUE(GameData::shouldGet3XBullet);
   EXPECT_EQ(inventory->randomGetBulletCalls, 1);
   EXPECT_FALSE(Shown(ui->addAmmoPanel));
   EXPECT_TRUE(Shown(ui->gameUI));
+  EXPECT_EQ(Time::timeScale, 1) << "the reward closed the panel";
+}
+
+// Time comes back only with the last pausing panel: a video closing, or a reward
+// closing its own panel, leaves the game paused while another one is up.
+TEST_F(PanelsTest, ARewardResumesTimeOnlyWhenNoPausingPanelIsUp) {
+  struct Case {
+    const char* name;
+    Ref<GameObject> Tovo_GameUI::*panel;  // opened before the button
+    Ref<GameObject> Tovo_GameUI::*other;  // still up after the reward, or null
+    void (Tovo_GameUI::*press)();
+  } cases[] = {
+      {"add-health alone", &Tovo_GameUI::addHealthUI, nullptr, &Tovo_GameUI::OnClickVideoAddHealthBtn},
+      {"add-health under pause", &Tovo_GameUI::addHealthUI, &Tovo_GameUI::pauseUI,
+       &Tovo_GameUI::OnClickVideoAddHealthBtn},
+      {"add-ammunition alone", &Tovo_GameUI::addAmmoPanel, nullptr, &Tovo_GameUI::OnClickVideoAdd3XBulletBtn},
+      {"add-ammunition under add-health", &Tovo_GameUI::addAmmoPanel, &Tovo_GameUI::addHealthUI,
+       &Tovo_GameUI::OnClickVideoAdd3XBulletBtn},
+  };
+  LoadPanels("MazeWall");
+  for (const Case& c : cases) {
+    Open(ui->*c.panel);
+    if (c.other) Open(ui->*c.other);
+    Time::timeScale = 0;
+    (ui->*c.press)();
+    bool ranBeforeTheReward = false;
+    ASSERT_TRUE(tw.StepUntil(
+        [&] {
+          ranBeforeTheReward |= Time::timeScale != 0 && Shown(ui->*c.panel);
+          return !Shown(ui->*c.panel);
+        },
+        4))
+        << c.name;
+    EXPECT_FALSE(ranBeforeTheReward) << c.name;
+    EXPECT_EQ(Time::timeScale, c.other ? 0 : 1) << c.name;
+    if (c.other) (ui->*c.other)->SetActive(false);
+    ASSERT_TRUE(tw.StepUntil([] { return LevelAds::HasRewardedAd(); }, 3)) << c.name;
+  }
+}
+
+// A slot pressed while no video is ready leaves the pending reward where it was.
+TEST_F(PanelsTest, APressWithoutAReadyVideoKeepsThePendingPlacement) {
+  LoadPanels("MazeWall", false);
+  GameData::CurrentRwdPlacement = GameData::AdPlacement::RwdGetWeaponB;
+  Open(ui->addHealthUI);
+  ui->videoAddHealthBtn->Click();
+  Open(ui->addAmmoPanel);
+  ui->videoAdd3XBulletBtn->Click();
+  Open(ui->continueUI);
+  ui->continueBtn->Click();
+  EXPECT_EQ(GameData::CurrentRwdPlacement, GameData::AdPlacement::RwdGetWeaponB);
+  EXPECT_FALSE(ui->continueGame);
 }
 
 TEST_F(PanelsTest, VideoClosedWithoutTheRewardGrantsNothing) {
