@@ -112,8 +112,12 @@ void Enemy::GuardMoveToRandomCoverNode() {
   StartCoroutine(CheckFindPlayer(), "CheckFindPlayer");
 }
 
+// The routines end at once: a wait ending after game over would walk on.
 void Enemy::OnGameOver() {
   isGameOver = true;
+  StopCoroutine("DoAIAction");
+  StopCoroutine("CheckFindPlayer");
+  StopAgent(myAgent.get());
   Trigger(isIdleId);
   myCurrentState = CurrentState::None;
 }

@@ -1,6 +1,7 @@
 #include "game/combat/enemy_melee_bullet.h"
 
 #include "game/combat/combat_layers.h"
+#include "game/level/tovo_game_ui.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/fps/fps_hooks.h"
 #include "platform/fps/messages.h"
@@ -16,7 +17,9 @@ void EnemyMeleeBullet::OnMessage_CanFire() {
   if (MeleeScan(transform(), hitScanType, Range, LayerMask, myRay, myHit) && myHit.collider) {
     GameObject* struck = myHit.collider->gameObject();
     SurfaceEffects::Get().SpawnHitEffect(ImpactEvent, myHit.point, myHit.normal, struck);
-    if (struck->layer == CombatLayers::Of("LocalPlayer")) struck->SendMessage(msg::Damage, damage);
+    // A blow already under way when the level was passed lands harmlessly.
+    if (struck->layer == CombatLayers::Of("LocalPlayer") && Tovo_GameUI::EnemiesMayAttack())
+      struck->SendMessage(msg::Damage, damage);
   }
   StartCoroutine(DestroyNextFrame(), "DestroyNextFrame");
 }

@@ -57,9 +57,7 @@ void NewEnemy::OnEnable() {
   // The game's decision: skeletons stop where they are when the level is lost.
   Ref<NewEnemy> self(this);
   gameOverToken_ = Tovo_GameUI::OnGameOver.Add([self] {
-    if (!self) return;
-    self->isGameOver = true;
-    StopAgent(self->myAgent.get());
+    if (self) self->StopForGameOver();
   });
   Invoke(
       "DoActions", [this] { DoActions(); }, 2);
@@ -76,6 +74,19 @@ void NewEnemy::OnDisable() {
     rc->pinWeight = 1;
   }
   if (myAgent) myAgent->SetEnabled(false);
+}
+
+// The routines end here rather than at their next pass: a wait that ends after
+// the game is over would send the agent on to the player.
+void NewEnemy::StopForGameOver() {
+  isGameOver = true;
+  StopCoroutine("DoAIAction");
+  StopCoroutine("FindPlayer");
+  CancelInvoke("DoActions");
+  StopAgent(myAgent.get());
+  isMoving = false;
+  forwardsValue = 0;
+  if (myAnimator) myAnimator->SetBool(isMovingId, false);
 }
 
 void NewEnemy::ApplySkeletonKind() {
@@ -181,14 +192,17 @@ Routine NewEnemy::DoAIAction() {
   for (;;) {
     if (isDie || isGameOver) co_return;
     co_await WaitForSeconds{0.01f};
+    if (isDie || isGameOver) co_return;
     NavMeshAgent* agent = myAgent && myAgent->enabled() ? myAgent.get() : nullptr;
     switch (currentState) {
       case State::Guard: {
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         if (isMoving && EnemyCommon::FlatDistance(transform()->position(), myTargetPos) <= 3) {
           StopAgent(myAgent.get());
           forwardsValue = 0;
           co_await WaitForSeconds{2};
+          if (isDie || isGameOver) co_return;
           if (currentState == State::Guard) GuardMove();
         }
         break;
@@ -196,6 +210,7 @@ Routine NewEnemy::DoAIAction() {
       case State::Trace: {
         myTargetPos = PlayerPosition();
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         agent = myAgent && myAgent->enabled() ? myAgent.get() : nullptr;
         if (agent) {
           agent->speed = runSpeed;
@@ -213,6 +228,7 @@ Routine NewEnemy::DoAIAction() {
           forwardsValue = 0;
           if (agent) agent->Stop();
           co_await WaitForSeconds{0.2f};
+          if (isDie || isGameOver) co_return;
           isMoving = false;
           if (myAnimator) myAnimator->SetBool(isMovingId, false);
           currentState = State::Fire;
@@ -222,6 +238,7 @@ Routine NewEnemy::DoAIAction() {
       case State::Fire: {
         lookAtPlayer = true;
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         StopAgent(myAgent.get());
         myTargetPos = PlayerPosition();
         TryFire();
@@ -229,6 +246,7 @@ Routine NewEnemy::DoAIAction() {
         if (myAnimator) myAnimator->SetBool(canFireId, false);
         if (SqrDistanceToPlayer() <= attackDistSqrd && SightClear()) {
           co_await WaitForSeconds{enemyFiringRate};
+          if (isDie || isGameOver) co_return;
           canFire = true;
           if (myAnimator) myAnimator->SetBool(canFireId, true);
         } else {
@@ -245,6 +263,7 @@ Routine NewEnemy::DoAIAction() {
 }
 
 void NewEnemy::TryFire() {
+  if (!Tovo_GameUI::EnemiesMayAttack()) return;
   if (Time::time >= m_NextAllowedFireTime) Fire();
 }
 

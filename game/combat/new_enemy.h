@@ -88,6 +88,8 @@ class NewEnemy : public bb::Component {
 
  private:
   void ApplySkeletonKind();
+  // Game over: the routines stop, the agent holds, the run animation ends.
+  void StopForGameOver();
   void GuardMove();
   void Fire();
   void DoDie();

@@ -101,8 +101,12 @@ void SpiderAI::OnStartMove() {
   StartCoroutine(CheckFindPlayer(), "CheckFindPlayer");
 }
 
+// The routines end at once: a wait ending after game over would walk on.
 void SpiderAI::OnGameOver() {
   isGameOver = true;
+  StopCoroutine("DoAIAction");
+  StopCoroutine("CheckFindPlayer");
+  StopAgent(myAgent.get());
   // "Attack" is a trigger on the spider's controllers: clearing it is the same as setting it false.
   if (myAnimator) myAnimator->ResetTrigger(attackId);
   myCurrentState = CurrentState::None;

@@ -1,5 +1,6 @@
 // The spider's two routines: detection and the state table.
 #include "game/combat/spider_ai.h"
+#include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
@@ -32,11 +33,13 @@ Routine SpiderAI::DoAIAction() {
       case CurrentState::Guard: {
         Trigger(walkId);
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         int r = Random::RangeInt(1, 3);
         if (FlatDistance(transform()->position(), myTargetPos) <= static_cast<float>(r)) {
           StopAgent(myAgent.get());
           Trigger(idleId);
           co_await WaitForSeconds{1.0f};
+          if (isDie || isGameOver) co_return;
           PickCoverPoint();
           Trigger(walkId);
           ResumeAgent(myAgent.get());
@@ -47,6 +50,7 @@ Routine SpiderAI::DoAIAction() {
         if (myAgent) myAgent->stoppingDistance = 1.8f;
         if (GameObject* player = Player(m_Player)) myTargetPos = player->transform()->position();
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         SetDestination(myAgent.get(), myTargetPos);
         ResumeAgent(myAgent.get());
         Trigger(walkId);
@@ -58,7 +62,10 @@ Routine SpiderAI::DoAIAction() {
         break;
       }
       case CurrentState::Attack: {
-        if (InAttackReach()) {
+        if (!Tovo_GameUI::EnemiesMayAttack()) {
+          // The level is passed: stand by until the next one starts.
+          StopAgent(myAgent.get());
+        } else if (InAttackReach()) {
           StopAgent(myAgent.get());
           if (GameObject* player = Player(m_Player)) transform()->LookAt(player->transform()->position());
           if (myAnimator) myAnimator->SetFloat(randomAttackId, RandomZeroOrOne());
@@ -69,18 +76,20 @@ Routine SpiderAI::DoAIAction() {
         }
         FollowPlayerLife(myCurrentState, hasSetPlayerRebornState);
         co_await WaitForSeconds{3.0f};
+        if (isDie || isGameOver) co_return;
         break;
       }
       case CurrentState::PlayerDie:
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         StopAgent(myAgent.get());
         Trigger(idleId);
         if (MyData::isPlayerReborn) myCurrentState = CurrentState::PlayerReborn;
         break;
-      case CurrentState::Die:
-        break;
+      case CurrentState::Die: break;
       case CurrentState::PlayerReborn:
         co_await WaitForSeconds{0.2f};
+        if (isDie || isGameOver) co_return;
         ResumeAgent(myAgent.get());
         Trigger(idleId);
         myCurrentState = CurrentState::Trace;

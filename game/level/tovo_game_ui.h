@@ -44,6 +44,10 @@ class Tovo_GameUI : public bb::Component {
   int currentLevelCount = 0;
   int currentLevelMaxEnemyCount = 0;
   int currentLevelEnemyCount = 0;
+  // The level's count reached 0: from then until the next level loads, nothing attacks the player.
+  bool isLevelPassed = false;
+  // False while the current level is passed (true without a level controller).
+  static bool EnemiesMayAttack() { return !Instance || !Instance->isLevelPassed; }
   std::vector<bb::Ref<NewCrateNode>> newCrateNodes;
   int currentCrateNullCount = 0;
   int currentCrateGetBulletCount = 0;

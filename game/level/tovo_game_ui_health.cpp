@@ -62,10 +62,11 @@ Routine Tovo_GameUI::AddHealth(int n) {
   // Points fall due on a fixed 0.05 s schedule: waiting 0.05 s after each frame-aligned wake-up would
   // round every step up to whole frames and stretch the top-up.
   double due = Time::timeD;
-  while (i < n && myPlayerEvent && myPlayerEvent->Health() < 100) {
+  // A death ends the top-up: the game-over screen must not show the health climbing.
+  while (i < n && myPlayerEvent && myPlayerEvent->Health() < 100 && !MyData::isPlayerDie) {
     due += kAddHealthStep;
     if (Time::timeD < due) co_await WaitForSeconds{static_cast<float>(due - Time::timeD)};
-    if (!myPlayerEvent) break;
+    if (!myPlayerEvent || MyData::isPlayerDie) break;
     myPlayerEvent->SetHealth(myPlayerEvent->Health() + 1);
     ++i;
     if (i == n - 2) {

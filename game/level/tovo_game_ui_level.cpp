@@ -25,12 +25,13 @@ void Tovo_GameUI::LoadLevel() {
     GameData::CurrentSkeletonType = row->skeletonType;
   }
   currentLevelEnemyCount = currentLevelMaxEnemyCount;
+  isLevelPassed = false;
   if (hasEnemyCountText) hasEnemyCountText->text = NumberText(currentLevelEnemyCount);
   if (enemySlider) enemySlider->SetValue(1);
   RecycleObjs();
-  StartCoroutine(CreateCrate(crateNullTemplate, currentCrateNullCount, crateGetBulletTemplate,
-                             currentCrateGetBulletCount),
-                 "CreateCrate");
+  StartCoroutine(
+      CreateCrate(crateNullTemplate, currentCrateNullCount, crateGetBulletTemplate, currentCrateGetBulletCount),
+      "CreateCrate");
   int skeletons = currentLevelCount == kLastLevel ? currentLevelMaxEnemyCount - 1 : currentLevelMaxEnemyCount;
   StartCoroutine(CreateEnemy(skeletonTemplate, skeletons, nullptr, 0), "CreateEnemy");
 }
@@ -92,8 +93,8 @@ void Tovo_GameUI::OnEnemyDie() {
   ++GameData::totalKillEnemyCount;
   if (hasEnemyCountText) hasEnemyCountText->text = NumberText(currentLevelEnemyCount);
   if (enemySlider && currentLevelMaxEnemyCount > 0)
-    enemySlider->SetValue(Round(static_cast<float>(currentLevelEnemyCount) /
-                                static_cast<float>(currentLevelMaxEnemyCount)));
+    enemySlider->SetValue(
+        Round(static_cast<float>(currentLevelEnemyCount) / static_cast<float>(currentLevelMaxEnemyCount)));
   WriteThrough(SavedKeys::TotalKillSkeletons, GameData::TotalKillSkeletons, GameData::TotalKillSkeletons + 1);
   CheckIfPassLevel();
 }
@@ -106,6 +107,7 @@ void Tovo_GameUI::CheckIfPassLevel() {
   }
   if (currentLevelEnemyCount > 0) return;
   currentLevelEnemyCount = 0;
+  isLevelPassed = true;
   WriteThrough(SavedKeys::PassLevelTime, MyData::PassLevelTime, MyData::PassLevelTime + 1);
   if (currentLevelCount == kLastLevel && GameData::isThirdMap) {
     if (SceneManager::ActiveSceneName() == "Center") {

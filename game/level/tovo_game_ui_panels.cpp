@@ -105,6 +105,8 @@ void Tovo_GameUI::PlayerDie() {
 Routine Tovo_GameUI::ShowGameOverUI() {
   ShowWidget(gameOverShareBtn, LevelAds::ShowRateShare());
   co_await WaitForSeconds{0.2f};
+  // The head-up display goes with it: its pause button would open the pause panel over game over.
+  Show(gameUI, false);
   Show(gameOverUI, true);
   if (currentLevelCount > 2) LevelAds::ShowVideoAd();
   LevelAds::ShowBannerAd();

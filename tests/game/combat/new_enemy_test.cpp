@@ -2,6 +2,7 @@
 
 #include "damage_fixture.h"
 #include "game/combat/skeleton_kind.h"
+#include "game/level/tovo_game_ui.h"
 #include "game/state/game_data.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/fps/player_damage_handler.h"
@@ -155,6 +156,30 @@ TEST_F(NewEnemyTest, AHitBeforeBeingSpottedSetsItOnThePlayer) {
   EXPECT_TRUE(e->hasFindPlayer);
   EXPECT_EQ(e->currentState, NewEnemy::State::Trace);
   EXPECT_FALSE(MyData::hasFindPlayer);
+}
+
+// A chasing skeleton stops where it is when the game is over, and stays there.
+TEST_F(NewEnemyTest, AChasingSkeletonStopsAtGameOver) {
+  Tovo_GameUI::OnGameOver.Clear();
+  NewEnemy* e = Spawn();
+  tw.StepSeconds(2.1f);
+  player->transform()->SetPosition(e->transform()->position() + Vector3{0, 0, 25});
+  RaycastHit hit;
+  e->DoDamage(10, nullptr, 0, 0, Ray(e->transform()->position(), Vector3::forward()), hit);  // sets it on the player
+  tw.StepSeconds(3);  // a guard's pause at its cover point ends first
+  ASSERT_EQ(e->currentState, NewEnemy::State::Trace);
+  const Vector3 earlier = e->transform()->position();
+  tw.StepFrames(7);  // inside a wait
+  const Vector3 before = e->transform()->position();
+  ASSERT_GT(Vector3::Distance(before, earlier), 0.2f) << "running to the player";
+  Tovo_GameUI::OnGameOver.Raise();
+  tw.StepSeconds(1);
+  const Vector3 stopped = e->transform()->position();
+  EXPECT_LT(Vector3::Distance(stopped, before), 1.5f) << "no more than its slowing down";
+  tw.StepSeconds(2);
+  EXPECT_LT(Vector3::Distance(e->transform()->position(), stopped), 0.05f);
+  EXPECT_FALSE(e->IsRunning("DoAIAction"));
+  Tovo_GameUI::OnGameOver.Clear();
 }
 
 // The range is strict, the sight line must be clear, and the view cone counts

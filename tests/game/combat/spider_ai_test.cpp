@@ -208,6 +208,58 @@ TEST_F(SpiderTest, APooledWalkingSkeletonWearsTheVariantDrawnForEachReuse) {
   EXPECT_GT(drawn.size(), 2u) << "the variant is drawn again for each spawn";
 }
 
+// The spider and the walking skeleton stop where they are at game over, also
+// when the game ends while one of their waits is running.
+TEST_F(SpiderTest, GameOverStopsTheSpiderAndTheWalkingSkeletonWhereTheyAre) {
+  for (bool spider : {true, false}) {
+    SCOPED_TRACE(spider ? "spider" : "walking skeleton");
+    GameObject* s = spider ? MakeSpider() : SpawnWalkingSkeleton(Vector3::zero(), Quaternion::identity());
+    if (spider) s->GetComponent<NavMeshAgent>()->speed = 3;
+    Place(s, {0, 0, 0});
+    PlayerAt(s, {0, 0, 20});
+    ui->OnEnemyStartMove.Raise();
+    s->GetComponent<Tovo_DamageHandler>()->Damage(1);  // sets it on the player
+    tw.StepSeconds(1.5f);
+    const Vector3 earlier = s->transform()->position();
+    for (int i = 0; i < 7; ++i) tw.StepFrames(1);  // inside a wait
+    const Vector3 before = s->transform()->position();
+    ASSERT_GT(Vector3::Distance(before, earlier), 0.1f) << "on its way";
+    Tovo_GameUI::OnGameOver.Raise();
+    tw.StepSeconds(1);
+    const Vector3 stopped = s->transform()->position();
+    EXPECT_LT(Vector3::Distance(stopped, before), 1.0f) << "no more than its slowing down";
+    tw.StepSeconds(2);
+    EXPECT_LT(Vector3::Distance(s->transform()->position(), stopped), 0.05f);
+    bb::Destroy(s);
+    tw.StepFrames(1);
+  }
+}
+
+// Once the level's count is 0 (the pass panel is up) nothing hurts the player,
+// so the pass panel never leads to a dead player.
+TEST_F(SpiderTest, NothingHurtsThePlayerOnceTheLevelIsPassed) {
+  auto* pdh = player->AddComponent<PlayerDamageHandler>();
+  player->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, Vector3(0, 0.9f, 0));
+  for (bool spider : {true, false}) {
+    SCOPED_TRACE(spider ? "spider" : "walking skeleton");
+    GameObject* s = spider ? MakeSpider() : SpawnWalkingSkeleton(Vector3::zero(), Quaternion::identity());
+    if (!spider) s->GetComponent<Enemy>()->walkSpeed = s->GetComponent<Enemy>()->runSpeed = 0;
+    Place(s, {0, 0, 0});
+    PlayerAt(s, {0, 0, 2});
+    ui->OnEnemyStartMove.Raise();
+    s->GetComponent<Tovo_DamageHandler>()->Damage(1);
+    ui->isLevelPassed = true;
+    tw.StepSeconds(10);
+    EXPECT_FLOAT_EQ(pdh->currentHealth, 100);
+    // The next level: it goes back to work.
+    ui->isLevelPassed = false;
+    EXPECT_TRUE(tw.StepUntil([&] { return pdh->currentHealth < 100; }, 5));
+    pdh->currentHealth = 100;
+    bb::Destroy(s);
+    tw.StepFrames(1);
+  }
+}
+
 TEST_F(SpiderTest, EnemiesPutAwayInHomeLeaveTheLevelEvents) {
   // Both kinds joined the level's events; they are put away only after the
   // way home, where their set-up and clean-up otherwise do nothing.

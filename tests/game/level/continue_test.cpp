@@ -1,6 +1,7 @@
 // The continue after a death: countdown, the video's revival once per level
 // scene, and every way it ends in game over.
 #include "panels_fixture.h"
+#include "platform/engine/ui/ui_lookup.h"
 
 using namespace leveltest;
 
@@ -19,6 +20,35 @@ TEST_F(PanelsTest, DeathWithNoVideoReadyGoesStraightToGameOver) {
   EXPECT_NEAR(SecondsUntil(tw, [&] { return GameOverShown(); }), 0.2, 0.02);
   EXPECT_FALSE(Shown(ui->continueUI));
   EXPECT_FALSE(tw.Logged("has reward"));
+}
+
+// Game over takes the head-up display away: its pause button (and P) must not
+// open the pause panel over it.
+TEST_F(PanelsTest, GameOverHidesTheHeadUpDisplayAndItsPauseButton) {
+  LoadPanels("MazeWall", false);
+  ASSERT_TRUE(Shown(ui->gameUI));
+  damage->Die();
+  ASSERT_TRUE(tw.StepUntil([&] { return GameOverShown(); }, 1));
+  EXPECT_FALSE(Shown(ui->gameUI));
+  EXPECT_NE(UI::Click(ui->pauseBtn->gameObject()), "");
+  tw.StepSeconds(0.5f);
+  EXPECT_FALSE(Shown(ui->pauseUI));
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
+// A health top-up under way when the player dies stops: the dead player's
+// read-out does not climb on the game-over screen.
+TEST_F(PanelsTest, AHealthTopUpStopsAtTheDeath) {
+  LoadPanels("MazeWall", false);
+  damage->SetHealth(5);
+  ui->OnShowAddHealthUI();
+  ui->freeAddHealthBtn->Click();
+  tw.StepSeconds(0.2f);
+  ASSERT_GT(events->Health(), 5);
+  damage->Die();
+  tw.StepSeconds(2);
+  EXPECT_TRUE(GameOverShown());
+  EXPECT_FLOAT_EQ(events->Health(), 0);
 }
 
 TEST_F(PanelsTest, CountdownRunOutEndsTheGameSixSecondsAfterThePanelOpened) {

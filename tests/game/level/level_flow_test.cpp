@@ -42,13 +42,13 @@ TEST_F(LevelTest, CratesComeInTwoBatchesAndSkeletonsOneEveryFifthOfASecond) {
         spawnedAt.push_back(Time::timeD - loaded);
     }
     ASSERT_EQ(ui->CrateList.size(), 20u);
-    for (size_t i = static_cast<size_t>(empty); i < 20; ++i) EXPECT_EQ(ui->CrateList[i]->name, "crateGetBulletTemplate");
+    for (size_t i = static_cast<size_t>(empty); i < 20; ++i)
+      EXPECT_EQ(ui->CrateList[i]->name, "crateGetBulletTemplate");
     EXPECT_EQ(20 - empty, ammo);
     const size_t skeletons = static_cast<size_t>(level == 9 ? 8 : level);
     ASSERT_EQ(spawnedAt.size(), skeletons);
     // Each wait starts at a frame, so each gap is 0.2 s give or take a frame.
-    for (size_t i = 0; i < skeletons; ++i)
-      EXPECT_NEAR(spawnedAt[i] - (i ? spawnedAt[i - 1] : 0.0), 0.2, 0.02) << i;
+    for (size_t i = 0; i < skeletons; ++i) EXPECT_NEAR(spawnedAt[i] - (i ? spawnedAt[i - 1] : 0.0), 0.2, 0.02) << i;
   }
 }
 
@@ -86,7 +86,9 @@ TEST_F(LevelTest, EnemySliderReadsTruncatedRemainderAndKillsAreSaved) {
 TEST_F(LevelTest, PassOpensThePanelAndNextLevelWaitsBehindTheAmmunitionPanel) {
   Load("MazeWall");
   tw.StepSeconds(0.3f);
+  EXPECT_TRUE(Tovo_GameUI::EnemiesMayAttack());
   KillAll();
+  EXPECT_FALSE(Tovo_GameUI::EnemiesMayAttack()) << "nothing attacks under the pass panel";
   EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::PassLevelTime, -1), 1);
   EXPECT_EQ(PlayerPrefs::GetInt(SavedKeys::canShowReviewPanel, -1), 1);
   tw.StepSeconds(1.25f);
@@ -100,6 +102,7 @@ TEST_F(LevelTest, PassOpensThePanelAndNextLevelWaitsBehindTheAmmunitionPanel) {
 
   ui->closePassLevelInfoBtn->Click();
   EXPECT_EQ(ui->currentLevelCount, 2);
+  EXPECT_TRUE(Tovo_GameUI::EnemiesMayAttack()) << "the next level is on";
   EXPECT_TRUE(ui->addAmmoPanel->activeSelf());
   EXPECT_FALSE(ui->gameUI->activeSelf());
   EXPECT_EQ(Time::timeScale, 0);
