@@ -1,12 +1,13 @@
 // deps: bb_window bb_launch bb_render_gl
 // The window's cost under Xvfb (or SDL's offscreen driver) with Mesa: one drawn
 // frame of the "MazeWall" level (simulation, scene and interface, no frame cap,
-// no vsync), the time from start-up to the first frame on screen, and the peak
-// memory of the process after it.
+// no vsync), the heaviest view of each map at 1280x720 and 1920x1080, the time
+// from start-up to the first frame on screen, and the peak memory of the process after it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +16,9 @@
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/render/gl/renderer.h"
+#include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/ui/ui_lookup.h"
+#include "platform/fps/player_controller.h"
 
 using namespace bb;
 
@@ -36,8 +40,10 @@ CommandLine Options() {
   return o;
 }
 
-RendererOptions Uncapped() {
+RendererOptions Uncapped(int width = 1280, int height = 720) {
   RendererOptions ro;
+  ro.window.width = width;
+  ro.window.height = height;
   ro.window.vsync = false;
   ro.targetFrameRate = 0;  // measure the work, not the cap
   ro.uiTexts = Localization::AllTexts();
@@ -78,7 +84,7 @@ static void BM_WindowFrame(benchmark::State& state) {
   Renderer r;
   if (!r.Open(Uncapped())) return state.SkipWithError(("no window: " + r.error()).c_str());
   for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);  // the level is up, the offer waits
-  Time::timeScale = 1;                                      // play on behind the offer
+  Time::timeScale = 1;                                     // play on behind the offer
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
     r.Render(world);
@@ -88,3 +94,72 @@ static void BM_WindowFrame(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_WindowFrame)->UseRealTime()->Unit(benchmark::kMillisecond);  // the GPU works while the CPU waits
+
+namespace {
+
+const char* const kMaps[] = {"MazeWall", "Bridge", "Center"};
+
+// The view from the first player start with the most meshes ahead (within 35 degrees either side
+// and 60 m): the yaw, out of sixteen, that gives the scene pass the most to do.
+float HeaviestYaw(Vector3 eye) {
+  float best = 0;
+  int most = -1;
+  for (int i = 0; i < 16; ++i) {
+    const float yaw = static_cast<float>(i) * 22.5f;
+    const Vector3 ahead{std::sin(yaw * Mathf::Deg2Rad), 0, std::cos(yaw * Mathf::Deg2Rad)};
+    int n = 0;
+    for (MeshRenderer* r : FindObjectsOfType<MeshRenderer>()) {
+      Vector3 d = r->transform()->position() - eye;
+      d.y = 0;
+      const float len = d.magnitude();
+      if (len < 60 && len > 0.1f && Vector3::Dot(d / len, ahead) > std::cos(35 * Mathf::Deg2Rad)) ++n;
+    }
+    if (n > most) {
+      most = n;
+      best = yaw;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+// A steady frame of each map's heaviest view in play (the offer taken and closed): simulation,
+// scene and interface. Run with LP_NUM_THREADS=2 for the 1280x720 goal.
+static void BM_MapView(benchmark::State& state) {
+  CommandLine o = Options();
+  o.map = kMaps[state.range(0)];
+  World world;
+  std::string first, error;
+  if (!PrepareGame(o, first, error)) return state.SkipWithError(error.c_str());
+  PlayerPrefs::SetInt("showPrivacy", 1);
+  world.SwitchSceneNow(first);
+  Renderer r;
+  if (!r.Open(Uncapped(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)))))
+    return state.SkipWithError(("no window: " + r.error()).c_str());
+  for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);
+  for (const char* button : {"chooseWeaponABtn", "chooseWeaponBBtn", "CloseChooseWeaponBtn"})
+    if (GameObject* b = GameObject::Find(button)) UI::Click(b);
+  for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+  GameObject* player = GameObject::FindWithTag("Player");
+  auto* pc = player ? player->GetComponent<PlayerController>() : nullptr;
+  if (!pc) return state.SkipWithError("no player");
+  const Vector3 start = player->transform()->position();
+  const float yaw = HeaviestYaw(start);
+  for (auto _ : state) {
+    world.Step(1.0f / 60.0f);
+    pc->Teleport(start);  // the same view every frame, whatever the level does
+    pc->SetLook(yaw, -5);
+    r.Render(world);
+    r.Present();
+  }
+  state.SetLabel(std::string(kMaps[state.range(0)]) + " yaw " + std::to_string(static_cast<int>(yaw)));
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MapView)
+    ->ArgsProduct({{0, 1, 2}, {1280}, {720}})
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1920, 1080})
+    ->Args({2, 1920, 1080})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "game/combat/player_born.h"
 
+#include "platform/fps/player_controller.h"
+
 using namespace bb;
 
 void PlayerBornPos::Awake() {
@@ -14,6 +16,8 @@ void PlayerBornPos::OnResetPlayerPos() {
   if (!at) return;
   transform()->SetPosition(at->transform()->position());
   transform()->SetRotation(at->transform()->rotation());
+  // The controller keeps its own yaw and would turn the body back on its next update.
+  if (auto* pc = GetComponent<PlayerController>()) pc->SetLook(at->transform()->eulerAngles().y, 0);
 }
 
 void PlayerBornPoint::Start() {

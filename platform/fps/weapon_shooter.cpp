@@ -73,6 +73,8 @@ bool WeaponShooter::TryFire() {
   Quaternion rot = FireRotation();
   for (int i = 0; i < projectileCount; ++i) Launch(pos, rot);
   ++shotsFired_;
+  // The muzzle's flash (and its light) blinks.
+  if (projectileSpawnPoint) projectileSpawnPoint->gameObject()->SendMessage(msg::Shoot);
   FpsPlaySound(fireSound);
   if (shellTemplate) {
     Transform* eject = shellEjectPoint ? shellEjectPoint.get() : transform();

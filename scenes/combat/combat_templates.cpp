@@ -11,6 +11,7 @@
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/point_light.h"
 #include "platform/fps/surface_effects.h"
 #include "platform/ragdoll/ragdoll.h"
 
@@ -156,6 +157,12 @@ void BuildImpact(GameObject& root, Color color, float size, float lifetime, Audi
   auto* puff = GameObject::Create("puff", root.transform());
   puff->transform()->SetLocalScale(Vector3::one() * size);
   puff->AddComponent<MeshRenderer>(PrimitiveType::Sphere, color, "Unlit");
+  // A quick glow of the puff's colour on what is near the hit.
+  auto* glow = root.AddComponent<PointLight>();
+  glow->color = color;
+  glow->intensity = 1.6f;
+  glow->range = 2.5f + size * 2;
+  glow->fadeSeconds = 0.15f;
   auto* fx = root.AddComponent<HitEffect>();
   fx->m_HitEffectLifeTime = lifetime;
   if (sound) fx->m_HitSounds.push_back(std::move(sound));

@@ -17,6 +17,7 @@
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/point_light.h"
 #include "scenes/enemies/enemy_clips.h"
 
 using namespace bb;
@@ -79,6 +80,10 @@ void BuildMuzzleFlash(GameObject& root) {
   // A bright unlit burst along the shot.
   GameObject* light = Look(root, "light", PrimitiveType::Sphere, {0, 0, 0.08f}, {0.12f, 0.12f, 0.22f},
                            Color{1, 0.85f, 0.35f, 1}, "Unlit");
+  auto* glow = light->AddComponent<PointLight>();  // lights the shooter's surroundings while it shows
+  glow->color = {1.0f, 0.75f, 0.4f, 1};
+  glow->intensity = 2;
+  glow->range = 6;
   root.AddComponent<MuzzleFlashBlink>()->flashVisual = light;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/combat/muzzle_flash_blink.h"
 #include "game/combat/player_weapon_hooks.h"
 #include "game/combat/tovo_fire_aim.h"
 #include "game/combat/tovo_set_reload_time.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/anim/animation_clip.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/render/point_light.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_reloader.h"
 #include "platform/fps/weapon_shooter.h"
@@ -72,6 +74,14 @@ void BuildPlayerGuns(Transform* camera, Tovo_PlayerInventory& pickUps, GameObjec
     gun->transform()->SetLocalScale(Vector3::one() * 0.8f);
     GameObject* muzzle = GameObject::Create("muzzle", gun->transform());
     muzzle->transform()->SetLocalPosition({0, 0.02f, 0.5f});
+    // Each shot lights the surroundings for a moment.
+    GameObject* flashLight = GameObject::Create("muzzleLight", muzzle->transform());
+    flashLight->transform()->SetLocalPosition({0, 0, 0.15f});
+    auto* light = flashLight->AddComponent<PointLight>();
+    light->color = {1.0f, 0.78f, 0.42f, 1};
+    light->intensity = 2.5f;
+    light->range = 7;
+    muzzle->AddComponent<MuzzleFlashBlink>()->flashVisual = flashLight;
 
     auto* weapon = gun->AddComponent<Weapon>();
     weapon->itemType = bank;

@@ -8,8 +8,22 @@
 #include "platform/engine/io/paths.h"
 
 namespace {
-constexpr std::string_view kCells = "#.cvepr Dm";
+constexpr std::string_view kCells = "#.cvepr Dm=-o,";
+
+// The number of a "key value" header line; false when it is none or outside (lo, hi).
+bool ReadNumber(const std::string& line, size_t skip, float lo, float hi, float& out) {
+  try {
+    out = std::stof(line.substr(skip));
+  } catch (...) {
+    return false;
+  }
+  return out > lo && out < hi;
 }
+}  // namespace
+
+bool IsWallCell(char c) { return c == '#'; }
+bool IsSolidCell(char c) { return c == '#' || c == '-' || c == 'o'; }
+bool IsWalkable(char c) { return c != '#' && c != ' '; }
 
 bb::Vector3 LevelMap::CellCenter(int row, int col) const {
   const float x = (static_cast<float>(col) - static_cast<float>(width() - 1) * 0.5f) * cell;
@@ -32,16 +46,31 @@ bool ParseLevelMap(const std::string& text, LevelMap& out, std::string& error) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == ';') continue;
+    const std::string at = "line " + std::to_string(lineNo) + ": ";
     if (line.rfind("cell ", 0) == 0) {
-      try {
-        map.cell = std::stof(line.substr(5));
-      } catch (...) {
-        map.cell = 0;
-      }
-      if (!(map.cell > 0.1f && map.cell < 100)) {
-        error = "line " + std::to_string(lineNo) + ": bad cell size";
+      if (!ReadNumber(line, 5, 0.1f, 100, map.cell)) {
+        error = at + "bad cell size";
         return false;
       }
+      continue;
+    }
+    if (line.rfind("wall ", 0) == 0) {
+      if (!ReadNumber(line, 5, 1, 50, map.wallHeight)) {
+        error = at + "bad wall height";
+        return false;
+      }
+      continue;
+    }
+    if (line.rfind("water ", 0) == 0) {
+      if (!ReadNumber(line, 6, -50, -0.5f, map.waterLevel)) {
+        error = at + "bad water level (below the floor, -0.5 to -50)";
+        return false;
+      }
+      map.hasWater = true;
+      continue;
+    }
+    if (line.rfind("theme ", 0) == 0) {
+      map.theme = line.substr(6);
       continue;
     }
     for (char c : line)
@@ -62,7 +91,9 @@ bool ParseLevelMap(const std::string& text, LevelMap& out, std::string& error) {
   return true;
 }
 
-std::string LevelMapPath(const std::string& sceneName) { return bb::Paths::AssetsPath() + "/maps/" + sceneName + ".txt"; }
+std::string LevelMapPath(const std::string& sceneName) {
+  return bb::Paths::AssetsPath() + "/maps/" + sceneName + ".txt";
+}
 
 bool LoadLevelMap(const std::string& sceneName, LevelMap& out) {
   const std::string path = LevelMapPath(sceneName);

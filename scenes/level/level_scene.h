@@ -9,5 +9,6 @@
 // Builds into the current world (inside the scene's build scope). A missing or
 // malformed map file logs one line and builds the scene without a level.
 void BuildLevelScene(const std::string& sceneName);
-// The same from a map already read (tests build small layouts this way).
-void BuildLevelSceneFromMap(const LevelMap& map);
+// The same from a map already read (tests build small layouts this way); the look follows the
+// map's theme, else `sceneName`'s.
+void BuildLevelSceneFromMap(const LevelMap& map, const std::string& sceneName = "MazeWall");

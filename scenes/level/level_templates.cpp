@@ -6,17 +6,16 @@
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "scenes/level/level_look.h"
 
 using namespace bb;
 
 namespace {
-const Color kWood{0.55f, 0.38f, 0.2f, 1};
-
 void BuildCrate(GameObject& root) {
   root.AddComponent<BoxCollider>(Vector3(1, 1, 1), Vector3(0, 0.5f, 0));
   auto* body = GameObject::Create("body", root.transform());
   body->transform()->SetLocalPosition({0, 0.5f, 0});
-  body->AddComponent<MeshRenderer>(PrimitiveType::Box, kWood);
+  body->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::white(), kCrateMaterial);
   auto* h = root.AddComponent<CrateDamageHandle>();
   h->deathSpawnObjects.push_back(Templates::Find(kCrateBrokenTemplate));
   h->deathSounds.push_back(AudioSynth::CrateBreak());
@@ -39,13 +38,14 @@ void BuildBrokenPieces(GameObject& root) {
     auto* piece = GameObject::Create("piece", root.transform());
     piece->transform()->SetLocalPosition(o);
     piece->transform()->SetLocalScale({0.4f, 0.15f, 0.2f});
-    piece->AddComponent<MeshRenderer>(PrimitiveType::Box, kWood);
+    piece->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::white(), kCrateMaterial);
   }
   root.AddComponent<BrokenCratePieces>();
 }
 }  // namespace
 
 void RegisterLevelTemplates() {
+  RegisterSharedLevelMaterials();
   if (Templates::Find(kCrateNullTemplate)) return;
   Templates::Register(kCrateBrokenTemplate, BuildBrokenPieces);
   Templates::Register(kCrateNullTemplate, BuildCrate);

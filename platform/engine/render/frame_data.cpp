@@ -53,9 +53,9 @@ SceneLighting ReadLighting(const World& world) {
 std::vector<PointLightData> ReadPointLights(const World& world, Vector3 eye) {
   std::vector<std::pair<float, PointLightData>> all;
   for (PointLight* p : world.FindObjectsOfType<PointLight>()) {
-    if (!p->enabled() || p->intensity <= 0 || p->range <= 0) continue;
+    const float k = p->enabled() ? p->CurrentIntensity() : 0.0f;
+    if (k <= 0 || p->range <= 0) continue;
     const Vector3 at = p->transform()->position();
-    const float k = p->intensity;
     all.push_back({(at - eye).sqrMagnitude(), {at, {p->color.r * k, p->color.g * k, p->color.b * k, 1}, p->range}});
   }
   const size_t keep = std::min(all.size(), static_cast<size_t>(kMaxPointLights));
@@ -68,16 +68,11 @@ std::vector<PointLightData> ReadPointLights(const World& world, Vector3 eye) {
 
 float UnitRadius(PrimitiveType p) {
   switch (p) {
-    case PrimitiveType::Box:
-      return 0.8661f;
-    case PrimitiveType::Sphere:
-      return 0.5f;
-    case PrimitiveType::Capsule:
-      return 1.0f;
-    case PrimitiveType::Cylinder:
-      return 1.1181f;
-    case PrimitiveType::Plane:
-      return 7.0711f;
+    case PrimitiveType::Box: return 0.8661f;
+    case PrimitiveType::Sphere: return 0.5f;
+    case PrimitiveType::Capsule: return 1.0f;
+    case PrimitiveType::Cylinder: return 1.1181f;
+    case PrimitiveType::Plane: return 7.0711f;
   }
   return 1.0f;
 }

@@ -6,7 +6,7 @@
 namespace bb {
 namespace {
 
-constexpr uint32_t kGeneratorVersion = 3;  // bump when the pictures change, so old cache files go stale
+constexpr uint32_t kGeneratorVersion = 4;  // bump when the pictures change, so old cache files go stale
 
 uint32_t Hash(uint32_t x) {
   x ^= x >> 16;
@@ -96,7 +96,7 @@ Texel Pattern(const MaterialParams& m, float u, float v) {
   switch (m.pattern) {
     case SurfacePattern::Stone: {
       Block b = Bond(u, v, 4, 3, 0.5f, true, m.seed);
-      return Blocks(m, b, u, v, 0.008f, 0.03f, 0.35f, 0.6f);
+      return Blocks(m, b, u, v, 0.008f, 0.018f, 0.35f, 0.6f);
     }
     case SurfacePattern::Brick: {
       Block b = Bond(u, v, 8, 4, 0.5f, false, m.seed);
@@ -142,8 +142,8 @@ Texel Pattern(const MaterialParams& m, float u, float v) {
       return Make(Mix(soil, stone, pebble), n * 0.6f + pebble * 0.4f, m.roughness);
     }
     case SurfacePattern::Plaster: {
-      float n = Fbm(u, v, 8, 5, m.seed);
-      float fine = Noise(u, v, 64, m.seed + 3);
+      float n = Fbm(u, v, 4, 5, m.seed);
+      float fine = Noise(u, v, 32, m.seed + 3);
       float stain = SmoothStep(0.55f, 0.75f, Fbm(u, v, 4, 3, m.seed + 17));
       Color c = Mix(m.baseColor, m.accentColor, stain * 0.6f);
       return Make(Scale(c, 0.9f + 0.15f * n), n * 0.7f + fine * 0.3f, m.roughness);
@@ -154,8 +154,7 @@ Texel Pattern(const MaterialParams& m, float u, float v) {
       Color c = Mix(m.accentColor, m.baseColor, n);
       return Make(c, ripple * 0.5f + n * 0.5f, m.roughness);
     }
-    case SurfacePattern::None:
-      break;
+    case SurfacePattern::None: break;
   }
   return Make(m.baseColor, 0.5f, m.roughness);
 }

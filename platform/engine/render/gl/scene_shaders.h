@@ -17,15 +17,16 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
-uniform int uTextured;
 uniform int uWorldUv;
 uniform float uTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec2 vUv;
-out vec3 vTangent;
-out vec3 vBitangent;
+out vec3 vMapPos;
+out vec3 vMapNormal;
+out vec3 vAxisX;
+out vec3 vAxisY;
+out vec3 vAxisZ;
 out vec3 vShadow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -37,21 +38,13 @@ void main() {
   vNormal = n;
   vWorld = world.xyz;
   vColor = iColor;
-  if (uTextured != 0) {
-    // Box mapping in metres: the plane across the dominant axis of the normal.
-    vec3 p, an, ax, ay, az;
-    if (uWorldUv != 0) {
-      p = world.xyz; an = abs(n); ax = vec3(1, 0, 0); ay = vec3(0, 1, 0); az = vec3(0, 0, 1);
-    } else {
-      p = aPosition * sqrt(s2); an = abs(aNormal);
-      ax = normalize(m[0]); ay = normalize(m[1]); az = normalize(m[2]);
-    }
-    if (an.x >= an.y && an.x >= an.z) { vUv = p.zy; vTangent = az; vBitangent = ay; }
-    else if (an.y >= an.z) { vUv = p.xz; vTangent = ax; vBitangent = az; }
-    else { vUv = p.xy; vTangent = ax; vBitangent = ay; }
-    vUv /= uTiling;
+  // Box mapping, in metres: the fragment picks the plane across the normal's dominant axis.
+  if (uWorldUv != 0) {
+    vMapPos = world.xyz / uTiling; vMapNormal = n;
+    vAxisX = vec3(1, 0, 0); vAxisY = vec3(0, 1, 0); vAxisZ = vec3(0, 0, 1);
   } else {
-    vUv = vec2(0.0); vTangent = vec3(1, 0, 0); vBitangent = vec3(0, 0, 1);
+    vMapPos = aPosition * sqrt(s2) / uTiling; vMapNormal = aNormal;
+    vAxisX = m[0] * inversesqrt(s2.x); vAxisY = m[1] * inversesqrt(s2.y); vAxisZ = m[2] * inversesqrt(s2.z);
   }
   // A little along the normal, so a lit face does not shadow itself.
   vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
@@ -63,9 +56,11 @@ inline constexpr const char* kSceneFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
-in vec3 vTangent;
-in vec3 vBitangent;
+in vec3 vMapPos;
+in vec3 vMapNormal;
+in vec3 vAxisX;
+in vec3 vAxisY;
+in vec3 vAxisZ;
 in vec3 vShadow;
 uniform int uLit;
 uniform int uTextured;
@@ -101,10 +96,16 @@ void main() {
   vec3 n = normalize(vNormal);
   float rough = uRoughness;
   if (uTextured != 0) {
-    albedo *= texture(uAlbedo, vUv).rgb;
-    vec4 d = texture(uDetail, vUv);
+    vec3 an = abs(vMapNormal);
+    vec2 uv;
+    vec3 tangent, bitangent;
+    if (an.x >= an.y && an.x >= an.z) { uv = vMapPos.zy; tangent = vAxisZ; bitangent = vAxisY; }
+    else if (an.y >= an.z) { uv = vMapPos.xz; tangent = vAxisX; bitangent = vAxisZ; }
+    else { uv = vMapPos.xy; tangent = vAxisX; bitangent = vAxisY; }
+    albedo *= texture(uAlbedo, uv).rgb;
+    vec4 d = texture(uDetail, uv);
     vec3 t = d.xyz * 2.0 - 1.0;
-    n = normalize(vTangent * (t.x * uBump) + vBitangent * (t.y * uBump) + n * t.z);
+    n = normalize(tangent * (t.x * uBump) + bitangent * (t.y * uBump) + n * t.z);
     rough = d.a;
   }
   vec3 toLight = -uLightDir;
@@ -183,7 +184,7 @@ void main() {
   vec3 d = normalize(vDirection);
   vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(d.y)) : mix(uHorizon, uGround, min(1.0, -d.y * 6.0));
   float sun = max(dot(d, -uSunDir), 0.0);
-  c += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.12);
+  c += uSunColor * (pow(sun, 1500.0) * 1.5 + pow(sun, 24.0) * 0.1);
   fragColor = vec4(c, 1.0);
 }
 )";

@@ -48,7 +48,7 @@ TEST(TextureSynth, EachPatternIsTheSameForASeedAndOtherForAnother) {
 
 TEST(TextureSynth, PinnedPixelsForOneSeed) {
   // A change to the generator shows here: bump its version so cached files are made again.
-  EXPECT_EQ(SurfaceHash(GenerateSurface(Surface(SurfacePattern::Stone, 1), 32)), 0x991d66483354c90bULL);
+  EXPECT_EQ(SurfaceHash(GenerateSurface(Surface(SurfacePattern::Stone, 1), 32)), 0x357ad38b9160f276ULL);
 }
 
 TEST(TextureSynth, TilesWithoutASeam) {
