@@ -9,6 +9,9 @@
 #include "game/home/language_manager.h"
 #include "game/home/localized_text.h"
 #include "game/level/tovo_game_ui.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
 #include "scenes/level/level_scenes.h"
 #include "tests/scenes/home/home_fixture.h"
 
@@ -174,5 +177,40 @@ TEST_F(SceneTextsTest, AGunNameWrittenOverTheHintSurvivesALanguageChange) {
   tw.StepFrames(1);
   EXPECT_EQ(ui->chooseWeaponAText->text, gun) << "the gun's name stays";
   EXPECT_EQ(ui->chooseWeaponBText->text, Localization::Get("Offer.TapToDraw")) << "the untouched hint follows";
+  Localization::SetLanguage("English");
+}
+
+// Arabic and Persian readers start at the right: the panel's first button and the slider names move
+// there, and come back when the language does.
+TEST_F(SceneTextsTest, RightToLeftLanguagesMirrorPanelsAndSwitchBack) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(2);
+  Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
+  ASSERT_NE(ui, nullptr);
+  ui->pauseUI->SetActive(true);
+  auto x = [](const Ref<Button>& b) { return b->GetComponent<RectTransform>()->GetScreenRect().center().x; };
+  auto labelX = [&] {
+    return ui->pauseUI->transform()->Find("lookLabel")->GetComponent<RectTransform>()->GetScreenRect().center().x;
+  };
+  tw.StepFrames(1);
+  ASSERT_LT(x(ui->pauseResumeBtn), x(ui->pauseExitBtn));
+  const float sliderX = ui->lookSlider->GetComponent<RectTransform>()->GetScreenRect().center().x;
+  ASSERT_LT(labelX(), sliderX);
+  for (const char* language : {"Arabic", "Persian"}) {
+    Localization::SetLanguage(language);
+    tw.StepFrames(1);
+    EXPECT_GT(x(ui->pauseResumeBtn), x(ui->pauseExitBtn)) << language;
+    EXPECT_GT(labelX(), sliderX) << language;
+  }
+  Localization::SetLanguage("German");
+  tw.StepFrames(1);
+  EXPECT_LT(x(ui->pauseResumeBtn), x(ui->pauseExitBtn));
+  EXPECT_LT(labelX(), sliderX);
+  // A panel opened for the first time while Arabic is on comes up mirrored.
+  ui->pauseUI->SetActive(false);
+  Localization::SetLanguage("Arabic");
+  tw.StepFrames(1);
+  ui->gameOverUI->SetActive(true);
+  EXPECT_GT(x(ui->gameOverShareBtn), x(ui->gameOverExitBtn));
   Localization::SetLanguage("English");
 }

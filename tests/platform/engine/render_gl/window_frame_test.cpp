@@ -445,3 +445,35 @@ TEST_F(WindowFrame, TextsWithCharactersOutsideTheAtlasAreBakedWhenShown) {
   EXPECT_GT(white, 400);
   WritePng(img, ::testing::TempDir() + "render_gl_runtime_glyphs.png");
 }
+
+// A left-aligned label whose text reads right to left starts at the label's right edge; the same
+// label with Latin text starts at the left.
+TEST_F(WindowFrame, RightToLeftTextSitsAtTheRightOfALeftAlignedLabel) {
+  auto inkExtent = [&](const char* text) {
+    TestWorld tw;
+    CameraView cam = BuildScene(tw);
+    GameObject* canvas = tw.Make("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* go = GameObject::Create("label", canvas->transform());
+    go->AddComponent<RectTransform>()->Stretch();
+    go->AddComponent<bb::Image>()->color = {0, 0, 0, 1};
+    Text* t = go->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = 30;
+    t->alignment = TextAnchor::MiddleLeft;
+    tw.StepFrames(1);
+    FrameImage img = RenderOnce(tw.world(), cam);
+    int lo = kW, hi = -1;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (img.Pixel(x, y).r > 0.6f) lo = std::min(lo, x), hi = std::max(hi, x);
+    return std::pair<int, int>(lo, hi);
+  };
+  const auto arabic = inkExtent("مرحبا 12");
+  EXPECT_GT(arabic.second, kW - 8) << "the Arabic line ends at the right edge";
+  EXPECT_GT(arabic.first, kW / 2);
+  const auto latin = inkExtent("Hello 12");
+  EXPECT_LT(latin.first, 8);
+  EXPECT_LT(latin.second, kW / 2);
+}
