@@ -3,10 +3,9 @@
 // command object and returns the result object; a refusal throws
 // CommandError with the reason.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace bb {
 class GameObject;
@@ -37,6 +36,7 @@ void AddFlowCommands(std::map<std::string, Command>& table);     // wait frames 
 void AddObjectCommands(std::map<std::string, Command>& table);   // click slide get count message field data pref
 void AddPlayerCommands(std::map<std::string, Command>& table);   // key hold look_at teleport
 void AddServiceCommands(std::map<std::string, Command>& table);  // ads banner_close clock log analytics screenshot
+void AddDeviceCommands(std::map<std::string, Command>& table);   // mouse press finger pad (window only)
 
 // The value of a property for `get` and `until`.
 json ReadProperty(bb::GameObject& go, const std::string& prop);

@@ -18,6 +18,7 @@ const std::map<std::string, Command>& Table() {
     AddObjectCommands(t);
     AddPlayerCommands(t);
     AddServiceCommands(t);
+    AddDeviceCommands(t);
     return t;
   }();
   return table;

@@ -4,10 +4,9 @@
 // window; how a frame is stepped is the caller's business (fixed delta
 // headless, real time with drawing in the window).
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace drive {
 
@@ -16,6 +15,10 @@ struct DriveHooks {
   std::function<bool()> stepFrame;
   // Window only: writes the current frame to a PNG; "" on success, else why not.
   std::function<std::string(const std::string& file)> screenshot;
+  // Window only: puts one device event into the window's own event queue, as the system would
+  // (`{"type":"mouse_down","x":..,"y":..,"button":"left"}`, key, finger and gamepad events);
+  // "" on success, else why not.
+  std::function<std::string(const nlohmann::json& event)> pushEvent;
 };
 
 class Driver {

@@ -8,6 +8,7 @@
 #include "game/level/tovo_game_ui.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
+#include "platform/fps/weapon_shooter.h"
 #if __has_include("game/combat/new_enemy.h")
 #include "game/combat/new_enemy.h"
 #define BB_HAS_NEW_ENEMY 1
@@ -53,6 +54,12 @@ void RegisterGameFields() {
       {"currentWeaponIndex", [](bb::PlayerEventHandler& c) { return json(c.CurrentWeaponIndex()); }},
       {"currentWeaponAmmoCount", [](bb::PlayerEventHandler& c) { return json(c.CurrentWeaponAmmoCount()); }},
       {"currentWeaponClipCount", [](bb::PlayerEventHandler& c) { return json(c.CurrentWeaponClipCount()); }},
+      // Shots of every gun the player carries: tests tell a button press from a shot by it.
+      {"shotsFired", [](bb::PlayerEventHandler& c) {
+         int n = 0;
+         for (auto* s : c.gameObject()->GetComponentsInChildren<bb::WeaponShooter>(true)) n += s->shotsFired();
+         return json(n);
+       }},
   });
   RegisterFields<bb::PlayerDamageHandler>("PlayerDamageHandler", {
       {"currentHealth", [](bb::PlayerDamageHandler& c) { return json(c.currentHealth); }},

@@ -7,6 +7,8 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/screen.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_lookup.h"
@@ -30,6 +32,14 @@ json ReadProperty(bb::GameObject& go, const std::string& prop) {
     auto* s = go.GetComponent<bb::Slider>();
     if (!s) throw CommandError(go.name + " is not a slider");
     return Num(s->value());
+  }
+  if (prop == "rect") {
+    // Window pixels from the top left, so a script can send real mouse input at a widget's centre.
+    auto* rt = go.GetComponent<bb::RectTransform>();
+    if (!rt) throw CommandError(go.name + " is not a widget");
+    bb::Rect r = rt->GetScreenRect();
+    float top = static_cast<float>(bb::Screen::height()) - (r.y + r.height);
+    return json::array({Num(r.x), Num(top), Num(r.width), Num(r.height)});
   }
   if (prop == "interactable") {
     auto* s = go.GetComponent<bb::Selectable>();

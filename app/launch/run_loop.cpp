@@ -31,7 +31,7 @@ std::shared_ptr<std::istream> OpenDriveInput(const std::string& source, std::str
 
 void RunDrive(std::istream& in, std::ostream& out, std::function<bool()> step,
               std::function<std::string(const std::string&)> screenshot) {
-  drive::Driver driver({std::move(step), std::move(screenshot)});
+  drive::Driver driver({std::move(step), std::move(screenshot), {}});
   std::string line;
   while (!driver.quitRequested() && drive::ReadDriveLine(in, line)) {
     std::string answer = driver.ExecuteLine(line);

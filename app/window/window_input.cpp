@@ -3,9 +3,10 @@
 #include "platform/engine/app/input.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/core/time.h"
+#include "platform/fps/key_bindings.h"
 #include "platform/fps/player_input.h"
 
-void WindowInputBridge::Apply(const bb::WindowInput& in, bool captured) {
+void WindowInputBridge::Apply(const bb::WindowInput& in, bool wasCaptured, bool captured) {
   for (const std::string& k : in.keysPressed)
     if (auto key = bb::Input::KeyFromName(k)) {
       bb::Input::InjectKey(*key, true);
@@ -19,21 +20,30 @@ void WindowInputBridge::Apply(const bb::WindowInput& in, bool captured) {
       ++it;
     }
   }
-  if (in.wheel != 0) bb::Input::TapKey(bb::KeyCode::Q);
+  if (in.wheel != 0) bb::Input::TapKey(bb::KeyBindings::Get(bb::KeyAction::NextWeapon));
+  auto button = [&](int index, bool held, bool pressed, bool& state) {
+    if (captured && wasCaptured && pressed && !state) {
+      if (held) {
+        bb::Input::InjectMouseButton(index, true);
+        state = true;
+      } else {
+        bb::Input::TapMouseButton(index);  // pressed and let go within one frame: still one shot
+      }
+    }
+    // Let go, or the pointer left for the interface: pointer clicks never reach the gun.
+    if (state && (!held || !captured)) {
+      bb::Input::InjectMouseButton(index, false);
+      state = false;
+    }
+  };
   if (captured) {
     // Relative motion keeps a virtual pointer moving: the look reads its travel.
     x_ += in.mouseDelta.x;
     y_ += in.mouseDelta.y;
     bb::Input::InjectPointer(x_, y_);
-    if (in.pointerHeld != fireHeld_) {
-      bb::Input::InjectMouseButton(0, in.pointerHeld);
-      fireHeld_ = in.pointerHeld;
-    }
-  } else if (fireHeld_) {
-    // Pointer clicks belong to the interface now, never to the gun.
-    bb::Input::InjectMouseButton(0, false);
-    fireHeld_ = false;
   }
+  button(0, in.pointerHeld, in.pointerPressed, fireHeld_);
+  button(1, in.secondaryHeld, in.secondaryPressed, aimHeld_);
 }
 
 void WindowInputBridge::ReleaseAll() {
@@ -41,11 +51,12 @@ void WindowInputBridge::ReleaseAll() {
     if (auto key = bb::Input::KeyFromName(k)) bb::Input::InjectKey(*key, false);
   held_.clear();
   if (fireHeld_) bb::Input::InjectMouseButton(0, false);
-  fireHeld_ = false;
+  if (aimHeld_) bb::Input::InjectMouseButton(1, false);
+  fireHeld_ = aimHeld_ = false;
 }
 
-bool ShouldCapturePointer(bool focused, bool adShowing) {
-  if (!focused || adShowing || bb::Time::timeScale <= 0) return false;
+bool ShouldCapturePointer(bool focused, bool adShowing, bool pointerAsked) {
+  if (!focused || adShowing || pointerAsked || bb::Time::timeScale <= 0) return false;
   // Panels that leave time running (the continue countdown, pass, win, game over, the home screen)
   // need the pointer: capture only while a player could shoot.
   auto* player = bb::FindObjectOfType<bb::PlayerInput>();

@@ -14,9 +14,11 @@
 #include "app/drive/driver.h"
 #include "app/launch/run_loop.h"
 #include "app/window/ad_cards.h"
+#include "app/window/device_events.h"
 #include "app/window/mini_map.h"
 #include "app/window/window_input.h"
 #include "platform/engine/app/application.h"
+#include "platform/engine/app/screen.h"
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_mixer.h"
 #include "platform/engine/core/engine.h"
@@ -125,7 +127,8 @@ class WindowRun {
     if (limits_.Reached() || bb::Application::isQuitRequested() || world_.quitRequested()) return false;
     bool adUp = ads_.fullScreenShowing();
     // While an ad card covers the screen the interface underneath gets no clicks.
-    const bb::WindowInput& in = renderer_.PollInput(adUp ? nullptr : &world_);
+    // The captured pointer belongs to the look: its clicks never reach the interface.
+    const bb::WindowInput& in = renderer_.PollInput(adUp || captured_ ? nullptr : &world_);
     if (in.quit) return false;
     if (in.focusLost) {
       focused_ = false;
@@ -133,10 +136,15 @@ class WindowRun {
       PauseThroughPanel();
     }
     if (in.focusGained) focused_ = true;
-    bool captured = ShouldCapturePointer(focused_, adUp);
-    if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+    if (in.Pressed("F11") || in.altEnterPressed) ToggleFullScreen();
+    // Our own record of the capture: drivers without a relative mouse (offscreen) still play the same way.
+    bool wasCaptured = captured_;
+    // Alt held frees the pointer for the head-up display's buttons.
+    bool captured = ShouldCapturePointer(focused_, adUp, in.Held("Alt"));
+    if (captured != wasCaptured) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+    captured_ = captured;
     if (!captured) ads_.HandlePointer(in, renderer_.width(), renderer_.height());
-    bridge_.Apply(in, captured);
+    bridge_.Apply(in, wasCaptured, captured);
 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt =
@@ -154,6 +162,10 @@ class WindowRun {
     return true;
   }
 
+  static void ToggleFullScreen() {
+    bb::Screen::SetResolution(bb::Screen::width(), bb::Screen::height(), !bb::Screen::fullScreen());
+  }
+
   std::string Screenshot(const std::string& file) {
     renderer_.Render(world_);
     return bb::WritePng(renderer_.Capture(), file) ? "" : "could not write " + file;
@@ -169,7 +181,9 @@ class WindowRun {
         return 2;
       }
       LineQueue queue(in);
-      drive::Driver driver({[this] { return Frame(); }, [this](const std::string& f) { return Screenshot(f); }});
+      drive::Driver driver(
+          {[this] { return Frame(); }, [this](const std::string& f) { return Screenshot(f); },
+           [this](const nlohmann::json& e) { return PushDeviceEvent(e, renderer_.window().sdlWindow()); }});
       std::string line;
       bool running = true;
       while (running && !driver.quitRequested()) {
@@ -204,6 +218,7 @@ class WindowRun {
   AdCards ads_;
   std::unique_ptr<Autoplay> bot_;
   bool focused_ = true;
+  bool captured_ = false;
   Uint64 last_ = 0;
 };
 

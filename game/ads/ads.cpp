@@ -53,7 +53,7 @@ void Ads::WireButtons() {
   OnClick(RejectBtn, [this] { AnswerPrivacy(); });
   OnClick(EnterBtn, [this] { AnswerPrivacy(); });
   OnClick(yesBtn, [] { Application::Quit(); });
-  OnClick(noBtn, [this] { SetActive(QuitGameUI, false); });
+  OnClick(noBtn, [this] { CloseQuitDialog(); });
   OnClick(quitGameAgeCheckBtn, [] { Application::Quit(); });
   OnClick(recheckAgeCheckBtn, [this] { SetActive(QuitPanelAgeCheckUI, false); });
 }
@@ -76,9 +76,29 @@ void Ads::Start() {
 }
 
 void Ads::Update() {
-  // The home screen has its own exit dialog; in a level the back key asks here.
-  if (Input::BackKeyPressed() && IsLevelScene(SceneManager::ActiveSceneName())) SetActive(QuitGameUI, true);
+  // The home screen has its own exit dialog; in a level the back key asks here, and asked again
+  // it takes the question back.
+  if (!Input::BackKeyPressed() || !IsLevelScene(SceneManager::ActiveSceneName())) return;
+  if (QuitDialogShown())
+    CloseQuitDialog();
+  else
+    OpenQuitDialog();
 }
+
+void Ads::OpenQuitDialog() {
+  if (!QuitGameUI || QuitDialogShown()) return;
+  timeScaleBehindQuit_ = Time::timeScale;
+  Time::timeScale = 0;
+  SetActive(QuitGameUI, true);
+}
+
+void Ads::CloseQuitDialog() {
+  SetActive(QuitGameUI, false);
+  if (timeScaleBehindQuit_) Time::timeScale = *timeScaleBehindQuit_;
+  timeScaleBehindQuit_.reset();
+}
+
+bool Ads::QuitDialogShown() const { return QuitGameUI && QuitGameUI->activeSelf(); }
 
 Routine Ads::IEStartShowHealthTips() {
   SetActive(healthTips, true);

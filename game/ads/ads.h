@@ -96,7 +96,14 @@ class Ads : public bb::Component {
   void Start() override;
   void Update() override;
 
+  // The level's quit dialog (the back key): it stops time while it is up and gives back the
+  // time scale it found, so the pause panel or the running game return as they were.
+  void OpenQuitDialog();
+  void CloseQuitDialog();
+  bool QuitDialogShown() const;
+
  private:
+  std::optional<float> timeScaleBehindQuit_;
   bb::Routine IEStartShowHealthTips();
   bb::Routine IEStartShowVideoAd();
   bb::Routine IEStartContinueRequestBanner();

@@ -1,6 +1,7 @@
 #include "platform/fps/keyboard_mouse_input.h"
 
 #include "platform/engine/app/input.h"
+#include "platform/fps/key_bindings.h"
 #include "platform/fps/player_input.h"
 
 namespace bb {
@@ -28,18 +29,20 @@ void KeyboardMouseInput::Read(FpsInputState& s) {
     if (Input::GetKey(minus) || Input::GetKey(minusAlt)) v -= 1;
     return v;
   };
-  s.move = {axis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow),
-            axis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow)};
+  using KeyBindings::Get;
+  // The arrows always walk as well, whatever the letters are bound to.
+  s.move = {axis(Get(KeyAction::Right), KeyCode::RightArrow, Get(KeyAction::Left), KeyCode::LeftArrow),
+            axis(Get(KeyAction::Forward), KeyCode::UpArrow, Get(KeyAction::Back), KeyCode::DownArrow)};
   s.fire = Input::GetMouseButton(0);
-  s.reload = Input::GetKeyDown(KeyCode::R);
-  s.nextWeapon = Input::GetKeyDown(KeyCode::Q);
-  s.jump = Input::GetKeyDown(KeyCode::Space);
+  s.reload = Input::GetKeyDown(Get(KeyAction::Reload));
+  s.nextWeapon = Input::GetKeyDown(Get(KeyAction::NextWeapon));
+  s.jump = Input::GetKeyDown(Get(KeyAction::Jump));
 
   Vector2 p = Input::mousePosition();
   if (mouseLook && hasPointer_) {
     Vector2 d = p - lastPointer_;
     // Screen y grows downwards: moving the mouse up looks up.
-    s.look = {d.x * mouseSensitivity, -d.y * mouseSensitivity};
+    s.look = {d.x * mouseSensitivity, (invertY ? d.y : -d.y) * mouseSensitivity};
   }
   lastPointer_ = p;
   hasPointer_ = true;

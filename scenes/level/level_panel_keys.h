@@ -1,16 +1,21 @@
 #pragma once
-// Keyboard ways to the head-up display's buttons for the desktop window, where
-// the pointer belongs to the look while playing: P pauses and resumes, Z enters
-// and leaves the sniper's zoom view. Each press clicks the same button a finger
-// would, so a button that is hidden or off refuses it.
+// Keyboard and mouse ways to the head-up display's buttons for the desktop
+// window, where the pointer belongs to the look while playing: the pause key
+// (P) pauses and resumes, the zoom key (Z) or the right mouse button enters and
+// leaves the sniper's zoom view, the ammunition key (B) presses "+ Ammo", the
+// controls key (F1) opens and closes the controls panel. Each press clicks the
+// same button a finger would, so a button that is hidden or off refuses it.
+// Nothing reaches the level while the quit dialog asks.
 #include "platform/engine/core/engine.h"
 
 class Tovo_GameUI;
+class ControlsPanel;
 
 class LevelPanelKeys : public bb::Component {
  public:
   bb::Ref<Tovo_GameUI> ui;
   bb::Ref<bb::GameObject> quitZoomBtn;
+  bb::Ref<ControlsPanel> controls;
 
   void Update() override;
 };

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
 #include "scenes/level/gun_models.h"
+#include "scenes/level/key_hint_ui.h"
 #include "scenes/scene_widgets.h"
 
 using namespace bb;
@@ -312,6 +313,7 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
     auto* b = add->AddComponent<Button>();
     b->targetGraphic = image;
     scene_widgets::Localize(Label("label", add->transform(), "", {0, 0}, 22, {150, 56}), "Game.AddAmmo");
+    AddKeyHint(b, KeyAction::Ammo, "LB");
     add->SetActive(false);
     ui.addBulletBtn = b;
   }

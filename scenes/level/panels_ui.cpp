@@ -12,6 +12,7 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_input.h"
 #include "platform/fps/weapon_handler.h"
+#include "scenes/level/key_hint_ui.h"
 #include "scenes/level/level_panel_keys.h"
 #include "scenes/level/weapon_camera_view.h"
 #include "scenes/scene_widgets.h"
@@ -81,6 +82,11 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
     ui.zoomBtn = MakeButton("zoomBtn", hud, "Game.Zoom", {-100, 190}, {160, 70});
     AnchorTo(ui.zoomBtn->gameObject(), {1, 0});
     ui.zoomBtn->gameObject()->SetActive(false);
+    // Each button names its key (or gamepad button) on the desktop.
+    AddKeyHint(ui.pauseBtn.get(), KeyAction::Pause, "Start");
+    AddKeyHint(ui.nextWeaponBtn.get(), KeyAction::NextWeapon, "Y");
+    AddKeyHint(ui.reloadBtn.get(), KeyAction::Reload, "X");
+    AddKeyHint(ui.zoomBtn.get(), KeyAction::Zoom, "LT");
   }
 
   // Zoom view: the slider sets the field of view, quit and shoot leave it.
@@ -103,6 +109,7 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Game.Back", {-100, -60}, {160, 70});
   AnchorTo(quitZoom->gameObject(), {1, 1});
   Bind(quitZoom, ui, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
+  AddKeyHint(quitZoom, KeyAction::Zoom, "LT");
   auto* keys = root->gameObject()->AddComponent<LevelPanelKeys>();
   keys->ui = &ui;
   keys->quitZoomBtn = quitZoom->gameObject();

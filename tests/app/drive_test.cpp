@@ -11,7 +11,10 @@
 #include "platform/engine/physics/character_controller.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/screen.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_input.h"
@@ -44,6 +47,7 @@ struct DriveTest : ::testing::Test {
                           tw.world().Step(tw.fixedDelta());
                           return true;
                         },
+                        {},
                         {}}};
 
   void SetUp() override {
@@ -258,3 +262,21 @@ TEST_F(DriveTest, AHugeClockAdvanceStaysWithinACentury) {
 }
 
 }  // namespace
+
+// A widget's rectangle in window pixels from the top left: a script clicks its centre for real.
+TEST_F(DriveTest, GetRectAnswersWindowPixelsFromTheTopLeft) {
+  GameObject* canvasGo = tw.Make("Canvas");
+  canvasGo->AddComponent<Canvas>();  // no reference size: one layout unit is one pixel
+  canvasGo->AddComponent<RectTransform>()->Stretch();
+  GameObject* btn = tw.Make("cornerBtn", canvasGo->transform());
+  auto* rt = btn->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {1, 1};  // the top-right corner
+  rt->sizeDelta = {80, 40};
+  rt->anchoredPosition = {-60, -30};
+  json r = Run(R"({"cmd":"get","name":"cornerBtn","prop":"rect"})");
+  ASSERT_TRUE(r["ok"]) << r.dump();
+  const float w = static_cast<float>(Screen::width());
+  EXPECT_EQ(r["value"], json::array({w - 100, 10, 80, 40}));
+  EXPECT_FALSE(Run(R"({"cmd":"get","name":"probe","prop":"rect"})")["ok"]) << "not a widget";
+  EXPECT_EQ(Run(R"({"cmd":"mouse","x":1,"y":1})")["error"], "device events need the window");
+}

@@ -158,6 +158,7 @@ TEST_F(GameLoopTest, DriveModePlaysLevelOneThroughClicksAndReadsTheSavedKeys) {
                           tw.world().Step(kFixedDelta);
                           return true;
                         },
+                        {},
                         {}});
   auto run = [&](const std::string& line) {
     nlohmann::json answer = nlohmann::json::parse(driver.ExecuteLine(line));

@@ -2,16 +2,29 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace bb {
 
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(KeyCode::Count)> kNames = {
-    "None", "Escape", "Return", "Space", "Tab", "Backspace", "LeftShift", "LeftControl", "UpArrow", "DownArrow",
-    "LeftArrow", "RightArrow", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q",
-    "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5",
-    "Alpha6", "Alpha7", "Alpha8", "Alpha9"};
+    "None",      "Escape",    "Return",     "Space",  "Tab",    "Backspace", "LeftShift", "LeftControl", "UpArrow",
+    "DownArrow", "LeftArrow", "RightArrow", "A",      "B",      "C",         "D",         "E",           "F",
+    "G",         "H",         "I",          "J",      "K",      "L",         "M",         "N",           "O",
+    "P",         "Q",         "R",          "S",      "T",      "U",         "V",         "W",           "X",
+    "Y",         "Z",         "Alpha0",     "Alpha1", "Alpha2", "Alpha3",    "Alpha4",    "Alpha5",      "Alpha6",
+    "Alpha7",    "Alpha8",    "Alpha9",     "F1",     "F2",     "F3",        "F4",        "F5",          "F6",
+    "F7",        "F8",        "F9",         "F10",    "F11",    "F12",       "LeftAlt"};
+
+// The window names keys the short way; the same keys under the engine's names.
+constexpr std::pair<std::string_view, KeyCode> kAliases[] = {
+    {"Up", KeyCode::UpArrow},       {"Down", KeyCode::DownArrow},  {"Left", KeyCode::LeftArrow},
+    {"Right", KeyCode::RightArrow}, {"Shift", KeyCode::LeftShift}, {"Control", KeyCode::LeftControl},
+    {"Alt", KeyCode::LeftAlt},      {"0", KeyCode::Alpha0},        {"1", KeyCode::Alpha1},
+    {"2", KeyCode::Alpha2},         {"3", KeyCode::Alpha3},        {"4", KeyCode::Alpha4},
+    {"5", KeyCode::Alpha5},         {"6", KeyCode::Alpha6},        {"7", KeyCode::Alpha7},
+    {"8", KeyCode::Alpha8},         {"9", KeyCode::Alpha9}};
 
 InputService* Service() {
   World* w = World::CurrentOrNull();
@@ -43,7 +56,9 @@ void InputService::OnInput() {
         if (!e.down && buttonHeld[e.code]) buttonReleased[e.code] = true;
         buttonHeld[e.code] = e.down;
         break;
-      case Event::Pointer: pointer = {e.x, e.y}; break;
+      case Event::Pointer:
+        pointer = {e.x, e.y};
+        break;
     }
   }
 }
@@ -81,7 +96,8 @@ Vector2 mousePosition() {
 }
 
 void InjectKey(KeyCode key, bool down) {
-  if (auto* s = Service(); s && ValidKey(key)) s->Queue({InputService::Event::Key, static_cast<int>(key), down, 0, 0}, false);
+  if (auto* s = Service(); s && ValidKey(key))
+    s->Queue({InputService::Event::Key, static_cast<int>(key), down, 0, 0}, false);
 }
 void TapKey(KeyCode key) {
   auto* s = Service();
@@ -105,12 +121,13 @@ void InjectPointer(float x, float y) {
 std::optional<KeyCode> KeyFromName(std::string_view name) {
   for (size_t i = 1; i < kNames.size(); ++i) {
     std::string_view n = kNames[i];
-    if (n.size() == name.size() &&
-        std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         }))
       return static_cast<KeyCode>(i);
   }
+  for (const auto& [alias, key] : kAliases)
+    if (alias == name) return key;
   return std::nullopt;
 }
 

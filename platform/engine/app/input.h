@@ -15,9 +15,67 @@ namespace bb {
 
 // clang-format off
 enum class KeyCode {
-  None, Escape, Return, Space, Tab, Backspace, LeftShift, LeftControl, UpArrow, DownArrow, LeftArrow, RightArrow,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  None,
+  Escape,
+  Return,
+  Space,
+  Tab,
+  Backspace,
+  LeftShift,
+  LeftControl,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Alpha0,
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  LeftAlt,
   Count
 };
 // clang-format on
@@ -66,7 +124,8 @@ void InjectMouseButton(int button, bool down);
 void TapMouseButton(int button);
 void InjectPointer(float x, float y);
 
-// "Escape", "R", "Alpha1", ...; nullopt for an unknown name.
+// "Escape", "R", "Alpha1", ...; the window's short names ("1", "Up", "Shift", "Control", "Alt") too;
+// nullopt for an unknown name.
 std::optional<KeyCode> KeyFromName(std::string_view name);
 std::string KeyName(KeyCode key);
 }  // namespace Input

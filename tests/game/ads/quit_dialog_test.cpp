@@ -36,3 +36,32 @@ TEST_F(AdsTest, QuitDialogButtons) {
   ASSERT_EQ(UI::Click(UI::FindByName("yesBtn")), "");
   EXPECT_TRUE(Application::isQuitRequested());
 }
+
+// The dialog stops time while it is up and gives back what it found: the running game or the pause.
+TEST_F(AdsTest, BackKeyStopsTimeBehindTheQuitDialogAndGivesItBack) {
+  SceneManager::Register("MazeWall", [] { GameObject::Create("floor"); });
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  Ads* ads = BuildConsented();
+  for (float before : {1.0f, 0.0f}) {
+    SCOPED_TRACE(before);
+    Time::timeScale = before;
+    Input::TapKey(KeyCode::Escape);
+    tw.StepFrames(2);
+    ASSERT_TRUE(ads->QuitGameUI->activeSelf());
+    EXPECT_EQ(Time::timeScale, 0);
+    float gameTime = Time::time;
+    tw.StepFrames(10);
+    EXPECT_EQ(Time::time, gameTime) << "time ran behind the dialog";
+    Input::TapKey(KeyCode::Escape);  // asked again: the question is taken back
+    tw.StepFrames(2);
+    EXPECT_FALSE(ads->QuitGameUI->activeSelf());
+    EXPECT_EQ(Time::timeScale, before);
+  }
+  Time::timeScale = 1;
+  Input::TapKey(KeyCode::Escape);
+  tw.StepFrames(2);
+  ASSERT_EQ(UI::Click(UI::FindByName("noBtn")), "");
+  EXPECT_FALSE(ads->QuitGameUI->activeSelf());
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_FALSE(Application::isQuitRequested());
+}

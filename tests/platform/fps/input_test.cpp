@@ -1,5 +1,7 @@
-#include "fps_fixture.h"
 #include "platform/engine/app/input.h"
+
+#include "fps_fixture.h"
+#include "platform/fps/key_bindings.h"
 
 using namespace fpstest;
 
@@ -37,7 +39,12 @@ TEST_F(FpsInputTest, MoveAndShootAreasGate) {
       {"both on", [](FpsInputTest&) {}, true, true},
       {"move area object off", [](FpsInputTest& t) { t.moveArea->gameObject()->SetActive(false); }, false, true},
       {"shoot area component off", [](FpsInputTest& t) { t.shootArea->SetEnabled(false); }, true, false},
-      {"both off", [](FpsInputTest& t) { t.moveArea->SetEnabled(false); t.shootArea->gameObject()->SetActive(false); }, false, false},
+      {"both off",
+       [](FpsInputTest& t) {
+         t.moveArea->SetEnabled(false);
+         t.shootArea->gameObject()->SetActive(false);
+       },
+       false, false},
       {"paused", [](FpsInputTest&) { Gameplay::isPaused = true; }, false, false},
       {"gameplay input not allowed", [](FpsInputTest& t) { t.events->SetAllowGameplayInput(false); }, false, false},
   };
@@ -142,6 +149,48 @@ TEST_F(FpsTest, KeyboardAndMouseDriveTheSameControls) {
   EXPECT_EQ(input->Read().move.y, 0.0f) << "the same gates apply to the keyboard";
   Input::InjectKey(KeyCode::W, false);
   Input::InjectMouseButton(0, false);
+}
+
+// A remapped key does the action and the old key no longer does; the key the action took is handed
+// to the action that held it, and Escape stays the back key.
+TEST_F(FpsTest, RemappedKeysDriveTheControls) {
+  player->AddComponent<KeyboardMouseInput>();
+  inventory->TryGiveUnitBank(gunA, 5, 2);
+  inventory->TryGiveUnitBank(gunB, 5, 7);
+  handler->SetWeapon(1);
+  bb::KeyBindings::Set(bb::KeyAction::NextWeapon, KeyCode::E);
+  bb::KeyBindings::Set(bb::KeyAction::Forward, KeyCode::R);  // R was reload's: reload gets W
+  bb::KeyBindings::Set(bb::KeyAction::Jump, KeyCode::Escape);
+  EXPECT_EQ(bb::KeyBindings::Get(bb::KeyAction::Reload), KeyCode::W);
+  EXPECT_EQ(bb::KeyBindings::Get(bb::KeyAction::Jump), KeyCode::Space) << "Escape cannot be bound";
+
+  Input::TapKey(KeyCode::Q);
+  tw.StepFrames(2);
+  EXPECT_EQ(events->CurrentWeaponIndex(), 1) << "Q no longer draws the next weapon";
+  Input::TapKey(KeyCode::E);
+  tw.StepFrames(2);
+  EXPECT_EQ(events->CurrentWeaponIndex(), 2);
+  Input::InjectKey(KeyCode::R, true);
+  tw.StepFrames(1);
+  EXPECT_EQ(input->Read().move.y, 1.0f) << "R walks forward now";
+  Input::InjectKey(KeyCode::R, false);
+  Input::InjectKey(KeyCode::UpArrow, true);
+  tw.StepFrames(1);
+  EXPECT_EQ(input->Read().move.y, 1.0f) << "the arrows walk whatever the letters do";
+  Input::InjectKey(KeyCode::UpArrow, false);
+  bb::KeyBindings::ResetAll();
+  EXPECT_EQ(bb::KeyBindings::Get(bb::KeyAction::Forward), KeyCode::W);
+}
+
+TEST_F(FpsTest, InvertedMouseLooksDownWhenMovedUp) {
+  auto* km = player->AddComponent<KeyboardMouseInput>();
+  km->mouseSensitivity = 0.5f;
+  km->invertY = true;
+  Input::InjectPointer(100, 100);
+  tw.StepFrames(1);
+  Input::InjectPointer(100, 90);  // up the screen
+  tw.StepFrames(1);
+  EXPECT_NEAR(input->Read().look.y, -5.0f, 1e-4f);
 }
 
 }  // namespace

@@ -17,13 +17,15 @@ struct WindowInput {
   bool focusLost = false;
   bool focusGained = false;
   bool resized = false;
-  Vector2 mouseDelta;             // pixels this frame (relative mode included)
-  float wheel = 0;                // notches, up positive
-  Vector2 pointer;                // pixels from the top-left
-  bool pointerPressed = false;    // left button went down this frame
-  bool pointerReleased = false;   // left button went up this frame
-  bool pointerHeld = false;       // left button is down
-  bool secondaryHeld = false;     // right button is down
+  Vector2 mouseDelta;                    // pixels this frame (relative mode included)
+  float wheel = 0;                       // notches, up positive
+  Vector2 pointer;                       // pixels from the top-left
+  bool pointerPressed = false;           // left button went down this frame
+  bool pointerReleased = false;          // left button went up this frame
+  bool pointerHeld = false;              // left button is down
+  bool secondaryPressed = false;         // right button went down this frame
+  bool secondaryHeld = false;            // right button is down
+  bool altEnterPressed = false;          // Return went down with Alt held (the full-screen switch)
   std::vector<std::string> keysPressed;  // went down this frame, in order ("Escape", "R", "W", ...)
   std::set<std::string> keysHeld;
 

@@ -1,6 +1,7 @@
+#include "platform/engine/app/input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/engine/app/input.h"
 #include "platform/engine/core/test_world.h"
 
 namespace bb {
@@ -65,6 +66,11 @@ TEST(InputTest, KeyNames) {
   EXPECT_EQ(Input::KeyFromName("q"), KeyCode::Q);
   EXPECT_EQ(Input::KeyFromName("Alpha3"), KeyCode::Alpha3);
   EXPECT_EQ(Input::KeyFromName("Hyper"), std::nullopt);
+  // The window's short names reach the same keys: arrows, digits and modifiers were lost without them.
+  EXPECT_EQ(Input::KeyFromName("Up"), KeyCode::UpArrow);
+  EXPECT_EQ(Input::KeyFromName("5"), KeyCode::Alpha5);
+  EXPECT_EQ(Input::KeyFromName("Alt"), KeyCode::LeftAlt);
+  EXPECT_EQ(Input::KeyFromName("F11"), KeyCode::F11);
   EXPECT_EQ(Input::KeyName(KeyCode::P), "P");
 }
 

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "platform/engine/render/gl/input_map.h"
 
 #include <SDL.h>
-
-#include "platform/engine/render/gl/input_map.h"
+#include <gtest/gtest.h>
 
 using namespace bb;
 
@@ -13,7 +12,9 @@ TEST(InputMap, NamesTheKeysTheGameUses) {
   EXPECT_EQ(KeyName(SDLK_q), "Q");
   EXPECT_EQ(KeyName(SDLK_z), "Z");
   EXPECT_EQ(KeyName(SDLK_5), "5");
-  EXPECT_EQ(KeyName(SDLK_F5), "");
+  EXPECT_EQ(KeyName(SDLK_F5), "F5");
+  EXPECT_EQ(KeyName(SDLK_LALT), "Alt");
+  EXPECT_EQ(KeyName(SDLK_CAPSLOCK), "");
 }
 
 TEST(InputMap, FoldsOneFramesEventsAndKeepsHeldState) {

@@ -1,0 +1,162 @@
+// The real game in its window with device events put into the window's own
+// event queue (mouse, keys): the head-up display's buttons take clicks without
+// firing, Escape stops time behind the quit dialog and the mouse answers it,
+// and the captured mouse fires.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/launch/game_start.h"
+#include "app/window/window_loop.h"
+#include "platform/engine/core/engine.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/io/settings.h"
+#include "support/offscreen_video.h"
+#include "support/test_folder.h"
+
+using namespace bb;
+using nlohmann::json;
+
+namespace {
+
+class WindowControls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bbtest::UseOffscreenVideoWithoutDisplay();
+    dir_ = bbtest::FreshTestFolder("bb_window_controls_");
+  }
+  void TearDown() override {
+    SaveGame::Close();
+    PlayerPrefs::Close();
+    Settings::Reset();
+    Time::timeScale = 1;
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+  // Runs "MazeWall" in the window with these drive lines; the answers, one per line. Empty when
+  // no window could be opened (the test then skips).
+  std::vector<json> Play(const std::vector<json>& lines) {
+    std::ofstream(Path("settings.json")) << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US"})";
+    {
+      std::ofstream drive(Path("drive.jsonl"));
+      for (const json& l : lines) drive << l.dump() << '\n';
+      drive << R"({"cmd":"quit"})" << '\n';
+    }
+    CommandLine o;
+    o.play = true;
+    o.map = "MazeWall";
+    o.seed = 5;
+    o.settingsFile = Path("settings.json");
+    o.dataDir = Path("data");
+    o.drive = Path("drive.jsonl");
+    o.seconds = 90;
+    World world;
+    std::string first, error;
+    EXPECT_TRUE(PrepareGame(o, first, error)) << error;
+    PlayerPrefs::SetInt("showPrivacy", 1);
+    ConfigureTestAds(world);
+    EXPECT_TRUE(world.SwitchSceneNow(first));
+    ::testing::internal::CaptureStdout();
+    std::optional<int> code = RunWindow(world, o);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    if (!code) {
+      skipped_ = WindowError();
+      return {};
+    }
+    std::vector<json> answers;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] == '{') answers.push_back(json::parse(line, nullptr, false));
+    return answers;
+  }
+
+  std::filesystem::path dir_;
+  std::string skipped_;
+};
+
+json Cmd(json c) { return c; }
+
+// The level after the weapon offer: two guns drawn, playing.
+std::vector<json> StartPlaying() {
+  return {Cmd({{"cmd", "until"}, {"name", "chooseWeaponABtn"}, {"prop", "active"}, {"equals", true}, {"timeout", 10}}),
+          Cmd({{"cmd", "click"}, {"name", "chooseWeaponABtn"}}), Cmd({{"cmd", "click"}, {"name", "chooseWeaponBBtn"}}),
+          Cmd({{"cmd", "click"}, {"name", "CloseChooseWeaponBtn"}}), Cmd({{"cmd", "wait"}, {"seconds", 0.5}})};
+}
+
+json Field(const char* field) {
+  return {{"cmd", "field"}, {"component", "PlayerEventHandler"}, {"field", field}, {"tag", field}};
+}
+
+TEST_F(WindowControls, HudButtonsTakeClicksAndNeverFireEscapeStopsTimeBehindTheQuitDialog) {
+  std::vector<json> lines = StartPlaying();
+  auto add = [&](json c) {
+    lines.push_back(std::move(c));
+    return lines.size() - 1;  // where its answer comes
+  };
+  add({{"cmd", "hold"}, {"input", "fire"}, {"seconds", 0.4}});  // a few rounds out of the magazine
+  add({{"cmd", "wait"}, {"seconds", 0.4}});
+  size_t shotsBefore = add(Field("shotsFired"));
+  size_t gunBefore = add(Field("currentWeaponIndex"));
+  add({{"cmd", "press"}, {"key", "Alt"}, {"action", "down"}});  // the pointer is freed for the buttons
+  add({{"cmd", "mouse"}, {"name", "reloadBtn"}});
+  add({{"cmd", "wait"}, {"seconds", 3}});
+  size_t shotsAfterReload = add(Field("shotsFired"));  // no reserve yet: the reload is refused, and no shot
+  add({{"cmd", "mouse"}, {"name", "nextWeaponBtn"}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  size_t gunAfter = add(Field("currentWeaponIndex"));
+  add({{"cmd", "mouse"}, {"name", "pauseBtn"}});
+  add({{"cmd", "wait"}, {"seconds", 0.6}});
+  add({{"cmd", "press"}, {"key", "Alt"}, {"action", "up"}});
+  size_t paused = add({{"cmd", "get"}, {"name", "pauseUI"}, {"prop", "active"}});
+  size_t shotsAfterButtons = add(Field("shotsFired"));
+  size_t timeAtPause = add({{"cmd", "time"}});
+  add({{"cmd", "press"}, {"key", "Escape"}});
+  size_t dialogUp = add({{"cmd", "get"}, {"name", "QuitGameUI"}, {"prop", "active"}});
+  add({{"cmd", "mouse"}, {"name", "noBtn"}});
+  size_t dialogAfterNo = add({{"cmd", "get"}, {"name", "QuitGameUI"}, {"prop", "active"}});
+  size_t pausedAfterNo = add({{"cmd", "get"}, {"name", "pauseUI"}, {"prop", "active"}});
+  size_t timeAfterNo = add({{"cmd", "time"}});
+  add({{"cmd", "mouse"}, {"name", "pauseResumeBtn"}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  add({{"cmd", "press"}, {"key", "Escape"}});  // over the running game this time
+  size_t timeAtDialog = add({{"cmd", "time"}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  size_t timeBehindDialog = add({{"cmd", "time"}});
+  add({{"cmd", "press"}, {"key", "Escape"}});  // asked again: back to the game
+  size_t dialogAfterEscape = add({{"cmd", "get"}, {"name", "QuitGameUI"}, {"prop", "active"}});
+  size_t timeScaleAfterEscape = add({{"cmd", "time"}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  add({{"cmd", "mouse"}, {"x", 640}, {"y", 360}});  // the captured mouse fires
+  add({{"cmd", "wait"}, {"seconds", 0.2}});
+  size_t shotsAfterClick = add(Field("shotsFired"));
+
+  std::vector<json> a = Play(lines);
+  if (!skipped_.empty()) GTEST_SKIP() << "no window: " << skipped_;
+  ASSERT_GE(a.size(), lines.size()) << "every command answered";
+  for (size_t i = 0; i < lines.size(); ++i)
+    ASSERT_TRUE(a[i].value("ok", false)) << lines[i].dump() << " -> " << a[i].dump();
+  auto value = [&](size_t i) { return a[i]["value"]; };
+  int shots = value(shotsBefore).get<int>();
+  ASSERT_GT(shots, 0) << "the held trigger fired";
+  EXPECT_EQ(value(shotsAfterReload).get<int>(), shots) << "a click on Reload fired the gun";
+  EXPECT_NE(value(gunAfter), value(gunBefore)) << "the next-gun button drew another gun";
+  EXPECT_EQ(value(paused), true) << "the pause button paused";
+  EXPECT_EQ(value(shotsAfterButtons).get<int>(), shots) << "a click on a button fired the gun";
+  EXPECT_EQ(value(dialogUp), true) << "Escape opens the quit dialog";
+  EXPECT_EQ(value(dialogAfterNo), false) << "a click on No closes it";
+  EXPECT_EQ(value(pausedAfterNo), true) << "back to the pause panel";
+  EXPECT_EQ(a[timeAfterNo]["time"], a[timeAtPause]["time"]) << "game time ran behind the dialog";
+  EXPECT_EQ(a[timeAtDialog]["timeScale"], 0);
+  EXPECT_EQ(a[timeBehindDialog]["time"], a[timeAtDialog]["time"]) << "game time ran behind the dialog over the game";
+  EXPECT_EQ(value(dialogAfterEscape), false);
+  EXPECT_EQ(a[timeScaleAfterEscape]["timeScale"], 1) << "the game runs again as it was";
+  EXPECT_EQ(value(shotsAfterClick).get<int>(), shots + 1) << "a click while playing fires once";
+}
+
+}  // namespace
