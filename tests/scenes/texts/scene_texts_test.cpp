@@ -8,6 +8,7 @@
 
 #include "game/home/language_manager.h"
 #include "game/home/localized_text.h"
+#include "game/level/key_hint.h"
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -62,6 +63,9 @@ class SceneTextsTest : public HomeSceneTest {
         EXPECT_TRUE(Localization::HasKey(l->key)) << where << " names no key \"" << l->key << "\"";
         continue;
       }
+      // A key hint names the key cap ("R", "F1") or gamepad button ("LB"): the same in every language.
+      Transform* parent = t->transform()->parent();
+      if (parent && parent->gameObject()->GetComponent<KeyHint>()) continue;
       EXPECT_TRUE(!HasLatinLetter(t->text) || kFixed.count(t->text)) << where << " shows \"" << t->text << "\"";
     }
     EXPECT_GT(localized, 10) << scene;
