@@ -22,7 +22,6 @@
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_mixer.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/io/localization.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/render/gl/frame_overlays.h"
 #include "platform/engine/render/gl/renderer.h"
@@ -102,8 +101,8 @@ class WindowRun {
       ro.window.width = options_.windowWidth;
       ro.window.height = options_.windowHeight;
     }
-    ro.uiTexts = bb::Localization::AllTexts();
-    ro.uiTexts.push_back(bb::kImmediateGuiGlyphs);
+    // Labels are drawn by the text engine; ImGui's font serves only the overlays.
+    ro.uiTexts = {bb::kImmediateGuiGlyphs};
     if (!renderer_.Open(ro)) {
       g_error = renderer_.error();
       return false;
