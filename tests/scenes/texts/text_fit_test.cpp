@@ -1,6 +1,6 @@
 // Every localized label fits its box in every language at every screen shape the layout tests use,
 // measured by the same text engine the window draws with: no line wider than the box, no more
-// lines than its height holds.
+// lines than its height holds, and every character drawn by some font.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -90,6 +90,7 @@ class TextFitTest : public HomeSceneTest {
             EXPECT_LE(w, r.width + 0.5f) << where << ": \"" << word << "\" is wider than its box";
           }
           EXPECT_LE(b.Height(), r.height + 0.5f) << where << " takes " << b.lines.size() << " lines";
+          EXPECT_FALSE(b.HasMissingGlyphs()) << where << " has a character no font draws";
         }
       }
     }
