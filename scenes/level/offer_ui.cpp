@@ -324,7 +324,8 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   auto* tipsImage = tips->AddComponent<Image>();
   tipsImage->color = Color{0, 0, 0, 0.6f};
   tipsImage->raycastTarget = false;
-  ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26, {580, 50});
+  // Two lines of text: the "no video" tip takes two in most languages.
+  ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26, {580, 56});
   tips->SetActive(false);
   ui.tipsUI = tips;
 }

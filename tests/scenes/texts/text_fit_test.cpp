@@ -7,6 +7,7 @@
 
 #include "game/home/language_manager.h"
 #include "game/home/localized_text.h"
+#include "game/level/tovo_game_ui.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/text/text_layout.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -66,8 +67,9 @@ class TextFitTest : public HomeSceneTest {
     HomeSceneTest::TearDown();
   }
 
-  void ExpectLabelsFit(const std::string& scene) {
-    std::vector<std::pair<Text*, std::string>> labels;
+  // `shown`: labels that code fills with a key's text (the tips strip with "Game.Video").
+  void ExpectLabelsFit(const std::string& scene, std::vector<std::pair<Text*, std::string>> shown = {}) {
+    std::vector<std::pair<Text*, std::string>> labels = std::move(shown);
     for (Text* t : FindObjectsOfType<Text>(true))
       if (auto* l = t->gameObject()->GetComponent<LocalizedText>()) labels.emplace_back(t, l->key);
     ASSERT_GT(labels.size(), 10u) << scene;
@@ -107,5 +109,7 @@ TEST_F(TextFitTest, HomeAndServicesLabelsFitInEveryLanguage) {
 TEST_F(TextFitTest, LevelLabelsFitInEveryLanguage) {
   ASSERT_TRUE(tw.LoadScene("MazeWall"));
   tw.StepFrames(2);
-  ExpectLabelsFit("MazeWall");
+  Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
+  ASSERT_TRUE(ui && ui->tipsText);
+  ExpectLabelsFit("MazeWall", {{ui->tipsText.get(), "Game.Video"}});
 }
