@@ -111,22 +111,16 @@ std::shared_ptr<Texture> MyAds::IconSprite() {
   return IconTexture(chosen);
 }
 
-std::shared_ptr<Texture> MyAds::IconTexture(int id) const {
+std::shared_ptr<Texture> MyAds::IconTexture(int id) {
   std::string path = IconADLocalURL(id);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Debug::LogWarning("MyAds: cannot read the icon file " + path);
-    return nullptr;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) Debug::LogWarning("MyAds: the icon file " + path + " was read only in part");
-  std::optional<Texture> texture = ImageCodec::Decode(bytes);
+  std::shared_ptr<Texture> texture = iconTextures_.Get(path);
   if (!texture) {
-    Debug::LogWarning("MyAds: the icon file " + path + " is not an image");
+    Debug::LogWarning("MyAds: the icon file " + path + " cannot be read as a picture");
+    iconTextures_.Forget(path);  // it may be downloaded again
     return nullptr;
   }
   texture->name = IconADName(id);
-  return std::make_shared<Texture>(std::move(*texture));
+  return texture;
 }
 
 bool MyAds::HasVideoAD() {

@@ -13,6 +13,7 @@
 #include "game/ads/my_ads_config_text.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/image.h"
+#include "platform/engine/io/image_file_cache.h"
 
 class MyAds : public bb::Component {
  public:
@@ -52,8 +53,9 @@ class MyAds : public bb::Component {
   // The next icon (and its store address and name in the current fields);
   // nothing when no downloaded icon can be chosen or its file does not decode.
   std::shared_ptr<bb::Texture> IconSprite();
-  // The cached icon of an entry; nothing (and a log line) when it cannot be read or decoded.
-  std::shared_ptr<bb::Texture> IconTexture(int id) const;
+  // The cached icon of an entry, decoded once per file; nothing (and a log
+  // line) when it cannot be read or decoded.
+  std::shared_ptr<bb::Texture> IconTexture(int id);
   // Chooses the next video; true when one is found and the current fields are set.
   bool HasVideoAD();
 
@@ -81,6 +83,8 @@ class MyAds : public bb::Component {
 
   // "<persistent data>/ADCache/".
   static std::string ADCachePath();
+  // Icons are small: a bigger picture is refused from its header.
+  static constexpr int64_t kMaxIconPixels = 1024 * 1024;
 
  private:
   bb::Routine IEDownloadIconADConfigTxt(std::string url);
@@ -89,6 +93,12 @@ class MyAds : public bb::Component {
   bb::Routine IEDownloadVideoADs();
   void ReadIconADConfig();
   void ReadVideoADConfig();
+
+  // Before the first download of the run, none in flight yet.
+  void RemoveUnfinishedDownloadsOnce();
+
+  bb::ImageFileCache iconTextures_{kMaxIconPixels};
+  bool partFilesRemoved_ = false;
 };
 
 // The cache file name of a download address: its stable hash in decimal.

@@ -8,6 +8,7 @@
 #include "game/ads/my_ads.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/io/http.h"
+#include "platform/engine/io/media_check.h"
 
 using namespace bb;
 
@@ -27,22 +28,14 @@ bool EnsureCacheFolder() {
   return !ec;
 }
 
-// An entry counts as downloaded once its file exists, so the file appears
-// only complete: written under a temporary name beside it, then renamed.
-bool WriteCacheFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+// Downloads are written beside their cache file under a temporary name and
+// renamed once whole and checked, so a cache file is always complete.
+std::string PartFileName(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  std::string temp = path + "." + std::to_string(++counter) + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      Debug::LogWarning("MyAds: cannot write " + temp);
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
+  return path + "." + std::to_string(++counter) + ".part";
+}
+
+bool CommitCacheFile(const std::string& temp, const std::string& path) {
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) {
@@ -53,6 +46,30 @@ bool WriteCacheFile(const std::string& path, const std::vector<uint8_t>& bytes) 
   return true;
 }
 
+// Temporary files of downloads that a killed process left behind.
+void RemovePartFiles() {
+  std::error_code ec;
+  int removed = 0;
+  for (auto it = std::filesystem::directory_iterator(MyAds::ADCachePath(), ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    if (it->path().extension() != ".part") continue;
+    std::error_code ignored;
+    removed += std::filesystem::remove(it->path(), ignored) ? 1 : 0;
+  }
+  if (removed > 0) Debug::Log("MyAds: removed " + std::to_string(removed) + " unfinished downloads");
+}
+
+// A cached video counts only when it is a whole MP4; anything else (an older
+// cut or wrong download) is removed, so it is fetched again.
+bool HasWholeVideo(const std::string& path) {
+  if (!FileExists(path)) return false;
+  if (IsCompleteMp4File(path)) return true;
+  Debug::LogWarning("MyAds: the cached video " + path + " is not a whole MP4; removed");
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return false;
+}
+
 std::string Failure(const HttpRequest& request) {
   if (request.result == HttpResult::ProtocolError) return "HTTP " + std::to_string(request.responseCode);
   return request.error.empty() ? std::string("connection error") : request.error;
@@ -60,12 +77,20 @@ std::string Failure(const HttpRequest& request) {
 
 }  // namespace
 
+void MyAds::RemoveUnfinishedDownloadsOnce() {
+  if (partFilesRemoved_) return;
+  partFilesRemoved_ = true;
+  RemovePartFiles();
+}
+
 void MyAds::DownloadIconADConfigTxt() {
+  RemoveUnfinishedDownloadsOnce();
   if (!iconADConfigURL) return;
   StartCoroutine(IEDownloadIconADConfigTxt(*iconADConfigURL), "IEDownloadIconADConfigTxt");
 }
 
 void MyAds::DownloadVideoADConfigTxt() {
+  RemoveUnfinishedDownloadsOnce();
   if (!videoADConfigURL) return;
   StartCoroutine(IEDownloadVideoADConfigTxt(*videoADConfigURL), "IEDownloadVideoADConfigTxt");
 }
@@ -93,15 +118,17 @@ Routine MyAds::IEDownloadVideoADConfigTxt(std::string url) {
 }
 
 void MyAds::ReadIconADConfig() {
-  MyADConfigReading r = ReadMyADConfig(
-      _iconADTxtData, kIconADLayout, MyADPlatformCode(), Application::identifier(),
-      [](int, const std::vector<std::string>& f) {
-        return FileExists(ADCachePath() + MyADCacheFileName(f[kIconADLayout.urlField]));
-      });
+  MyADConfigReading r =
+      ReadMyADConfig(_iconADTxtData, kIconADLayout, MyADPlatformCode(), Application::identifier(),
+                     [](int, const std::vector<std::string>& f) {
+                       return FileExists(ADCachePath() + MyADCacheFileName(f[kIconADLayout.urlField]));
+                     });
   _iconADs = std::move(r.lines);
   _iconADss = std::move(r.entries);
   CurrentPlatformIconADsIDList = std::move(r.offered);
   HasDownloadedIconADsIDList = std::move(r.downloaded);
+  // Decoded now on their own threads, so the first show does not decode on the frame.
+  for (int id : HasDownloadedIconADsIDList) iconTextures_.Preload(IconADLocalURL(id));
   NeedFirstShowIconADsIDList = std::move(r.firstShow);
   Debug::Log("MyAds: icon configuration read, " + std::to_string(CurrentPlatformIconADsIDList.size()) + " offered, " +
              std::to_string(HasDownloadedIconADsIDList.size()) + " in the cache");
@@ -113,18 +140,18 @@ void MyAds::ReadIconADConfig() {
 }
 
 void MyAds::ReadVideoADConfig() {
-  MyADConfigReading r = ReadMyADConfig(
-      _videoADTxtData, kVideoADLayout, MyADPlatformCode(), Application::identifier(),
-      [](int, const std::vector<std::string>& f) {
-        return FileExists(ADCachePath() + MyADCacheFileName(f[kVideoADLayout.urlField]) + ".mp4");
-      });
+  MyADConfigReading r =
+      ReadMyADConfig(_videoADTxtData, kVideoADLayout, MyADPlatformCode(), Application::identifier(),
+                     [](int, const std::vector<std::string>& f) {
+                       return HasWholeVideo(ADCachePath() + MyADCacheFileName(f[kVideoADLayout.urlField]) + ".mp4");
+                     });
   _videoADs = std::move(r.lines);
   _videoADss = std::move(r.entries);
   CurrentPlatformVideoADsIDList = std::move(r.offered);
   HasDownloadedVideoADsIDList = std::move(r.downloaded);
   NeedFirstShowVideoADsIDList = std::move(r.firstShow);
-  Debug::Log("MyAds: video configuration read, " + std::to_string(CurrentPlatformVideoADsIDList.size()) +
-             " offered, " + std::to_string(HasDownloadedVideoADsIDList.size()) + " in the cache");
+  Debug::Log("MyAds: video configuration read, " + std::to_string(CurrentPlatformVideoADsIDList.size()) + " offered, " +
+             std::to_string(HasDownloadedVideoADsIDList.size()) + " in the cache");
   if (!r.complete) {
     Debug::LogWarning("MyAds: video configuration stops at " + r.stopReason);
     return;
@@ -141,18 +168,21 @@ Routine MyAds::IEDownloadIconADs() {
     if (!EnsureCacheFolder()) co_return;
     std::string url = IconADDownloadURL(id);
     std::string path = IconADLocalURL(id);
-    auto request = Http::Get(url);
+    // Capped, streamed to a temporary file and decoded on the worker: the frame only renames.
+    HttpOptions options;
+    options.kind = HttpBodyKind::Image;
+    options.expect = HttpExpect::Image;
+    options.maxImagePixels = kMaxIconPixels;
+    options.bodyFile = PartFileName(path);
+    auto request = Http::Get(url, options);
     co_await WaitForRequest(request);
+    // A body that is no image would be fetched again and again: the chain ends instead.
     if (request->result != HttpResult::Success) {
       Debug::Log("MyAds: icon " + std::to_string(id) + " not downloaded (" + Failure(*request) + ")");
       co_return;
     }
-    // A body that is no image would be fetched again and again: the chain ends instead.
-    std::optional<Texture> texture = request->texture();
-    if (!texture || !WriteCacheFile(path, ImageCodec::EncodePng(*texture)) || !FileExists(path)) {
-      Debug::LogWarning("MyAds: icon " + std::to_string(id) + " from " + url + " could not be stored");
-      co_return;
-    }
+    if (!CommitCacheFile(options.bodyFile, path)) co_return;
+    iconTextures_.Put(path, request->image);
     // A newer reading may have renumbered the entries meanwhile.
     if (IconADDownloadURL(id) == url && !Contains(HasDownloadedIconADsIDList, id))
       HasDownloadedIconADsIDList.push_back(id);
@@ -171,13 +201,18 @@ Routine MyAds::IEDownloadVideoADs() {
     if (!EnsureCacheFolder()) co_return;
     std::string url = VideoADDownloadURL(id);
     std::string path = VideoADLocalURL(id);
-    auto request = Http::Get(url);
+    // A video counts only when its length matches and it is a whole MP4 (checked on the worker).
+    HttpOptions options;
+    options.kind = HttpBodyKind::Video;
+    options.expect = HttpExpect::Mp4;
+    options.bodyFile = PartFileName(path);
+    auto request = Http::Get(url, options);
     co_await WaitForRequest(request);
     if (request->result != HttpResult::Success) {
       Debug::Log("MyAds: video " + std::to_string(id) + " not downloaded (" + Failure(*request) + ")");
       co_return;
     }
-    if (!WriteCacheFile(path, request->body) || !FileExists(path)) co_return;
+    if (!CommitCacheFile(options.bodyFile, path)) co_return;
     if (VideoADDownloadURL(id) == url && !Contains(HasDownloadedVideoADsIDList, id))
       HasDownloadedVideoADsIDList.push_back(id);
     else if (VideoADDownloadURL(id) != url)

@@ -1,20 +1,23 @@
 #include "platform/engine/io/http.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 
-#include "platform/engine/core/log.h"
+#include "platform/engine/io/http_transfer.h"
 #include "platform/engine/io/settings.h"
 
 namespace bb {
 
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 bool SameNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -22,98 +25,39 @@ bool SameNoCase(std::string_view a, std::string_view b) {
          });
 }
 
-struct Job {
-  std::shared_ptr<HttpRequest> request;
-  HttpOptions options;
-};
-
-// scheme://host[:port] and the rest (path and query).
-bool SplitUrl(const std::string& url, std::string& origin, std::string& path) {
-  size_t sep = url.find("://");
-  if (sep == std::string::npos) return false;
-  std::string scheme = url.substr(0, sep);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (scheme != "http" && scheme != "https") return false;
-  size_t slash = url.find_first_of("/?#", sep + 3);
-  std::string host = url.substr(sep + 3, slash == std::string::npos ? std::string::npos : slash - sep - 3);
-  if (host.empty()) return false;
-  origin = scheme + "://" + host;
-  path = slash == std::string::npos ? "/" : url.substr(slash);
-  if (path[0] != '/') path = "/" + path;
-  size_t hash = path.find('#');
-  if (hash != std::string::npos) path.erase(hash);
-  return true;
+double Clamped(double seconds, double fallback, double lo, double hi) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) seconds = fallback;
+  return std::clamp(seconds, lo, hi);
 }
 
-}  // namespace
-
-void PublishHttpResult(HttpRequest& r);
-
-// The worker side: runs one job and records its outcome.
-struct HttpWorker {
-  static void Run(Job& job) {
-    HttpRequest& r = *job.request;
-    auto& out = r.outcome_;
-    std::string origin, path;
-    if (!SplitUrl(r.url, origin, path)) {
-      out.result = HttpResult::ConnectionError;
-      out.error = "unsupported address";
-      return;
-    }
-    double timeout = job.options.timeoutSeconds;  // settled on the caller's thread
-    if (timeout <= 0) timeout = 10;
-    auto sec = static_cast<time_t>(timeout);
-    auto usec = static_cast<time_t>((timeout - static_cast<double>(sec)) * 1e6);
-    httplib::Client cli(origin);
-    cli.set_connection_timeout(sec, usec);
-    cli.set_read_timeout(sec, usec);
-    cli.set_write_timeout(sec, usec);
-    cli.set_follow_location(job.options.followRedirects);
-    cli.enable_server_certificate_verification(job.options.verifyPeer);
-    if (!job.options.caCertPath.empty()) cli.set_ca_cert_path(job.options.caCertPath.c_str());
-    httplib::Headers headers;
-    for (auto& h : job.options.headers) headers.emplace(h.name, h.value);
-    auto res = cli.Get(path.c_str(), headers);
-    if (!res) {
-      out.result = HttpResult::ConnectionError;
-      out.error = httplib::to_string(res.error());
-      return;
-    }
-    out.responseCode = res->status;
-    out.result = res->status >= 400 ? HttpResult::ProtocolError : HttpResult::Success;
-    for (auto& [name, value] : res->headers) out.headers.push_back({name, value});
-    out.body.assign(res->body.begin(), res->body.end());
-  }
+struct Job {
+  std::shared_ptr<HttpTransfer> transfer;
+  std::shared_ptr<HttpRequest> request;  // published to when done; empty once abandoned
 };
 
-namespace {
-
-// A few worker threads shared by the process; joined at exit.
+// A few worker threads and a watchdog, shared by the process. The pool is
+// never destroyed: at exit the workers are told to stop and waited for only
+// briefly, so a stuck server cannot hold the process.
 class Pool {
  public:
   Pool() {
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Loop(); });
+    for (int i = 0; i < kThreads; ++i) std::thread([this] { Loop(); }).detach();
+    std::thread([this] { Watch(); }).detach();
+    std::atexit([] { Http::Shutdown(); });
   }
-  ~Pool() {
+  void Submit(std::shared_ptr<HttpTransfer> t, std::shared_ptr<HttpRequest> r) {
     {
       std::lock_guard lock(mutex_);
-      stopping_ = true;
-      jobs_.clear();
-    }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-  void Submit(Job job) {
-    {
-      std::lock_guard lock(mutex_);
-      jobs_.push_back(std::move(job));
+      if (stopping_) t->stop = StopReason::Cancelled;
+      all_.push_back(t);
+      jobs_.push_back({std::move(t), std::move(r)});
       ++pending_;
     }
     wake_.notify_one();
   }
-  std::vector<std::shared_ptr<HttpRequest>> TakeCompleted() {
+  std::vector<Job> TakeCompleted() {
     std::lock_guard lock(mutex_);
-    std::vector<std::shared_ptr<HttpRequest>> out;
+    std::vector<Job> out;
     out.swap(completed_);
     pending_ -= out.size();
     return out;
@@ -122,49 +66,94 @@ class Pool {
     std::lock_guard lock(mutex_);
     return pending_;
   }
+  void CancelAll() {
+    std::lock_guard lock(mutex_);
+    for (auto& t : all_) Stop(*t, StopReason::Cancelled);
+  }
+  void Shutdown(double seconds) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+      for (auto& t : all_) Stop(*t, StopReason::Cancelled);
+    }
+    wake_.notify_all();
+    std::unique_lock lock(mutex_);
+    idle_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return running_ == 0; });
+  }
 
  private:
   static constexpr int kThreads = 4;
+
+  static void Stop(HttpTransfer& t, StopReason why) {
+    StopReason none = StopReason::None;
+    t.stop.compare_exchange_strong(none, why);
+    InterruptHttpTransfer(t);
+  }
+
   void Loop() {
-    while (true) {
+    for (;;) {
       Job job;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
+        if (jobs_.empty()) return;  // stopping
         job = std::move(jobs_.front());
         jobs_.pop_front();
+        ++running_;
+        // The caller's handle is kept only weakly while the transfer runs.
+        job.transfer->request = job.request;
+        job.request.reset();
       }
-      HttpWorker::Run(job);
+      RunHttpTransfer(*job.transfer);
       std::lock_guard lock(mutex_);
-      completed_.push_back(std::move(job.request));
+      all_.remove(job.transfer);
+      job.request = job.transfer->request.lock();
+      if (job.request)
+        completed_.push_back(std::move(job));
+      else
+        --pending_;  // nobody waits for it
+      --running_;
+      idle_.notify_all();
     }
   }
+
+  // Ends transfers past their deadline and those nobody holds any more.
+  void Watch() {
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::lock_guard lock(mutex_);
+      auto now = SteadyClock::now();
+      for (auto& t : all_) {
+        if (t->stop.load() != StopReason::None) {
+          InterruptHttpTransfer(*t);  // again: a redirect may have opened a new socket
+        } else if (now >= t->deadline) {
+          Stop(*t, StopReason::Deadline);
+        } else if (t->request.expired() && IsRunning(*t)) {
+          Stop(*t, StopReason::Abandoned);
+        }
+      }
+    }
+  }
+  bool IsRunning(const HttpTransfer& t) {
+    return std::none_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.transfer.get() == &t; });
+  }
+
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, idle_;
   std::deque<Job> jobs_;
-  std::vector<std::shared_ptr<HttpRequest>> completed_;
+  std::list<std::shared_ptr<HttpTransfer>> all_;  // queued and running
+  std::vector<Job> completed_;
   size_t pending_ = 0;
+  int running_ = 0;
   bool stopping_ = false;
-  std::vector<std::thread> threads_;
 };
 
 Pool& ThePool() {
-  static Pool pool;
-  return pool;
+  static Pool* pool = new Pool;  // never freed, see Pool
+  return *pool;
 }
 
 }  // namespace
-
-void PublishHttpResult(HttpRequest& r) {
-  auto& o = r.outcome_;
-  r.result = o.result;
-  r.responseCode = o.responseCode;
-  r.error = std::move(o.error);
-  r.responseHeaders = std::move(o.headers);
-  r.body = std::move(o.body);
-  r.isDone = true;
-}
 
 std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name) const {
   for (auto& h : responseHeaders)
@@ -179,16 +168,44 @@ std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options) {
   r->url = url;
   if (auto* w = World::CurrentOrNull()) w->Service<HttpService>();
   // The settings belong to the main thread: read them here, never on a worker.
-  if (options.timeoutSeconds <= 0) options.timeoutSeconds = Settings::Get().httpTimeoutSeconds;
-  ThePool().Submit({r, std::move(options)});
+  // Out-of-range numbers are clamped, so the conversions to whole seconds are defined.
+  const Settings& s = Settings::Get();
+  options.timeoutSeconds = Clamped(options.timeoutSeconds, Clamped(s.httpTimeoutSeconds, 10, 0.1, 300), 0.1, 300);
+  options.deadlineSeconds = Clamped(options.deadlineSeconds, Clamped(s.httpDeadlineSeconds, 60, 0.1, 3600), 0.1, 3600);
+  if (options.maxBodyBytes <= 0) {
+    options.maxBodyBytes = options.kind == HttpBodyKind::Video   ? s.httpMaxVideoBytes
+                           : options.kind == HttpBodyKind::Image ? s.httpMaxImageBytes
+                                                                 : s.httpMaxTextBytes;
+  }
+  auto t = std::make_shared<HttpTransfer>();
+  t->url = url;
+  t->deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
+                                         std::chrono::duration<double>(options.deadlineSeconds));
+  t->options = std::move(options);
+  ThePool().Submit(std::move(t), r);
   return r;
 }
 
 void DeliverCompleted() {
-  for (auto& r : ThePool().TakeCompleted()) PublishHttpResult(*r);
+  for (Job& job : ThePool().TakeCompleted()) {
+    HttpRequest& r = *job.request;
+    HttpTransfer& t = *job.transfer;
+    r.result = t.result;
+    r.responseCode = t.responseCode;
+    r.error = std::move(t.error);
+    r.responseHeaders = std::move(t.headers);
+    r.body = std::move(t.body);
+    r.bodyBytes = t.bodyBytes;
+    r.image = std::move(t.image);
+    r.isDone = true;
+  }
 }
 
 size_t Pending() { return ThePool().pending(); }
+
+void CancelAll() { ThePool().CancelAll(); }
+
+void Shutdown(double seconds) { ThePool().Shutdown(seconds); }
 
 }  // namespace Http
 

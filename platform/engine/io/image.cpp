@@ -33,13 +33,26 @@ std::vector<uint8_t> EncodePng(const Texture& t) {
   return out;
 }
 
-std::optional<Texture> Decode(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return std::nullopt;
+bool ReadSize(const uint8_t* data, size_t size, int& width, int& height) {
+  int n = 0;
+  if (size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
+  return stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &n) && width > 0 && height > 0;
+}
+
+std::optional<Texture> Decode(const std::vector<uint8_t>& bytes, int64_t maxPixels) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
   int w = 0, h = 0, n = 0;
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n)) return std::nullopt;
+  // The caller says why it got nothing, in its own single log line.
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > maxPixels) return std::nullopt;
   int want = (n == 2 || n == 4) ? 4 : 3;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, want);
+  int dw = 0, dh = 0;
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &dw, &dh, &n, want);
   if (!data) return std::nullopt;
+  if (dw != w || dh != h) {
+    stbi_image_free(data);
+    return std::nullopt;
+  }
   Texture t(w, h, want);
   std::copy(data, data + t.pixels.size(), t.pixels.begin());
   stbi_image_free(data);
@@ -68,11 +81,11 @@ bool WritePng(const Texture& texture, const std::string& path) {
   return true;
 }
 
-std::optional<Texture> ReadFile(const std::string& path) {
+std::optional<Texture> ReadFile(const std::string& path, int64_t maxPixels) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Decode(bytes);
+  return Decode(bytes, maxPixels);
 }
 
 }  // namespace bb::ImageCodec

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -18,8 +19,8 @@ std::string HttpDateNow() {
   static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday], tm.tm_mday, kMonths[tm.tm_mon],
-                tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday], tm.tm_mday,
+                kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
   return buf;
 }
 
@@ -52,8 +53,12 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) 
     for (auto& h : route.headers) res.set_header(h.name.c_str(), h.value);
     if (route.drop) {
       // Promise a body, then give up: the client sees the connection end early.
-      res.set_content_provider(
-          1024, route.contentType.c_str(), [](size_t, size_t, httplib::DataSink&) { return false; });
+      res.set_content_provider(1024, route.contentType.c_str(),
+                               [](size_t, size_t, httplib::DataSink&) { return false; });
+      return;
+    }
+    if (route.generatedBytes > 0 || route.cutAfterBytes >= 0 || route.noContentLength || route.trickleSeconds > 0) {
+      ServeShaped(res, std::make_shared<Route>(std::move(route)));
       return;
     }
     res.set_content(route.body, route.contentType.c_str());
@@ -61,6 +66,36 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) 
 }
 
 TestHttpServer::~TestHttpServer() { Stop(); }
+
+void TestHttpServer::ServeShaped(httplib::Response& res, std::shared_ptr<Route> route) {
+  const int64_t total = route->generatedBytes > 0 ? route->generatedBytes : static_cast<int64_t>(route->body.size());
+  const int64_t sent = route->cutAfterBytes >= 0 ? std::min(total, route->cutAfterBytes) : total;
+  // Writes body bytes from `offset` on; false once the shaped body is over.
+  auto write = [this, route, total, sent](size_t offset, httplib::DataSink& sink) {
+    if (static_cast<int64_t>(offset) >= sent) return false;
+    size_t n = std::min<size_t>(64 * 1024, static_cast<size_t>(sent) - offset);
+    if (route->trickleSeconds > 0) {
+      std::unique_lock lock(mutex_);
+      if (stopWake_.wait_for(lock, std::chrono::duration<double>(route->trickleSeconds), [this] { return stopping_; }))
+        return false;
+      n = 1;
+    }
+    std::string chunk = route->generatedBytes > 0 ? std::string(n, 'x') : route->body.substr(offset, n);
+    return sink.write(chunk.data(), chunk.size());
+  };
+  if (route->noContentLength) {
+    res.set_content_provider(route->contentType.c_str(), [write, sent](size_t offset, httplib::DataSink& sink) {
+      if (static_cast<int64_t>(offset) >= sent) {
+        sink.done();
+        return true;
+      }
+      return write(offset, sink);
+    });
+  } else {
+    res.set_content_provider(static_cast<size_t>(total), route->contentType.c_str(),
+                             [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
+  }
+}
 
 bool TestHttpServer::Start() {
   if (port_ > 0) return true;

@@ -1,7 +1,8 @@
 #pragma once
 // A loopback HTTP server for tests: 127.0.0.1 on an ephemeral port, serving
 // chosen bodies, files, headers and statuses; a route can omit the Date
-// header, wait before answering, or drop the connection mid-response.
+// header, wait before answering, drop the connection mid-response, send a
+// huge generated body, trickle it, cut it, or end it by closing.
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -14,7 +15,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Response;
+}  // namespace httplib
 
 namespace bb {
 
@@ -25,9 +27,13 @@ class TestHttpServer {
     std::string body;
     std::string contentType = "text/plain";
     std::vector<HttpHeader> headers;
-    bool dateHeader = true;     // a Date header from the local wall clock (Clock::Now)
-    double delaySeconds = 0;    // wait before answering
-    bool drop = false;          // send the status line and headers, then close
+    bool dateHeader = true;        // a Date header from the local wall clock (Clock::Now)
+    double delaySeconds = 0;       // wait before answering
+    bool drop = false;             // send the status line and headers, then close
+    int64_t generatedBytes = 0;    // > 0: a body of this many bytes made while sending (instead of `body`)
+    int64_t cutAfterBytes = -1;    // >= 0: close after this many body bytes
+    bool noContentLength = false;  // the end of the body is the end of the connection
+    double trickleSeconds = 0;     // > 0: one body byte per this many seconds
   };
 
   TestHttpServer();
@@ -50,6 +56,8 @@ class TestHttpServer {
   std::vector<HttpHeader> LastRequestHeaders(const std::string& path);
 
  private:
+  void ServeShaped(httplib::Response& res, std::shared_ptr<Route> route);
+
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   std::mutex mutex_;

@@ -52,7 +52,7 @@ TEST_F(MyAdsTest, NoUsableIconGivesNothing) {
   ASSERT_TRUE(other->HasIconAD());
   { std::ofstream(other->IconADLocalURL(1), std::ios::binary | std::ios::trunc) << "broken"; }
   EXPECT_EQ(other->IconSprite(), nullptr);
-  EXPECT_TRUE(LoggedPart("is not an image"));
+  EXPECT_TRUE(LoggedPart("cannot be read as a picture"));
 }
 
 TEST_F(MyAdsTest, VideoLayoutFollowsItsFlag) {
@@ -62,7 +62,7 @@ TEST_F(MyAdsTest, VideoLayoutFollowsItsFlag) {
   };
   for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"2", false}}) {
     MyAds* my = Build();
-    ServeBytes("/v.mp4", "mp4");
+    ServeVideo("/v.mp4", "mp4");
     ReadVideos(my, "h\n" + VideoLine("game", c.flag, "/v.mp4", "20") + "\n");
     ASSERT_TRUE(Settle());
     my->isHPAD = !c.hpad;
@@ -80,8 +80,8 @@ TEST_F(MyAdsTest, VideoChoiceFirstShowThenRandomUntilMissesRunOut) {
   MyAds* my = Build();
   EXPECT_FALSE(my->HasVideoAD());  // nothing offered
 
-  ServeBytes("/a.mp4", "a");
-  ServeBytes("/b.mp4", "b");
+  ServeVideo("/a.mp4", "a");
+  ServeVideo("/b.mp4", "b");
   ReadVideos(my, "h\n" + VideoLine("a", "1", "/a.mp4", "50") + "\n" + VideoLine("b", "0", "/b.mp4", "180") + "\n" +
                      VideoLine("c", "0", "/missing.mp4", "40") + "\n");
   ASSERT_TRUE(Settle());

@@ -30,7 +30,7 @@ TEST_F(MyAdsTest, IconsDownloadByPriorityAsPngNamedByTheirHash) {
 
 TEST_F(MyAdsTest, VideosAreStoredByteForByteWithMp4) {
   MyAds* my = Build();
-  std::string bytes("\x00\x00\x00\x18" "ftypmp42\xff\x00\x01 tail", 21);
+  std::string bytes = Mp4(std::string("\xff\x00\x01 tail", 8));
   ServeBytes("/a.mp4", bytes);
   ReadVideos(my, "h\n" + VideoLine("a", "1", "/a.mp4", "10") + "\n");
   ASSERT_TRUE(Settle());
@@ -129,7 +129,7 @@ TEST_F(MyAdsTest, EntriesCachedInAnEarlierRunAreNotFetchedAgain) {
   {
     MyAds* my = Build();
     ServeIcon("/a.png", 7);
-    ServeBytes("/v.mp4", "video bytes");
+    ServeVideo("/v.mp4", "video bytes");
     text = "h\n" + IconLine("a", "GP", "/a.png", "com.other.a", "150") + "\n";
     ReadIcons(my, text);
     ReadVideos(my, "h\n" + VideoLine("v", "0", "/v.mp4", "130") + "\n");
@@ -149,3 +149,40 @@ TEST_F(MyAdsTest, EntriesCachedInAnEarlierRunAreNotFetchedAgain) {
   EXPECT_EQ(server.RequestCount("/v.mp4"), 1);
   EXPECT_TRUE(my->HasVideoAD());
 }
+
+namespace {
+
+TEST_F(MyAdsTest, ACutOrWrongVideoIsNotCachedAndLeftoverPartFilesGo) {
+  MyAds* my = Build();
+  std::filesystem::create_directories(MyAds::ADCachePath());
+  std::ofstream(MyAds::ADCachePath() + "123.mp4.7.part") << "left by a killed run";
+  TestHttpServer::Route cut;
+  cut.body = Mp4(std::string(5000, 'v'));
+  cut.cutAfterBytes = 1000;
+  cut.noContentLength = true;
+  server.Serve("/cut.mp4", cut);
+  ServeBytes("/portal.mp4", "<html>please log in</html>", "text/html");
+  ReadVideos(my,
+             "h\n" + VideoLine("a", "1", "/cut.mp4", "20") + "\n" + VideoLine("b", "1", "/portal.mp4", "10") + "\n");
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(my->HasDownloadedVideoADsIDList.empty());
+  EXPECT_TRUE(CacheFiles().empty()) << "neither the cut body, the page nor the old temporary file stays";
+  EXPECT_TRUE(LoggedPart("not a complete MP4"));
+  EXPECT_TRUE(LoggedPart("removed 1 unfinished download"));
+}
+
+TEST_F(MyAdsTest, AnImageBombIsRefusedFromItsHeader) {
+  MyAds* my = Build();
+  Texture t(1, 1, 3);
+  auto png = ImageCodec::EncodePng(t);
+  std::string bomb(png.begin(), png.end());
+  for (int i = 0; i < 4; ++i) bomb[16 + i] = bomb[20 + i] = static_cast<char>(i == 2 ? 0x3e : i == 3 ? 0x80 : 0);
+  ServeBytes("/bomb.png", bomb, "image/png");  // 16000 x 16000 declared
+  ReadIcons(my, "h\n" + IconLine("a", "GP", "/bomb.png", "com.other.a", "5") + "\n");
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(my->HasDownloadedIconADsIDList.empty());
+  EXPECT_TRUE(CacheFiles().empty());
+  EXPECT_TRUE(LoggedPart("16000x16000 is too big"));
+}
+
+}  // namespace

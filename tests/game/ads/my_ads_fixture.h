@@ -19,6 +19,7 @@
 #include "platform/engine/io/settings.h"
 #include "platform/engine/io/test_http_server.h"
 #include "support/captured_log.h"
+#include "support/mini_mp4.h"
 #include "support/test_folder.h"
 #include "support/wall_clock.h"
 
@@ -68,6 +69,8 @@ class MyAdsTest : public ::testing::Test {
     route.contentType = "image/png";
     server.Serve(path, route);
   }
+  static std::string Mp4(const std::string& tag) { return bbtest::MiniMp4(tag); }
+  void ServeVideo(const std::string& path, const std::string& tag) { ServeBytes(path, Mp4(tag)); }
   void ServeBytes(const std::string& path, const std::string& bytes, const std::string& type = "video/mp4") {
     bb::TestHttpServer::Route route;
     route.body = bytes;

@@ -73,7 +73,7 @@ class MyAdsPanelsTest : public MyAdsLinksTest {
   }
   MyAds* WithVideo(const std::string& layout) {
     MyAds* my = Build();
-    ServeBytes("/v.mp4", "video");
+    ServeVideo("/v.mp4", "video");
     ReadVideos(my, "h\n" + VideoLine("game", layout, "/v.mp4", "20") + "\n");
     EXPECT_TRUE(Settle());
     my->showVideoAD = true;
@@ -137,8 +137,9 @@ TEST_F(MyAdsPanelsTest, IconStaysAwayWhenSwitchedOffOrNothingIsUsable) {
   EXPECT_FALSE(icon->myIconADBtn->gameObject()->activeSelf());
   // A good file again: the next cycle shows it.
   auto png = IconPng(77);
-  for (int id = 1; id <= 3; ++id) std::ofstream(my->IconADLocalURL(id), std::ios::binary | std::ios::trunc)
-                                       .write(reinterpret_cast<const char*>(png.data()), png.size());
+  for (int id = 1; id <= 3; ++id)
+    std::ofstream(my->IconADLocalURL(id), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
   tw.StepSeconds(4.0f);
   EXPECT_TRUE(icon->myIconADBtn->gameObject()->activeSelf());
   EXPECT_EQ(icon->myIconADImage->texture->pixels[0], 77);

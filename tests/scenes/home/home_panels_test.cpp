@@ -13,6 +13,7 @@
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/test_http_server.h"
 #include "platform/fps/gameplay.h"
+#include "support/mini_mp4.h"
 #include "tests/scenes/home/home_fixture.h"
 
 using namespace bb;
@@ -49,7 +50,7 @@ class HomeSelfPromotionTest : public HomeSceneTest {
     route.body.assign(png.begin(), png.end());
     route.contentType = "image/png";
     server.Serve("/icon.png", route);
-    server.ServeText("/video.mp4", "not really a video");
+    server.ServeText("/video.mp4", bbtest::MiniMp4("not really a video"));
     server.ServeText("/IconADConfig.txt", "header\nOther\tGP\t" + server.Url("/icon.png") +
                                               "\thttps://store.example.com/other\tcom.other\t10\tnote\n");
     server.ServeText("/VideoADConfig.txt", "header\nOther\tGP\t1\tA title\t" + server.Url("/video.mp4") +
