@@ -1,6 +1,15 @@
 #include "platform/engine/render/gl/gl_driver_pin.h"
 
+// g++ says it builds with the address sanitizer one way, clang 14 another.
 #if defined(__SANITIZE_ADDRESS__)
+#define BB_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BB_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(BB_ADDRESS_SANITIZER)
 #include <dlfcn.h>
 #include <link.h>
 
@@ -11,7 +20,7 @@
 
 namespace bb {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(BB_ADDRESS_SANITIZER)
 namespace {
 
 // Mesa's loaders and drivers: the DRI drivers, the gallium core they share,
