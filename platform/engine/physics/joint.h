@@ -4,10 +4,10 @@
 // an axis). The relation is taken from the two bodies' poses when the joint
 // first connects and kept from then on, also after a body is rebuilt.
 #include "platform/engine/core/engine.h"
+#include "platform/engine/physics/rigidbody.h"
 
 namespace bb {
 
-class Rigidbody;
 namespace detail {
 struct JointProxy;
 struct PhysicsImpl;

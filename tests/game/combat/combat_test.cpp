@@ -43,7 +43,9 @@ class CombatTest : public ::testing::Test {
     const char* name = ammo ? "testAmmoCrate" : "testCrate";
     const Template* t = Templates::Find(name);
     if (!t)
-      t = Templates::Register(name, [this, ammo](GameObject& g) {
+      // The template outlives this fixture (the registry is process-wide): it captures the pieces'
+      // template, never the fixture.
+      t = Templates::Register(name, [pieces = pieces, ammo](GameObject& g) {
         g.AddComponent<MessageCount>();
         g.AddComponent<CrateDamageHandle>()->deathSpawnObjects = {pieces, nullptr};
         if (ammo) {

@@ -15,7 +15,7 @@ double SecondsUntil(TestWorld& tw, F&& pred, float timeout = 10) {
 }  // namespace
 
 TEST_F(PanelsTest, DeathWithNoVideoReadyGoesStraightToGameOver) {
-  LoadPanels("MazeWall", false);
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall", false));
   damage->Die();
   EXPECT_NEAR(SecondsUntil(tw, [&] { return GameOverShown(); }), 0.2, 0.02);
   EXPECT_FALSE(Shown(ui->continueUI));
@@ -52,7 +52,7 @@ TEST_F(PanelsTest, AHealthTopUpStopsAtTheDeath) {
 }
 
 TEST_F(PanelsTest, CountdownRunOutEndsTheGameSixSecondsAfterThePanelOpened) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   damage->Die();
   EXPECT_FALSE(Shown(ui->gameUI));
   EXPECT_NEAR(SecondsUntil(tw, [&] { return Shown(ui->continueUI); }), 0.8, 0.02);
@@ -72,7 +72,7 @@ TEST_F(PanelsTest, CountdownRunOutEndsTheGameSixSecondsAfterThePanelOpened) {
 }
 
 TEST_F(PanelsTest, ContinueVideoRevivesOnceAndTheNextDeathIsFinal) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   Vector3 at{5, 1, 5};
   events->transform()->SetPosition(at);
   ui->OnShowLowHealthUI();
@@ -101,7 +101,7 @@ TEST_F(PanelsTest, ContinueVideoRevivesOnceAndTheNextDeathIsFinal) {
 }
 
 TEST_F(PanelsTest, RevivalOnBridgeReturnsToTheBirthPosition) {
-  LoadPanels("Bridge");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("Bridge"));
   events->transform()->SetPosition({5, 1, 5});
   damage->Die();
   ASSERT_TRUE(tw.StepUntil([&] { return Shown(ui->continueUI); }, 2));
@@ -111,7 +111,7 @@ TEST_F(PanelsTest, RevivalOnBridgeReturnsToTheBirthPosition) {
 }
 
 TEST_F(PanelsTest, ContinueVideoWithoutTheRewardEndsTheGame) {
-  LoadPanels("MazeWall", true, false);
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall", true, false));
   damage->Die();
   ASSERT_TRUE(tw.StepUntil([&] { return Shown(ui->continueUI); }, 2));
   ui->continueBtn->Click();

@@ -18,6 +18,7 @@ class OffersTest : public PanelsTest {
  public:
   using T = Tovo_GameUI;
 
+  // Asserts, like OpenAmmunitionOffer: tests call both inside ASSERT_NO_FATAL_FAILURE.
   void LoadOffers(const std::string& map = "MazeWall", bool videoFills = true, bool videoRewards = true) {
     Rewarded(videoFills, videoRewards);
     net().SetBehaviour("interstitial", quick);
@@ -32,7 +33,9 @@ class OffersTest : public PanelsTest {
     tw.StepFrames(1);
     ui = Tovo_GameUI::Instance.get();
     ASSERT_NE(ui, nullptr);
-    if (videoFills) ASSERT_TRUE(tw.StepUntil([] { return LevelAds::HasRewardedAd(); }, 3));
+    if (videoFills) {
+      ASSERT_TRUE(tw.StepUntil([] { return LevelAds::HasRewardedAd(); }, 3));
+    }
   }
 
   void BuildOffers() {

@@ -14,7 +14,7 @@ Ref<GameObject> VideoMarker(Tovo_GameUI& u, int slot) { return WeaponSlot(u, slo
 }  // namespace
 
 TEST_F(OffersTest, WeaponOfferOpensASecondAfterTheStartAndPauses) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   EXPECT_FALSE(Shown(ui->chooseWeaponUI));
   EXPECT_FALSE(Shown(ui->gameUI));
   tw.StepSeconds(0.8f);
@@ -30,7 +30,7 @@ TEST_F(OffersTest, TwoFreeSlotsInAnyOrderDrawTwoGunsThenTheThirdNeedsAVideo) {
   const int orders[][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
   for (const auto& order : orders) {
     SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2]);
-    LoadOffers();
+    ASSERT_NO_FATAL_FAILURE(LoadOffers());
     tw.StepSeconds(1.1f);
     Tovo_GameUI& u = *ui;
     Button* buttons[] = {u.chooseWeaponABtn.get(), u.chooseWeaponBBtn.get(), u.chooseWeaponCBtn.get()};
@@ -88,7 +88,7 @@ TEST_F(OffersTest, TwoFreeSlotsInAnyOrderDrawTwoGunsThenTheThirdNeedsAVideo) {
 }
 
 TEST_F(OffersTest, AVideoSlotWithNoVideoReadyShowsTheRedVideoTip) {
-  LoadOffers("MazeWall", false);
+  ASSERT_NO_FATAL_FAILURE(LoadOffers("MazeWall", false));
   tw.StepSeconds(1.1f);
   ui->chooseWeaponABtn->Click();
   ui->chooseWeaponBBtn->Click();
@@ -100,7 +100,7 @@ TEST_F(OffersTest, AVideoSlotWithNoVideoReadyShowsTheRedVideoTip) {
 }
 
 TEST_F(OffersTest, ClosingAfterTwoFreeSlotsGivesTheGunsAndReportsOneSkippedVideo) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   tw.StepSeconds(1.1f);
   ui->chooseWeaponABtn->Click();
   ui->chooseWeaponBBtn->Click();
@@ -122,7 +122,7 @@ TEST_F(OffersTest, ClosingAfterTwoFreeSlotsGivesTheGunsAndReportsOneSkippedVideo
 }
 
 TEST_F(OffersTest, AWeaponRewardNeverDrawsAGunAlreadyDrawn) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   // Eleven guns drawn already: only one is left to draw, whatever the seed.
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE(seed);
@@ -139,10 +139,10 @@ TEST_F(OffersTest, AWeaponRewardNeverDrawsAGunAlreadyDrawn) {
 }
 
 TEST_F(OffersTest, TheFirstAmmunitionChoiceIsFreeThenTheOthersNeedAVideo) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   TakeGuns({Weapons::AK47, Weapons::Pistol});
   const int banners = LevelAds::bannerShowRequests;
-  OpenAmmunitionOffer();
+  ASSERT_NO_FATAL_FAILURE(OpenAmmunitionOffer());
   EXPECT_EQ(Time::timeScale, 0);
   EXPECT_TRUE(Shown(ui->chooseWeaponUI));
   EXPECT_FALSE(Shown(ui->chooseWeaponRoot));
@@ -207,9 +207,9 @@ TEST_F(OffersTest, AmmunitionLabelsFollowTheGunWhileTheGrantsFollowTheInventory)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(FindPickUpGun(c.gun)->name);
-    LoadOffers();
+    ASSERT_NO_FATAL_FAILURE(LoadOffers());
     TakeGuns({c.gun});
-    OpenAmmunitionOffer();
+    ASSERT_NO_FATAL_FAILURE(OpenAmmunitionOffer());
     EXPECT_EQ(ui->addBulletA2Count->text, c.freeLabel);
     EXPECT_EQ(ui->addBulletA1Count->text, c.rewardedLabel);
     ui->chooseBulletABtn->Click();
@@ -220,14 +220,14 @@ TEST_F(OffersTest, AmmunitionLabelsFollowTheGunWhileTheGrantsFollowTheInventory)
 }
 
 TEST_F(OffersTest, AGrantForASlotWithoutAGunStillMarksItTaken) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   ui->GetWeaponCBullet();
   EXPECT_TRUE(ui->hasGetBulletC);
   for (const PickUpGun& g : PickUpGunTable()) EXPECT_EQ(Reserve(g.weapon), 0) << g.name;
 }
 
 TEST_F(OffersTest, AWeaponRewardArrivingAfterTheOfferClosedIsHandedOverAtOnce) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   tw.StepSeconds(1.1f);
   ui->chooseWeaponABtn->Click();
   ui->chooseWeaponBBtn->Click();

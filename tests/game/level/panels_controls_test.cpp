@@ -7,7 +7,7 @@
 using namespace leveltest;
 
 TEST_F(PanelsTest, PauseWaitsThenFreezesAndResumeRestoresTheDisplay) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   ui->pauseBtn->Click();
   EXPECT_FALSE(Shown(ui->gameUI));
   tw.StepSeconds(0.25f);
@@ -22,7 +22,7 @@ TEST_F(PanelsTest, PauseWaitsThenFreezesAndResumeRestoresTheDisplay) {
 }
 
 TEST_F(PanelsTest, ExitToAMissingHomeLogsOnceAndKeepsRunningWithoutTheController) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   tw.StepSeconds(0.3f);  // a skeleton is out
   ASSERT_GT(ActiveSkeletons(), 0);
   ui->pauseBtn->Click();
@@ -44,7 +44,7 @@ TEST_F(PanelsTest, ExitToAMissingHomeLogsOnceAndKeepsRunningWithoutTheController
 }
 
 TEST_F(PanelsTest, BackHomeRecyclesAndKeepsTheController) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   tw.StepSeconds(0.3f);
   Open(ui->passLevelUI);
   Open(ui->levelCompleteUI);
@@ -56,7 +56,7 @@ TEST_F(PanelsTest, BackHomeRecyclesAndKeepsTheController) {
 }
 
 TEST_F(PanelsTest, ZoomViewTruncatesTheSliderAndQuitRestoresTheSavedLook) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   ui->lookSlider->SetValue(0.756f);
   ui->OnLookValueChanged(0.756f);
   MyData::isSniperGunNow_b = true;
@@ -92,7 +92,7 @@ TEST_F(PanelsTest, TheZoomViewIsLeftWhenTheSniperGunGoesOrThePlayerDies) {
   };
   for (const Case c : {Case{"another gun drawn", false}, Case{"death", true}}) {
     SCOPED_TRACE(c.what);
-    LoadPanels("MazeWall");
+    ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
     MyData::isSniperGunNow_b = true;
     ui->zoomBtn->gameObject()->SetActive(true);
     ui->zoomBtn->Click();
@@ -110,7 +110,7 @@ TEST_F(PanelsTest, TheZoomViewIsLeftWhenTheSniperGunGoesOrThePlayerDies) {
 }
 
 TEST_F(PanelsTest, ZoomWithAnotherGunDoesNothing) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   MyData::isSniperGunNow_b = false;
   ui->zoomBtn->Click();
   EXPECT_FALSE(Shown(ui->zoomUI));
@@ -119,7 +119,7 @@ TEST_F(PanelsTest, ZoomWithAnotherGunDoesNothing) {
 }
 
 TEST_F(PanelsTest, SniperGunShowsTheZoomButtonWhileDrawn) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   GameObject* gun = GameObject::Create("M95");
   gun->SetActive(false);
   gun->AddComponent<Tovo_SniperGun>()->ZoomButton = ui->zoomBtn->gameObject();
@@ -134,7 +134,7 @@ TEST_F(PanelsTest, SniperGunShowsTheZoomButtonWhileDrawn) {
 
 TEST_F(PanelsTest, RateSavesTheKeyAndOpensTheStoreShareSendsTextSubjectAndLink) {
   Settings::Get().taptapStoreUrl = "https://store.example/boneblast";
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   Open(ui->winUI);
   ui->winRateBtn->Click();
   EXPECT_EQ(MyData::hasClickRateBtn_3_5, 1);
@@ -149,7 +149,7 @@ TEST_F(PanelsTest, RateSavesTheKeyAndOpensTheStoreShareSendsTextSubjectAndLink) 
 }
 
 TEST_F(PanelsTest, RateAndShareHiddenWhenTheChannelHasNoStorePage) {
-  LoadPanels("MazeWall", true, true, Nuvo::Channel::a233);
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall", true, true, Nuvo::Channel::a233));
   ui->StartCoroutine(ui->ShowWinUI());
   tw.StepSeconds(0.1f);
   EXPECT_FALSE(ui->winRateBtn->gameObject()->activeSelf());
@@ -157,7 +157,7 @@ TEST_F(PanelsTest, RateAndShareHiddenWhenTheChannelHasNoStorePage) {
 }
 
 TEST_F(PanelsTest, NextWeaponAndReloadButtonsAskTheFramework) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   // No gun held: both are refused by the framework and nothing breaks.
   ui->nextWeaponBtn->Click();
   ui->reloadBtn->Click();

@@ -65,6 +65,7 @@ class PanelsTest : public LevelTest {
   }
 
   // The scene `map` with services and panels; rewarded videos fill (or not) from the start.
+  // It asserts: tests call it inside ASSERT_NO_FATAL_FAILURE, so a failed set-up stops the test.
   void LoadPanels(const std::string& map, bool videoFills = true, bool videoRewards = true,
                   Nuvo::Channel channel = Nuvo::Channel::TapTap) {
     Rewarded(videoFills, videoRewards);
@@ -82,7 +83,9 @@ class PanelsTest : public LevelTest {
     tw.StepFrames(1);
     ui = Tovo_GameUI::Instance.get();
     ASSERT_NE(ui, nullptr);
-    if (videoFills) ASSERT_TRUE(tw.StepUntil([] { return LevelAds::HasRewardedAd(); }, 3));
+    if (videoFills) {
+      ASSERT_TRUE(tw.StepUntil([] { return LevelAds::HasRewardedAd(); }, 3));
+    }
   }
 
   void BuildServices(Nuvo::Channel channel) {

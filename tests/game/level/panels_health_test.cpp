@@ -6,7 +6,7 @@
 using namespace leveltest;
 
 TEST_F(PanelsTest, LowHealthWarningBeepsOnceASecondWhileShown) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   ui->OnShowLowHealthUI();
   EXPECT_TRUE(Shown(ui->lowHealthUI));
   EXPECT_EQ(ui->lowHealthBeeps, 1);
@@ -22,7 +22,7 @@ TEST_F(PanelsTest, LowHealthWarningBeepsOnceASecondWhileShown) {
 }
 
 TEST_F(PanelsTest, AddHealthPanelPausesOnceInALevelScene) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   ui->OnShowAddHealthUI();
   EXPECT_TRUE(Shown(ui->addHealthUI));
   EXPECT_TRUE(ui->hasShowAddHealth);
@@ -37,7 +37,7 @@ TEST_F(PanelsTest, AddHealthPanelPausesOnceInALevelScene) {
 }
 
 TEST_F(PanelsTest, FreeHealthAtNinetyStopsAtAHundredAndTheTextShrinksBack) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   damage->SetHealth(90);
   Open(ui->lowHealthUI);
   Open(ui->addHealthUI);
@@ -53,7 +53,7 @@ TEST_F(PanelsTest, FreeHealthAtNinetyStopsAtAHundredAndTheTextShrinksBack) {
 }
 
 TEST_F(PanelsTest, FreeHealthAddsThirtyPointsOneEveryTwentiethOfASecond) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   damage->SetHealth(20);
   Open(ui->addHealthUI);
   ui->freeAddHealthBtn->Click();
@@ -66,7 +66,7 @@ TEST_F(PanelsTest, FreeHealthAddsThirtyPointsOneEveryTwentiethOfASecond) {
 
 // The player's damage handling after each hit: below 30 the warning, below 15 the panel as well.
 TEST_F(PanelsTest, HitsBelowTheThresholdsWarnThenPauseWithThePanelOnlyOnce) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   OnPlayerHealthAfterHit(30);
   EXPECT_FALSE(Shown(ui->lowHealthUI));
   OnPlayerHealthAfterHit(20);
@@ -88,7 +88,7 @@ TEST_F(PanelsTest, HitsBelowTheThresholdsWarnThenPauseWithThePanelOnlyOnce) {
 }
 
 TEST_F(PanelsTest, ALethalHitOpensNeitherHealthPanelAndTheContinueRuns) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   InstallPlayerDamageHooks(damage);
   damage->gameObject()->SendMessage("Damage", 500);
   ASSERT_TRUE(damage->isDead());

@@ -42,7 +42,7 @@ TEST_F(PickUpInventoryTest, EachGunsGrantFollowsTheTripleAndRewardedFlags) {
       {Weapons::M95, 5, 15, 20},        {Weapons::Pistol, 19, 57, 60},      {Weapons::Revolver, 6, 18, 20},
       {Weapons::Machinegun, 50, 150, 150}, {Weapons::AssaultRifle, 30, 90, 90}, {Weapons::Shotgun, 6, 18, 20},
   };
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   for (const Case& c : cases) *FindGun(c.gun)->heldFlag = 1;
   for (const Case& c : cases) {
     const std::string name = FindPickUpGun(c.gun)->name;
@@ -67,7 +67,7 @@ TEST_F(PickUpInventoryTest, EachGunsGrantFollowsTheTripleAndRewardedFlags) {
 }
 
 TEST_F(PickUpInventoryTest, AGrantForAGunNotHeldGivesNothingAndShowsNoTip) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Give({Weapons::AK47});
   pickUps->AddM4A1Bullet();
   EXPECT_EQ(Reserve(Weapons::M4A1), 0);
@@ -76,7 +76,7 @@ TEST_F(PickUpInventoryTest, AGrantForAGunNotHeldGivesNothingAndShowsNoTip) {
 }
 
 TEST_F(PickUpInventoryTest, ACrateWhileOnlyTheAK47IsHeldGrantsThirtyWithItsTip) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Give({Weapons::AK47});
   Debug::ClearCaptured();
   BreakCrate();
@@ -91,7 +91,7 @@ TEST_F(PickUpInventoryTest, ACrateWhileOnlyTheAK47IsHeldGrantsThirtyWithItsTip) 
 }
 
 TEST_F(PickUpInventoryTest, AfterARewardedChoiceCratesGrantTheLargerAmountUntilAFreeChoice) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Give({Weapons::AK47, Weapons::M95});
   ui->hasFreeGetBullet = true;  // the free choice went earlier
   ui->RwdGetBulletB();
@@ -112,7 +112,7 @@ TEST_F(PickUpInventoryTest, AfterARewardedChoiceCratesGrantTheLargerAmountUntilA
 }
 
 TEST_F(PickUpInventoryTest, RandomAmmunitionGoesOnlyToGivenGuns) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Give({Weapons::Pistol, Weapons::Shotgun});
   for (int i = 0; i < 40; ++i) pickUps->RandomGetBullet();
   const int pistol = Reserve(Weapons::Pistol), shotgun = Reserve(Weapons::Shotgun);
@@ -122,12 +122,14 @@ TEST_F(PickUpInventoryTest, RandomAmmunitionGoesOnlyToGivenGuns) {
   EXPECT_GT(pistol, 0);
   EXPECT_GT(shotgun, 0);
   for (const PickUpGun& g : PickUpGunTable())
-    if (g.weapon != Weapons::Pistol && g.weapon != Weapons::Shotgun) EXPECT_EQ(Reserve(g.weapon), 0) << g.name;
+    if (g.weapon != Weapons::Pistol && g.weapon != Weapons::Shotgun) {
+      EXPECT_EQ(Reserve(g.weapon), 0) << g.name;
+    }
 }
 
 // Held but not yet handed over (the offer still open) counts as no gun, too.
 TEST_F(PickUpInventoryTest, RandomAmmunitionBeforeAnyGunIsGivenGrantsNothingAndReturns) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Draw(0, Weapons::AK47);
   pickUps->RandomGetBullet();
   BreakCrate();
@@ -137,7 +139,7 @@ TEST_F(PickUpInventoryTest, RandomAmmunitionBeforeAnyGunIsGivenGrantsNothingAndR
 }
 
 TEST_F(PickUpInventoryTest, TheWeaponListGivesEachGunOnceWithAFullMagazine) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Draw(0, Weapons::AK47);
   Draw(1, Weapons::M95);
   Debug::ClearCaptured();
@@ -162,14 +164,14 @@ TEST_F(PickUpInventoryTest, TheWeaponListGivesEachGunOnceWithAFullMagazine) {
 
 TEST_F(PickUpInventoryTest, EveryLevelSceneStartsWithoutAGun) {
   *FindGun(Weapons::AK47)->heldFlag = 1;  // left over from an earlier scene
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   EXPECT_EQ(*FindGun(Weapons::AK47)->heldFlag, 0);
   EXPECT_FALSE(*pickUps->GivenField(Weapons::AK47));
   EXPECT_EQ(Loaded(Weapons::AK47), -1);
 }
 
 TEST_F(PickUpInventoryTest, ReservesAreMirroredAndSavedForElevenGunsButNotTheDeagle) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   int n = 1;
   for (const PickUpGun& g : PickUpGunTable()) framework().TryGiveUnits(*pickUps->BulletField(g.weapon), n++);
   pickUps->OnUpdateAmmo();
@@ -191,7 +193,7 @@ TEST_F(PickUpInventoryTest, ReservesAreMirroredAndSavedForElevenGunsButNotTheDea
 }
 
 TEST_F(PickUpInventoryTest, RebornTurnsTheFrameworkInventoryBackOn) {
-  LoadOffers();
+  ASSERT_NO_FATAL_FAILURE(LoadOffers());
   Give({Weapons::AK47});
   framework().SetEnabled(false);  // as the player's death leaves it
   pickUps->AddAK47Bullet();

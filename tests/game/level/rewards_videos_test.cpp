@@ -11,7 +11,7 @@ void WaitForReward(TestWorld& tw) { tw.StepSeconds(0.8f + 1.1f); }
 }  // namespace
 
 TEST_F(PanelsTest, FullHealthFromFortyTakesSixtyStepsOfATwentiethOfASecond) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   damage->SetHealth(40);
   ui->OnShowAddHealthUI();
   ui->videoAddHealthBtn->Click();
@@ -30,7 +30,7 @@ TEST_F(PanelsTest, FullHealthFromFortyTakesSixtyStepsOfATwentiethOfASecond) {
 }
 
 TEST_F(PanelsTest, TripleAmmunitionGrantsARandomGunsAmmunitionAndClosesThePanel) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   Open(ui->addAmmoPanel);
   ui->gameUI->SetActive(false);
   Time::timeScale = 0;
@@ -97,7 +97,7 @@ TEST_F(PanelsTest, APressWithoutAReadyVideoKeepsThePendingPlacement) {
 }
 
 TEST_F(PanelsTest, VideoClosedWithoutTheRewardGrantsNothing) {
-  LoadPanels("MazeWall", true, false);
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall", true, false));
   Open(ui->addAmmoPanel);
   ui->videoAdd3XBulletBtn->Click();
   WaitForReward(tw);
@@ -109,7 +109,7 @@ TEST_F(PanelsTest, VideoClosedWithoutTheRewardGrantsNothing) {
 }
 
 TEST_F(PanelsTest, NoVideoReadyShowsTheVideoTipForTwoSecondsOfGameTime) {
-  LoadPanels("MazeWall", false);
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall", false));
   Open(ui->addHealthUI);
   Time::timeScale = 0;  // the add-health panel pauses
   ui->videoAddHealthBtn->Click();
@@ -126,7 +126,7 @@ TEST_F(PanelsTest, NoVideoReadyShowsTheVideoTipForTwoSecondsOfGameTime) {
 }
 
 TEST_F(PanelsTest, APlacementOfAnotherScreenIsReportedAndGrantsNothingHere) {
-  LoadPanels("MazeWall");
+  ASSERT_NO_FATAL_FAILURE(LoadPanels("MazeWall"));
   GameData::CurrentRwdPlacement = GameData::AdPlacement::RwdRemoveAds;
   ui->OnSuccessRewarded();
   EXPECT_TRUE(tw.Logged("has reward"));

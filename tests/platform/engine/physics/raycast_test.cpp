@@ -200,7 +200,9 @@ TEST(Raycast, MatchesAWalkAlongTheRayOnRandomScenes) {
         }
     RaycastHit hit;
     bool got = Physics::Raycast(o, d, hit, 30);
-    if (got) EXPECT_TRUE(Inside(hit.collider, hit.point, 1e-3f)) << i;  // on the surface it names
+    if (got) {
+      EXPECT_TRUE(Inside(hit.collider, hit.point, 1e-3f)) << i;  // on the surface it names
+    }
     if (!first) continue;  // a graze thinner than a step may still hit
     ++hits;
     ASSERT_TRUE(got) << i;
