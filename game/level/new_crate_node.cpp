@@ -1,5 +1,6 @@
 #include "game/level/new_crate_node.h"
 
+#include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/immediate_gui.h"
 
@@ -7,6 +8,13 @@ void NewCrateNode::Awake() {
   bb::ImmediateGui::Get().AddGizmoDrawer(this, [this] {
     if (alwaysDisplay && isActiveAndEnabled()) OnDrawGizmos();
   });
+}
+
+void NewCrateNode::Update() {
+  auto* c = GetComponent<bb::Collider>();
+  if (!c) return;
+  const bool standing = crate && crate->activeInHierarchy();
+  if (c->enabled() != standing) c->SetEnabled(standing);
 }
 
 void NewCrateNode::OnDrawGizmos() {

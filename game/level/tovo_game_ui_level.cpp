@@ -63,8 +63,10 @@ void Tovo_GameUI::PlaceCrates(const Template* t, int count) {
       crateNodesExhausted_ = true;
       return;
     }
-    if (GameObject* crate = MyPoolManager::Spawn(t, crateBornPos, Quaternion::identity(), parent))
+    if (GameObject* crate = MyPoolManager::Spawn(t, crateBornPos, Quaternion::identity(), parent)) {
       CrateList.emplace_back(crate);
+      if (NewCrateNode* node = newCrateNodes[static_cast<size_t>(currentCrateNodeID)].get()) node->crate = crate;
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/io/settings.h"
+#include "platform/engine/nav/nav_mesh_door.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/light.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -262,8 +263,11 @@ void BuildPoint(const LevelMap& map, int r, int c, Points& p) {
       auto* node = go->AddComponent<NewCrateNode>();
       node->snapToGround = true;
       node->groundLayer = groundMask;
-      // Crates stand on the node (their pivot at the bottom): the node's centre is half its height up.
+      // Crates stand on the node (their pivot at their centre): the node's centre is half its height up.
       go->transform()->SetPosition(ground + Vector3(0, node->nodeSize.y * 0.5f, 0));
+      // Its footprint closes the navigation mesh while a crate stands there.
+      go->AddComponent<BoxCollider>(node->nodeSize)->SetIsTrigger(true);
+      go->AddComponent<NavMeshDoor>();
       break;
     }
     case 'v': {

@@ -11,10 +11,11 @@
 using namespace bb;
 
 namespace {
+// The pivot is the crate's centre: placed on a crate node (half its height
+// above the floor) the crate stands on the floor.
 void BuildCrate(GameObject& root) {
-  root.AddComponent<BoxCollider>(Vector3(1, 1, 1), Vector3(0, 0.5f, 0));
+  root.AddComponent<BoxCollider>(Vector3(1, 1, 1));
   auto* body = GameObject::Create("body", root.transform());
-  body->transform()->SetLocalPosition({0, 0.5f, 0});
   body->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::white(), kCrateMaterial);
   auto* h = root.AddComponent<CrateDamageHandle>();
   h->deathSpawnObjects.push_back(Templates::Find(kCrateBrokenTemplate));
@@ -26,14 +27,16 @@ void BuildAmmoCrate(GameObject& root) {
   BuildCrate(root);
   // The ammunition mark: a yellow plate on top, shown once the crate is hit.
   auto* mark = GameObject::Create("BulletSprite", root.transform());
-  mark->transform()->SetLocalPosition({0, 1.05f, 0});
+  mark->transform()->SetLocalPosition({0, 0.55f, 0});
   mark->transform()->SetLocalScale({0.6f, 0.1f, 0.6f});
   mark->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{1, 0.85f, 0.1f, 1}, "Unlit");
   root.AddComponent<NewCrateGetBullet>()->BulletSprite = mark;
 }
 
+// Spawned where the crate's centre was: the pieces lie on the floor half a metre below.
 void BuildBrokenPieces(GameObject& root) {
-  const Vector3 offsets[] = {{-0.3f, 0.1f, -0.2f}, {0.25f, 0.1f, 0.3f}, {0.1f, 0.1f, -0.35f}, {-0.2f, 0.1f, 0.25f}};
+  const Vector3 offsets[] = {
+      {-0.3f, -0.42f, -0.2f}, {0.25f, -0.42f, 0.3f}, {0.1f, -0.42f, -0.35f}, {-0.2f, -0.42f, 0.25f}};
   for (Vector3 o : offsets) {
     auto* piece = GameObject::Create("piece", root.transform());
     piece->transform()->SetLocalPosition(o);

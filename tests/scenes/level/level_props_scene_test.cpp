@@ -1,6 +1,7 @@
 // The props of the level scenes: Bridge's five doors lift open one after
 // another on game time, and every map has a rack of maces held by a mace set.
 #include "game/combat/bridge_level_door_set.h"
+#include "game/combat/broken_crate_pieces.h"
 #include "game/combat/tovo_mace_set.h"
 #include "game/util/my_gizmo.h"
 #include "game/util/show_fps.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/nav/nav_mesh_door.h"
 #include "platform/engine/render/immediate_gui.h"
+#include "platform/fps/messages.h"
 #include "platform/fps/moving_platform.h"
 #include "scenes/level/level_map.h"
 
@@ -185,3 +187,49 @@ TEST_F(LevelSceneTest, SpentShellsNeitherLiftThePlayerNorStopAShot) {
   EXPECT_NE(hit.collider->gameObject()->layer, LayerMask::NameToLayer("Shell"));
 }
 }  // namespace
+
+namespace {
+// A point of the walkable mesh within `radius` of `p` on the floor, or none.
+bool WalkableNear(Vector3 p, float radius) {
+  NavMeshHit hit;
+  p.y = 0;
+  return NavMesh::SamplePosition(p, hit, radius) &&
+         Vector3::Distance(Vector3(hit.position.x, 0, hit.position.z), p) < radius;
+}
+}  // namespace
+
+// Crates stand on the floor on every map (bullets and sight meet them, their
+// pieces lie on the floor) and close the navigation mesh under them until broken.
+TEST_F(LevelSceneTest, CratesStandOnTheFloorAndSkeletonsWalkRoundThem) {
+  for (const char* map : {"MazeWall", "Bridge", "Center"}) {
+    SCOPED_TRACE(map);
+    ASSERT_TRUE(tw.LoadScene(map));
+    tw.StepSeconds(0.5f);
+    Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->CrateList.empty());
+    GameObject* crate = ui->CrateList.front().get();
+    ASSERT_NE(crate, nullptr);
+    const Bounds box = crate->GetComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(box.min().y, 0, 0.05f) << "on the floor";
+    // A shot along the floor, 0.3 m up, meets the crate.
+    RaycastHit hit;
+    const Vector3 side = crate->transform()->position() + Vector3(0, -0.2f, 0);
+    bool met = false;
+    for (Vector3 dir : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)}) {
+      if (Physics::Raycast(side + dir * 1.2f, dir * -1, hit, 1.2f) && hit.collider &&
+          hit.collider->gameObject() == crate)
+        met = true;
+    }
+    EXPECT_TRUE(met) << "a low shot meets the crate";
+    EXPECT_FALSE(WalkableNear(crate->transform()->position(), 0.3f)) << "agents walk round it";
+
+    crate->SendMessage(msg::Damage, 1000);
+    tw.StepFrames(2);
+    EXPECT_FALSE(crate->activeInHierarchy());
+    for (auto* pieces : FindObjectsOfType<BrokenCratePieces>())
+      for (Transform* piece : pieces->transform()->children()) EXPECT_LT(piece->position().y, 0.2f);
+    tw.StepFrames(2);
+    EXPECT_TRUE(WalkableNear(box.center, 0.3f)) << "a broken crate opens its node";
+  }
+}
