@@ -6,6 +6,7 @@
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_utility.h"
+#include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/fps/messages.h"
 
@@ -51,8 +52,13 @@ void NewEnemy::OnEnable() {
   int born = 0;
   if (Transform* at = PickPoint(coverNodes, born)) {
     myTargetPos = at->position();
-    if (ragdollController) ragdollController->transform()->SetPosition(myTargetPos);
-    transform()->SetPosition(myTargetPos);
+    // Cover nodes float above the floor; the body stands on the mesh below it
+    // for the two seconds its agent is still off.
+    Vector3 feet = myTargetPos;
+    NavMeshHit ground;
+    if (NavMesh::SamplePosition(myTargetPos, ground, 2)) feet = ground.position;
+    if (ragdollController) ragdollController->transform()->SetPosition(feet);
+    transform()->SetPosition(feet);
   }
   // The game's decision: skeletons stop where they are when the level is lost.
   Ref<NewEnemy> self(this);

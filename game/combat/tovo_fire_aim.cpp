@@ -21,13 +21,20 @@ void Tovo_FireAim::OnEnable() {
     Tovo_FireAim* aim = HookOwner().get();
     return aim ? aim->AimRotation(firePosition) : Quaternion::identity();
   };
+  FpsHooks::Get().firePosition = [](Vector3 muzzle) {
+    Tovo_FireAim* aim = HookOwner().get();
+    return aim ? aim->FirePosition(muzzle) : muzzle;
+  };
 }
 
 void Tovo_FireAim::OnDisable() {
   if (HookOwner().get() != this) return;
   HookOwner().reset();
   if (World* w = World::CurrentOrNull())
-    if (auto* hooks = w->FindService<FpsHooks>()) hooks->aimRotation = nullptr;
+    if (auto* hooks = w->FindService<FpsHooks>()) {
+      hooks->aimRotation = nullptr;
+      hooks->firePosition = nullptr;
+    }
 }
 
 Transform* Tovo_FireAim::ViewTransform() const {
@@ -36,6 +43,15 @@ Transform* Tovo_FireAim::ViewTransform() const {
   if (Camera* cam = GetComponentInParent<Camera>()) return cam->transform();
   if (Camera* cam = Camera::main()) return cam->transform();
   return transform()->parent() ? transform()->parent() : transform();
+}
+
+// The muzzle sits ahead of the eye, beyond the player's capsule: against a wall
+// or a crate it is inside it, and a shot from there would aim back through the
+// wall. Then the shot leaves from the eye.
+Vector3 Tovo_FireAim::FirePosition(Vector3 muzzle) {
+  const Vector3 eye = ViewTransform()->position();
+  RaycastHit blocked;
+  return Physics::Linecast(eye, muzzle, blocked, fireLayerMask) ? eye : muzzle;
 }
 
 Quaternion Tovo_FireAim::AimRotation(Vector3 firePosition) {

@@ -22,6 +22,9 @@ class Tovo_FireAim : public bb::Component {
   // Casts the aim ray, updates `targetPoint` and returns the rotation from
   // `firePosition` towards it (world up).
   bb::Quaternion AimRotation(bb::Vector3 firePosition);
+  // The muzzle, or the view's own position when something on `fireLayerMask`
+  // lies between the view and the muzzle.
+  bb::Vector3 FirePosition(bb::Vector3 muzzle);
 
  private:
   bb::Transform* ViewTransform() const;

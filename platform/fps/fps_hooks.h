@@ -24,6 +24,8 @@ struct FpsHooks : WorldService {
   std::function<void(const SoundClip& clip, Vector3 position)> playSoundAt;
   // Rotation of a shot leaving `firePosition`. Unset: the spawn point's rotation.
   std::function<Quaternion(Vector3 firePosition)> aimRotation;
+  // Where a shot leaves from, given the muzzle (a muzzle inside a wall, say). Unset: the muzzle.
+  std::function<Vector3(Vector3 muzzle)> firePosition;
   // The trigger was pulled with an empty magazine.
   std::function<void()> onDryFire;
   // A shot left the current magazine empty.

@@ -37,7 +37,9 @@ void WeaponShooter::Refresh() {
 }
 
 Vector3 WeaponShooter::FirePosition() const {
-  return projectileSpawnPoint ? projectileSpawnPoint->position() : transform()->position();
+  const Vector3 muzzle = projectileSpawnPoint ? projectileSpawnPoint->position() : transform()->position();
+  auto& hooks = FpsHooks::Get();
+  return hooks.firePosition ? hooks.firePosition(muzzle) : muzzle;
 }
 
 Quaternion WeaponShooter::FireRotation() const {

@@ -87,13 +87,31 @@ TEST(WeaponFeel, ShotsAimAtTheViewCentreOrWhatLiesUnderIt) {
   EXPECT_NEAR(aim->targetPoint.z, 50, 0.01f);
 }
 
+// Touching a wall the muzzle is inside it: the shot then leaves from the eye,
+// straight at the wall, instead of from behind the wall back towards the player.
+TEST(WeaponFeel, AShotFromAMuzzleInsideAWallLeavesFromTheEye) {
+  TestWorld tw;
+  Gun g = MakeGun(1);
+  ASSERT_TRUE(g.handler->SetWeapon(1));
+  auto* shooter = g.gun->GetComponent<WeaponShooter>();
+  EXPECT_LT(Vector3::Distance(shooter->FirePosition(), g.muzzle->position()), 1e-4f) << "open space: the muzzle";
+  auto* wall = tw.Make("wall");
+  wall->transform()->SetPosition({0, 1.6f, 0.7f});  // the muzzle is 0.8 m ahead of the eye
+  wall->AddComponent<BoxCollider>(Vector3(10, 10, 0.2f));
+  EXPECT_LT(Vector3::Distance(shooter->FirePosition(), g.camera->position()), 1e-4f);
+  const Quaternion rot = shooter->FireRotation();
+  EXPECT_LT(Vector3::Angle(rot * Vector3::forward(), g.camera->forward()), 0.5f) << "into the wall, not away from it";
+}
+
 TEST(WeaponFeel, PuttingTheGunAwayHandsTheAimBack) {
   TestWorld tw;
   Gun g = MakeGun(1);
   ASSERT_TRUE(g.handler->SetWeapon(1));
   EXPECT_TRUE(static_cast<bool>(FpsHooks::Get().aimRotation));
+  EXPECT_TRUE(static_cast<bool>(FpsHooks::Get().firePosition));
   g.handler->SetWeapon(0);
   EXPECT_FALSE(static_cast<bool>(FpsHooks::Get().aimRotation));
+  EXPECT_FALSE(static_cast<bool>(FpsHooks::Get().firePosition));
 }
 
 TEST(WeaponFeel, ClipEventsPlayTheirSoundsByOperationName) {

@@ -233,3 +233,15 @@ TEST_F(LevelSceneTest, CratesStandOnTheFloorAndSkeletonsWalkRoundThem) {
     EXPECT_TRUE(WalkableNear(box.center, 0.3f)) << "a broken crate opens its node";
   }
 }
+
+// A skeleton is born standing on the floor under its cover node, not at the
+// node's height, for the two seconds before its agent starts.
+TEST_F(LevelSceneTest, SkeletonsAreBornOnTheFloor) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  ASSERT_TRUE(tw.StepUntil([&] { return !LiveSkeletons().empty(); }, 2));
+  tw.StepFrames(1);
+  for (NewEnemy* e : LiveSkeletons()) {
+    EXPECT_FALSE(e->myAgent->enabled());
+    EXPECT_LT(e->transform()->position().y, 0.15f);
+  }
+}
