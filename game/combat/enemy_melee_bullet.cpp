@@ -1,5 +1,6 @@
 #include "game/combat/enemy_melee_bullet.h"
 
+#include "game/combat/combat_feedback.h"
 #include "game/combat/combat_layers.h"
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/physics/collider.h"
@@ -18,8 +19,11 @@ void EnemyMeleeBullet::OnMessage_CanFire() {
     GameObject* struck = myHit.collider->gameObject();
     SurfaceEffects::Get().SpawnHitEffect(ImpactEvent, myHit.point, myHit.normal, struck);
     // A blow already under way when the level was passed lands harmlessly.
-    if (struck->layer == CombatLayers::Of("LocalPlayer") && Tovo_GameUI::EnemiesMayAttack())
+    if (struck->layer == CombatLayers::Of("LocalPlayer") && Tovo_GameUI::EnemiesMayAttack()) {
       struck->SendMessage(msg::Damage, damage);
+      // The blow starts at the attacker's muzzle or hand: the display points there.
+      CombatFeedback::PlayerDamagedFrom.Raise(myRay.origin);
+    }
   }
   StartCoroutine(DestroyNextFrame(), "DestroyNextFrame");
 }

@@ -1,5 +1,7 @@
 #include "platform/fps/player_controller.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/engine/physics/physics.h"
@@ -19,6 +21,11 @@ void PlayerController::Awake() {
 void PlayerController::SetLook(float yawDegrees, float pitchDegrees) {
   yaw_ = Mathf::Repeat(yawDegrees, 360);
   pitch_ = Mathf::Clamp(pitchDegrees, minPitch, maxPitch);
+  ApplyLook();
+}
+
+void PlayerController::Kick(float degrees) {
+  kick_ = std::min(kick_ + std::max(degrees, 0.0f), 6.0f);
   ApplyLook();
 }
 
@@ -48,7 +55,7 @@ void PlayerController::ApplyLook() {
   if (auto* dmg = GetComponent<PlayerDamageHandler>(); dmg && dmg->headShake() > 0)
     roll = dmg->headShake() * 4 * std::sin(Time::time * 40);
   // Positive X turns the view down in this engine, so pitch up is negative X.
-  cameraTransform->SetLocalRotation(Quaternion::Euler(-pitch_, 0, roll));
+  cameraTransform->SetLocalRotation(Quaternion::Euler(-Mathf::Clamp(pitch_ + kick_, minPitch, maxPitch), 0, roll));
 }
 
 void PlayerController::Update() {
@@ -56,6 +63,7 @@ void PlayerController::Update() {
   FpsInputState s = input ? input->Read() : FpsInputState{};
   yaw_ = Mathf::Repeat(yaw_ + s.look.x, 360);
   pitch_ = Mathf::Clamp(pitch_ + s.look.y, minPitch, maxPitch);
+  kick_ = Mathf::MoveTowards(kick_, 0, kickRecovery * Time::deltaTime);
   ApplyLook();
 
   auto* cc = GetComponent<CharacterController>();

@@ -11,10 +11,10 @@ class CharacterController;
 
 class PlayerController : public Component {
  public:
-  float walkSpeed = 4;   // metres per second
-  float jumpSpeed = 4;   // upward speed of a jump; 0: no jumping
-  float minPitch = -80;  // degrees, down
-  float maxPitch = 80;   // degrees, up
+  float walkSpeed = 4;             // metres per second
+  float jumpSpeed = 4;             // upward speed of a jump; 0: no jumping
+  float minPitch = -80;            // degrees, down
+  float maxPitch = 80;             // degrees, up
   Ref<Transform> cameraTransform;  // unset: the child named "camera"
 
   void Awake() override;
@@ -23,6 +23,10 @@ class PlayerController : public Component {
   float yaw() const { return yaw_; }
   float pitch() const { return pitch_; }
   void SetLook(float yawDegrees, float pitchDegrees);
+  // A shot's kick: the view tips up by `degrees` and settles back by itself (at most 6 degrees in all).
+  void Kick(float degrees);
+  float kick() const { return kick_; }
+  float kickRecovery = 12;  // degrees per second
   // Turns the view towards a world point.
   void LookAt(Vector3 point);
   // Puts the player somewhere without a sweep (respawn, QA shortcuts).
@@ -33,6 +37,7 @@ class PlayerController : public Component {
  private:
   void ApplyLook();
   float yaw_ = 0, pitch_ = 0;
+  float kick_ = 0;
   float verticalSpeed_ = 0;
   Vector3 velocity_;
 };

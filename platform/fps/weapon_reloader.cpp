@@ -31,7 +31,14 @@ void WeaponReloader::PlayReloadState() {
   if (animator && animator->HasState(reloadState)) animator->Play(reloadState);
 }
 
+float WeaponReloader::reloadProgress() const {
+  if (!reloading_ || length_ <= 0) return 0;
+  return Mathf::Clamp01(static_cast<float>((Time::timeD - startedAt_) / length_));
+}
+
 Routine WeaponReloader::Reload(float seconds) {
+  startedAt_ = Time::timeD;
+  length_ = seconds;
   co_await WaitForSeconds{seconds};
   reloading_ = false;
   auto* weapon = GetComponent<Weapon>();

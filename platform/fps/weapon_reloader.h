@@ -23,6 +23,8 @@ class WeaponReloader : public Component {
   // False when already reloading, the magazine is full, or no reserve is left.
   bool TryStartReload();
   bool isReloading() const { return reloading_; }
+  // 0 at the start of the running reload to 1 at its end (0 when none runs): the display's bar.
+  float reloadProgress() const;
 
   void OnDisable() override {
     reloading_ = false;
@@ -33,6 +35,8 @@ class WeaponReloader : public Component {
   void PlayReloadState();
   Routine Reload(float seconds);
   bool reloading_ = false;
+  double startedAt_ = 0;
+  float length_ = 0;
 };
 
 }  // namespace bb

@@ -1,5 +1,7 @@
 #include "platform/fps/weapon_shooter.h"
 
+#include "platform/fps/player_controller.h"
+
 #include <cctype>
 
 #include "platform/fps/inventory.h"
@@ -75,6 +77,9 @@ bool WeaponShooter::TryFire() {
   Quaternion rot = FireRotation();
   for (int i = 0; i < projectileCount; ++i) Launch(pos, rot);
   ++shotsFired_;
+  lastShotAt_ = Time::timeD;
+  if (kickDegrees > 0)
+    if (auto* controller = GetComponentInParent<PlayerController>()) controller->Kick(kickDegrees);
   // The muzzle's flash (and its light) blinks.
   if (projectileSpawnPoint) projectileSpawnPoint->gameObject()->SendMessage(msg::Shoot);
   FpsPlaySound(fireSound);

@@ -17,6 +17,7 @@ class WeaponShooter : public Component {
   const Template* projectileTemplate = nullptr;
   int projectileCount = 1;
   float projectileSpread = 0;  // degrees, each axis
+  float kickDegrees = 0;       // the view's upward kick per shot, recovering by itself
   float projectileScale = 1;
   // "SetSource" carries the weapon's root transform when set, else its own.
   bool projectileSourceIsRoot = true;
@@ -38,11 +39,14 @@ class WeaponShooter : public Component {
   Vector3 FirePosition() const;
   Quaternion FireRotation() const;
   int shotsFired() const { return shotsFired_; }
+  // Game time of the last shot (negative before the first): the crosshair's bloom.
+  double lastShotAt() const { return lastShotAt_; }
 
  private:
   void Launch(Vector3 position, Quaternion rotation);
   double nextShotAt_ = 0;
   int shotsFired_ = 0;
+  double lastShotAt_ = -1e9;
 };
 
 // A descendant by exact name apart from case, active objects only; depth first.

@@ -1,5 +1,6 @@
 #include "scenes/level/level_guns.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -90,6 +91,8 @@ void BuildPlayerGuns(Transform* camera, Tovo_PlayerInventory& pickUps, GameObjec
     shooter->projectileTemplate = Templates::Find(feel->bullet);
     shooter->projectileFiringRate = feel->fireRate;
     shooter->projectileSpread = feel->spread;
+    // Slow, heavy guns kick harder; a spray gun only twitches.
+    shooter->kickDegrees = std::clamp(feel->fireRate * 3.0f, 0.35f, 2.5f);
     shooter->projectileCount = feel->projectiles;
     shooter->fireSound = kShotSound;
     shooter->dryFireSound = kDryFireSound;

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_input.h"
 #include "platform/fps/touch_area.h"
+#include "scenes/level/feedback_ui.h"
 #include "scenes/level/offer_ui.h"
 #include "scenes/level/panels_ui.h"
 #include "scenes/promo/promo_templates.h"
@@ -111,9 +112,12 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.lowHealthUI = MakePanel("lowHealthUI", root, Color{0.8f, 0, 0, 0.25f}, false);
   ui.lowHealthUI->GetComponent<Image>()->raycastTarget = false;
 
+  HudFeedback* feedback = BuildHudFeedback(root, input ? input->gameObject() : nullptr);
+
   GameObject* hud = GameObject::Create("gameUI", root);
   hud->AddComponent<RectTransform>()->Stretch();
   ui.gameUI = hud;
+  BuildHudCrosshair(*feedback, hud->transform());
   // Each read-out keeps to its screen edge or corner, so narrow and wide windows move them apart
   // instead of pushing them off-screen; the buttons of the same corners are in the panels' builder.
   // The bottom row stays above the 50-point banner strip.
@@ -132,6 +136,21 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   AnchorTo(ui.healthSlider->gameObject(), {0, 0});
   ui.hasAmmoCountText = MakeText("hasAmmoCountText", hud->transform(), "0/0", {-190, 265});
   AnchorTo(ui.hasAmmoCountText->gameObject(), {1, 0});
+  // A small caption over each read-out says what its number counts; the ammunition caption tells the
+  // magazine from the reserve in the "30/90" the controller writes. Each belongs to its read-out.
+  const Color captionColor{1, 1, 1, 0.75f};
+  struct Caption {
+    Text* readOut;
+    const char* key;
+  };
+  for (const Caption& c :
+       {Caption{ui.currentLevelCountText.get(), "Hud.Level"}, Caption{ui.hasEnemyCountText.get(), "Hud.Enemies"},
+        Caption{ui.hasHealthCountText.get(), "Hud.Health"}, Caption{ui.hasAmmoCountText.get(), "Hud.Ammo"}}) {
+    Text* t = MakeText("caption", c.readOut->transform(), "", {0, 25}, 16);
+    t->GetComponent<RectTransform>()->sizeDelta = {c.readOut->GetComponent<RectTransform>()->sizeDelta.x, 22};
+    t->color = captionColor;
+    scene_widgets::Localize(t, c.key);
+  }
 
   GameObject* pass = MakePanel("passLevelUI", root, kDim, false);
   ui.passLevelUI = pass;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -13,7 +14,10 @@
 
 #include "app/launch/game_start.h"
 #include "app/window/window_loop.h"
+#include "game/combat/combat_feedback.h"
+#include "platform/engine/app/input.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/io/image.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "support/offscreen_video.h"
@@ -41,7 +45,7 @@ class WindowControls : public ::testing::Test {
 
   // Runs "MazeWall" in the window with these drive lines; the answers, one per line. Empty when
   // no window could be opened (the test then skips).
-  std::vector<json> Play(const std::vector<json>& lines) {
+  std::vector<json> Play(const std::vector<json>& lines, const std::function<void()>& beforeRun = {}) {
     std::ofstream(Path("settings.json")) << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US"})";
     {
       std::ofstream drive(Path("drive.jsonl"));
@@ -62,6 +66,7 @@ class WindowControls : public ::testing::Test {
     PlayerPrefs::SetInt("showPrivacy", 1);
     ConfigureTestAds(world);
     EXPECT_TRUE(world.SwitchSceneNow(first));
+    if (beforeRun) beforeRun();
     ::testing::internal::CaptureStdout();
     std::optional<int> code = RunWindow(world, o);
     std::string out = ::testing::internal::GetCapturedStdout();
@@ -157,6 +162,39 @@ TEST_F(WindowControls, HudButtonsTakeClicksAndNeverFireEscapeStopsTimeBehindTheQ
   EXPECT_EQ(value(dialogAfterEscape), false);
   EXPECT_EQ(a[timeScaleAfterEscape]["timeScale"], 1) << "the game runs again as it was";
   EXPECT_EQ(value(shotsAfterClick).get<int>(), shots + 1) << "a click while playing fires once";
+}
+
+// Stands in for a shot that kills: F9 raises the hit the combat code raises.
+struct KillOnF9 : Component {
+  void Update() override {
+    if (Input::GetKeyDown(KeyCode::F9)) CombatFeedback::PlayerHit.Raise(HitKind::Kill);
+  }
+};
+
+TEST_F(WindowControls, CapturesShowTheCrosshairAndAKillMarker) {
+  std::vector<json> lines = StartPlaying();
+  lines.push_back({{"cmd", "screenshot"}, {"file", Path("plain.png")}});
+  lines.push_back({{"cmd", "key"}, {"key", "F9"}});
+  lines.push_back({{"cmd", "screenshot"}, {"file", Path("marked.png")}});
+  std::vector<json> a = Play(lines, [] { GameObject::Create("killProbe")->AddComponent<KillOnF9>(); });
+  if (!skipped_.empty()) GTEST_SKIP() << "no window: " << skipped_;
+  auto plain = ImageCodec::ReadFile(Path("plain.png"));
+  auto marked = ImageCodec::ReadFile(Path("marked.png"));
+  ASSERT_TRUE(plain && marked);
+  // Pixels of a box around the screen's centre, in fractions of the frame's height.
+  auto count = [](const Texture& t, float half, auto test) {
+    int n = 0, cx = t.width / 2, cy = t.height / 2, r = static_cast<int>(half * t.height);
+    for (int y = cy - r; y <= cy + r; ++y)
+      for (int x = cx - r; x <= cx + r; ++x) {
+        const uint8_t* p = &t.pixels[(static_cast<size_t>(y) * t.width + x) * t.channels];
+        n += test(p[0], p[1], p[2]);
+      }
+    return n;
+  };
+  auto white = [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; };
+  auto red = [](int r, int g, int b) { return r > 200 && g < 90 && b < 90; };
+  EXPECT_GT(count(*plain, 0.05f, white), 20) << "no crosshair at the centre";
+  EXPECT_GT(count(*marked, 0.04f, red), count(*plain, 0.04f, red) + 20) << "no kill marker round the crosshair";
 }
 
 }  // namespace
