@@ -30,7 +30,8 @@ void Autoplay::ReleaseInputs() {
 
 std::string Autoplay::Summary() const {
   return "autoplay: " + std::to_string(passed_) + " levels passed, " + std::to_string(failed_) + " failed, " +
-         std::to_string(kills_) + " kills, " + Fixed1(bb::Time::unscaledTimeD) + " s";
+         std::to_string(kills_) + " kills, " + Fixed1(bb::Time::unscaledTimeD) + " s, ended in " +
+         bb::SceneManager::ActiveSceneName();
 }
 
 void Autoplay::WatchProgress() {
@@ -65,9 +66,16 @@ void Autoplay::WatchProgress() {
     line("passed", ui->currentLevelMaxEnemyCount);
     if (Active("levelCompleteUI")) endReached_ = true;
   }
+  // The winning level shows the win panel instead of the pass panel; it is passed all the same.
   if (Active("winUI") && !winShown_) {
     winShown_ = true;
     endReached_ = true;
+    if (!passShown_) {
+      passShown_ = true;
+      ++passed_;
+      kills_ += ui->currentLevelMaxEnemyCount;
+      line("passed", ui->currentLevelMaxEnemyCount);
+    }
     print_(map_ + " won");
   }
   if (Active("gameOverUI") && !overShown_) {

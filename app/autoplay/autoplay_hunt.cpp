@@ -1,8 +1,6 @@
 // The bot's fighting: pick the nearest live skeleton, turn to it, shoot while
 // it is in sight, reload and switch guns like a player; teleport closer when
 // it stays out of sight (a QA shortcut the bot is allowed).
-#include <limits>
-
 #include "app/autoplay/autoplay.h"
 #include "app/drive/object_find.h"
 #include "app/drive/player_access.h"
@@ -13,33 +11,8 @@
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/player_input.h"
-#if __has_include("game/combat/new_enemy.h")
-#include "game/combat/new_enemy.h"
-#define BB_BOT_KNOWS_ENEMY 1
-#endif
 
 namespace {
-
-bool Alive(bb::GameObject* go) {
-#ifdef BB_BOT_KNOWS_ENEMY
-  if (auto* e = go->GetComponentInChildren<NewEnemy>()) return !e->isDie && e->currentHealth > 0;
-#endif
-  return go->activeInHierarchy();
-}
-
-bb::GameObject* Nearest(const char* name, bb::Vector3 from) {
-  bb::GameObject* best = nullptr;
-  float bestD = std::numeric_limits<float>::max();
-  for (bb::GameObject* go : drive::FindAllActive(name)) {
-    if (!Alive(go)) continue;
-    float d = bb::Vector3::Distance(drive::FeetOf(*go), from);
-    if (d < bestD) {
-      bestD = d;
-      best = go;
-    }
-  }
-  return best;
-}
 
 bool IsPartOf(const bb::Transform* t, const bb::GameObject& target) {
   for (; t; t = t->parent())
@@ -71,8 +44,8 @@ void Autoplay::Hunt() {
   }
 
   bb::Vector3 me = player->transform()->position();
-  bb::GameObject* target = Nearest("skeletonTemplate", me);
-  if (!target && loaded == 0 && reserve == 0) target = Nearest("crateGetBulletTemplate", me);
+  bb::GameObject* target = drive::NearestLive("skeletonTemplate", me);
+  if (!target && loaded == 0 && reserve == 0) target = drive::NearestLive("crateGetBulletTemplate", me);
   if (!target) {
     target_ = {};
     return;

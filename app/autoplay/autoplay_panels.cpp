@@ -19,15 +19,16 @@ const char* const kPreferred[] = {
     "closePassLevelInfoBtn",  // level passed: next level
     "videoAdd3XBulletBtn",    // ammunition offer: take it
     "closeAddAmmoPanelBtn",
-    "videoAddHealthBtn",      // low health: full health for a video
+    "videoAddHealthBtn",  // low health: full health for a video
     "freeAddHealthBtn",
     "pauseResumeBtn",
     "exitNoBtn",
-    "backHomeBtn",            // map complete
-    "continueBtn",            // died: revive for a video
-    "gameOverExitBtn",        // game over: home
-    "playBtn",                // home: play
-    "part1Level1Btn",         // home: the first map
+    "backHomeBtn",      // map complete
+    "winHomeBtn",       // game won: home
+    "continueBtn",      // died: revive for a video
+    "gameOverExitBtn",  // game over: home
+    "playBtn",          // home: play
+    "part1Level1Btn",   // home: the first map
 };
 
 std::string Lower(std::string s) {

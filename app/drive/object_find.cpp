@@ -1,5 +1,8 @@
 #include "app/drive/object_find.h"
 
+#include <limits>
+
+#include "game/combat/new_enemy.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/ui/ui_lookup.h"
 
@@ -82,6 +85,26 @@ bb::Vector3 FeetOf(const bb::GameObject& go) {
   bb::Vector3 lo, hi;
   if (!ColliderBox(go, lo, hi)) return go.transform()->position();
   return {(lo.x + hi.x) * 0.5f, lo.y, (lo.z + hi.z) * 0.5f};
+}
+
+bool IsLive(bb::GameObject& go) {
+  if (!go.activeInHierarchy()) return false;
+  if (auto* e = go.GetComponentInChildren<NewEnemy>()) return !e->isDie && e->currentHealth > 0;
+  return true;
+}
+
+bb::GameObject* NearestLive(std::string_view name, bb::Vector3 from) {
+  bb::GameObject* best = nullptr;
+  float bestD = std::numeric_limits<float>::max();
+  for (bb::GameObject* go : FindAllActive(name)) {
+    if (!IsLive(*go)) continue;
+    const float d = bb::Vector3::Distance(FeetOf(*go), from);
+    if (d < bestD) {
+      bestD = d;
+      best = go;
+    }
+  }
+  return best;
 }
 
 }  // namespace drive

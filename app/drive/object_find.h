@@ -15,6 +15,12 @@ bb::GameObject* FindByPath(std::string_view path);
 int CountActive(std::string_view name);
 // Every active object with that name, in search order.
 std::vector<bb::GameObject*> FindAllActive(std::string_view name);
+// Of the active objects with that name, the live one (a skeleton not dead) whose
+// feet are nearest `from`; null when there is none. The bot and the drive mode
+// both pick their target this way, so a corpse of the same name is passed over.
+bb::GameObject* NearestLive(std::string_view name, bb::Vector3 from);
+// A skeleton that is not dead, or any other active object.
+bool IsLive(bb::GameObject& go);
 // The centre of the object's colliders (its position when it has none).
 bb::Vector3 CenterOf(const bb::GameObject& go);
 // Below that centre, at the bottom of the colliders: where the object stands.

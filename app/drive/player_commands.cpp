@@ -23,13 +23,26 @@ json Key(Driver& d, const json& cmd) {
 // Sets or clears one held command.
 bool SetHeld(bb::FpsInputState& s, const std::string& input, bool on) {
   float v = on ? 1.0f : 0.0f;
-  if (input == "fire") s.fire = on;
-  else if (input == "forward") s.move.y = v;
-  else if (input == "back") s.move.y = -v;
-  else if (input == "left") s.move.x = -v;
-  else if (input == "right") s.move.x = v;
-  else return false;
+  if (input == "fire")
+    s.fire = on;
+  else if (input == "forward")
+    s.move.y = v;
+  else if (input == "back")
+    s.move.y = -v;
+  else if (input == "left")
+    s.move.x = -v;
+  else if (input == "right")
+    s.move.x = v;
+  else
+    return false;
   return true;
+}
+
+// The live object of that name nearest the player (the bot's rule), so a script
+// passes over a dead skeleton of the same name; any live one without a player.
+bb::GameObject* NearestToPlayer(const std::string& name) {
+  bb::PlayerController* p = FindPlayer();
+  return NearestLive(name, p ? p->transform()->position() : bb::Vector3::zero());
 }
 
 json Hold(Driver& d, const json& cmd) {
@@ -43,7 +56,7 @@ json Hold(Driver& d, const json& cmd) {
   bb::Ref<bb::GameObject> track;
   if (cmd.contains("track")) {
     std::string name = NeedString(cmd, "track");
-    track = bb::Ref<bb::GameObject>(FindByName(name, false));
+    track = bb::Ref<bb::GameObject>(NearestToPlayer(name));
     if (!track) throw CommandError("not found: " + name);
   }
   SetHeld(player->held, input, true);
@@ -65,7 +78,7 @@ json LookAt(Driver&, const json& cmd) {
 
 json Teleport(Driver&, const json& cmd) {
   std::string near = NeedString(cmd, "near");
-  bb::GameObject* go = FindByName(near, false);
+  bb::GameObject* go = NearestToPlayer(near);
   if (!go) throw CommandError("not found: " + near);
   std::string why = TeleportNear(*go, static_cast<float>(NumberOr(cmd, "distance", 3)));
   if (!why.empty()) throw CommandError(why);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "app/drive/drive_line.h"
 #include "app/drive/driver.h"
 #include "app/launch/run_loop.h"
+#include "game/combat/new_enemy.h"
 #include "game/state/game_data.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/core/test_world.h"
@@ -191,6 +193,32 @@ TEST_F(DriveTest, LookAtTeleportAndHoldMoveThePlayer) {
   Vector3 after = p->transform()->position();
   EXPECT_LT(Vector3::Distance(after, {10, after.y, 10}), Vector3::Distance(before, {10, before.y, 10}) - 1);
   EXPECT_EQ(FindObjectOfType<PlayerInput>()->held.move.y, 0);  // released after the hold
+}
+
+// A dead skeleton lies nearer than the live ones of the same name: teleport and
+// hold's track take the live one nearest the player, as the bot does.
+TEST_F(DriveTest, TeleportAndTrackPassOverACorpseForTheNearestLiveOne) {
+  auto skeleton = [&](const char* name, Vector3 at, bool dead) {
+    auto* go = tw.Make(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<BoxCollider>(Vector3(1, 2, 1), Vector3(0, 1, 0));
+    auto* e = tw.Make("Character", go->transform())->AddComponent<NewEnemy>();
+    e->isDie = dead;
+    return go;
+  };
+  skeleton("skel", {3, 0, 0}, true);
+  skeleton("skel", {-12, 0, 0}, false);
+  skeleton("skel", {0, 0, 8}, false);
+  tw.StepFrames(2);
+  auto* p = FindObjectOfType<PlayerController>();
+  json tp = Run(R"({"cmd":"teleport","near":"skel","distance":3})");
+  ASSERT_TRUE(tp["ok"].get<bool>()) << tp;
+  Vector3 at = p->transform()->position();
+  EXPECT_NEAR(Vector3::Distance({at.x, 0, at.z}, {0, 0, 8}), 3, 0.05);
+  json hold = Run(R"({"cmd":"hold","input":"forward","seconds":0.2,"track":"skel"})");
+  ASSERT_TRUE(hold["ok"].get<bool>()) << hold;
+  const Vector3 to = Vector3(0, 0, 8) - p->transform()->position();
+  EXPECT_NEAR(p->yaw(), std::atan2(to.x, to.z) * 180 / 3.14159265f, 3) << "facing the live one";
 }
 
 TEST_F(DriveTest, StoresPrefsClockAndLog) {

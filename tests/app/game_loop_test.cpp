@@ -150,6 +150,27 @@ TEST_F(GameLoopTest, AutoplayGoesFromHomeThroughThreeLevelsAndBackHome) {
   EXPECT_EQ(PlayerPrefs::GetInt("showPrivacy", 0), 1) << "the consent was answered";
 }
 
+// Started on the last map, the bot wins, counts the winning level, taps the win
+// panel's home button and ends back home instead of idling on the win panel.
+TEST_F(GameLoopTest, AutoplayOnTheLastMapWinsAndEndsBackHome) {
+  ASSERT_EQ(Start("", 1, "Center"), "Center");
+  std::ostringstream out;
+  int frames = 0;
+  const int kLimit = 60 * 60 * 15;
+  RunAutoplay(out, [&] {
+    if (++frames > kLimit) return false;
+    tw.world().Step(kFixedDelta);
+    return true;
+  });
+  const std::string lines = out.str();
+  ASSERT_LE(frames, kLimit) << lines;
+  EXPECT_NE(lines.find("Center level 9 passed: "), std::string::npos) << lines;
+  EXPECT_NE(lines.find("Center won"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("autoplay: 9 levels passed, 0 failed"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(", ended in Home"), std::string::npos) << lines;
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Home");
+}
+
 // QA's way through level 1 of the real game: clicks, a message-free fight with
 // held inputs, the pass panel, then the keys the pass wrote to the store.
 TEST_F(GameLoopTest, DriveModePlaysLevelOneThroughClicksAndReadsTheSavedKeys) {
