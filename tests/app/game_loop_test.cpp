@@ -200,7 +200,8 @@ TEST_F(GameLoopTest, DriveModePlaysLevelOneThroughClicksAndReadsTheSavedKeys) {
   run(R"({"cmd":"until","name":"skeletonTemplate","prop":"active","equals":true})");
   EXPECT_EQ(run(R"({"cmd":"field","component":"Tovo_GameUI","field":"currentLevelEnemyCount"})")["value"], 1);
   for (int tries = 0; tries < 10; ++tries) {
-    if (run(R"({"cmd":"count","name":"skeletonTemplate"})")["value"] == 0) break;
+    // A killed skeleton lies on as a body of the same name: the level's count says when it is over.
+    if (run(R"({"cmd":"field","component":"Tovo_GameUI","field":"currentLevelEnemyCount"})")["value"] == 0) break;
     run(R"({"cmd":"teleport","near":"skeletonTemplate","distance":4})");
     run(R"({"cmd":"hold","input":"fire","seconds":2,"track":"skeletonTemplate"})");
     run(R"({"cmd":"key","key":"R"})");
