@@ -2,6 +2,7 @@
 
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
+#include "game/state/save_warning.h"
 #include "game/state/saved_keys.h"
 #include "platform/engine/io/prefs.h"
 
@@ -52,6 +53,7 @@ void SaveGunAmmo(Weapons w, int count) {
 }
 
 void ResetStoresToProcessStart() {
+  SaveWarning::ResetForNewRun();
   MyData::LookSensitivity = 0.5f;
   MyData::LookSmooth = 0.5f;
   MyData::canShowReviewPanel = 0;

@@ -7,6 +7,7 @@
 #include "game/home/language_manager.h"
 #include "game/publisher/anti_addiction_setup.h"
 #include "game/publisher/nuvo.h"
+#include "game/state/save_warning.h"
 #include "platform/engine/io/bounded_json.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
@@ -84,6 +85,13 @@ void BuildServices(GameObject& root) {
   if (Transform* label = healthTips->transform()->Find("label"))
     label->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
   ads->healthTips = healthTips;
+
+  // Shown once per run when progress cannot be saved; above the ad tip, clear of the screens' titles.
+  GameObject* saveWarning = Widget("saveWarning", ui, {760, 90}, {0, -250});
+  saveWarning->AddComponent<Image>()->color = Color{0.35f, 0.05f, 0.05f, 0.85f};
+  Label(saveWarning->transform(), "Services.CannotSave", 22, {740, 86});
+  saveWarning->SetActive(false);
+  root.AddComponent<SaveWarning>()->notice = saveWarning;
 
   GameObject* showAdsTips = Widget("showAdsTips", ui, {420, 80}, {0, 200});
   showAdsTips->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -25,7 +26,8 @@ void MoveAside(const std::string& path, const std::string& target) {
   // The journal files belong to the bad database: keep them with it.
   for (const char* suffix : {"-wal", "-shm"}) {
     std::error_code ignored;
-    if (std::filesystem::exists(path + suffix, ignored)) std::filesystem::rename(path + suffix, target + suffix, ignored);
+    if (std::filesystem::exists(path + suffix, ignored))
+      std::filesystem::rename(path + suffix, target + suffix, ignored);
   }
   if (ec) {
     std::error_code ignored;
@@ -59,10 +61,11 @@ void KeyValueFile::Close() {
 }
 
 KeyValueFile::OpenResult KeyValueFile::TryOpen(bool fullSync) {
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
-  sqlite3_busy_timeout(db_, 2000);
+  // Short: a store locked by another process must not stall the frame; its writes are held instead.
+  sqlite3_busy_timeout(db_, 100);
   std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=") + (fullSync ? "FULL" : "NORMAL") +
                       "; CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
   rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr);
@@ -73,23 +76,62 @@ KeyValueFile::OpenResult KeyValueFile::TryOpen(bool fullSync) {
             std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
   sqlite3_finalize(check);
   if (!ok) return OpenResult::Corrupt;
-  return Prepare() ? OpenResult::Ok : OpenResult::Failed;
+  // A database whose kv table has other columns is not ours: as good as corrupt.
+  return Prepare(false) ? OpenResult::Ok : OpenResult::Corrupt;
 }
 
-bool KeyValueFile::Prepare() {
-  return sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2",
-                            -1, &set_, nullptr) == SQLITE_OK &&
+bool KeyValueFile::OpenReadOnly() {
+  Close();
+  // A WAL database in a folder we cannot write may lack its shared-memory file;
+  // then it is read as immutable (nobody else writes a folder we cannot).
+  std::string uri = "file:";
+  for (char c : path_) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+    int rc =
+        sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(db_, 200);
+      if (Prepare(true)) {
+        sqlite3_reset(get_);
+        sqlite3_bind_text(get_, 1, "", 0, SQLITE_STATIC);
+        int step = sqlite3_step(get_);
+        sqlite3_reset(get_);
+        if (step == SQLITE_ROW || step == SQLITE_DONE) return true;
+      }
+    }
+    Close();
+  }
+  return false;
+}
+
+bool KeyValueFile::Prepare(bool readOnly) {
+  if (sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_, nullptr) != SQLITE_OK) return false;
+  if (readOnly) return true;
+  return sqlite3_prepare_v2(db_,
+                            "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", -1,
+                            &set_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &del_, nullptr) == SQLITE_OK;
 }
 
 bool KeyValueFile::Open(const std::string& path, bool fullSync) {
   Close();
   path_ = path;
+  fullSync_ = fullSync;
+  writable_ = false;
+  unsaved_.clear();
+  clearPending_ = false;
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  OpenResult r = TryOpen(fullSync);
+  OpenResult r = std::filesystem::is_directory(path, ec) ? OpenResult::Corrupt : TryOpen(fullSync);
   if (r == OpenResult::Corrupt) {
     Close();
     std::string target = CorruptFileName(path);
@@ -97,20 +139,59 @@ bool KeyValueFile::Open(const std::string& path, bool fullSync) {
     Debug::LogError("Store " + path + " was unreadable; moved it to " + target + " and started an empty store");
     r = TryOpen(fullSync);
   }
-  if (r != OpenResult::Ok) {
-    Debug::LogError("Store " + path + " cannot be opened: " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
-    Close();
-    return false;
+  if (r == OpenResult::Ok) {
+    writable_ = true;
+    return true;
   }
-  return true;
+  std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+  Close();
+  if (OpenReadOnly()) {
+    Hold("cannot be written (" + why + "); its values are read as they are");
+    return true;
+  }
+  Hold("cannot be opened (" + why + ")");
+  return false;
+}
+
+void KeyValueFile::Hold(const std::string& why) {
+  writable_ = writable_ && set_ != nullptr;
+  nextRetry_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(kRetrySeconds));
+  Debug::LogError("Store " + path_ + " " + why +
+                  "; values set from now on are kept in memory and written when it can be");
 }
 
 void KeyValueFile::LogFailure(const char* what) {
   Debug::LogError(std::string("Store ") + path_ + ": " + what + " failed: " + sqlite3_errmsg(db_));
 }
 
-std::optional<StoredValue> KeyValueFile::Get(std::string_view key) {
-  if (!db_) return std::nullopt;
+namespace {
+
+void BindValue(sqlite3_stmt* s, int index, const StoredValue& value) {
+  if (auto* i = std::get_if<int64_t>(&value))
+    sqlite3_bind_int64(s, index, *i);
+  else if (auto* d = std::get_if<double>(&value))
+    sqlite3_bind_double(s, index, *d);
+  else {
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+}
+
+// One prepared write (set when `value` is given, else delete); true when done.
+bool Step(sqlite3_stmt* s, std::string_view key, const std::optional<StoredValue>& value) {
+  sqlite3_reset(s);
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (value) BindValue(s, 2, *value);
+  int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+std::optional<StoredValue> KeyValueFile::ReadFile(std::string_view key) {
+  if (!db_ || !get_) return std::nullopt;
   sqlite3_reset(get_);
   sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   int rc = sqlite3_step(get_);
@@ -132,47 +213,81 @@ std::optional<StoredValue> KeyValueFile::Get(std::string_view key) {
   return out;
 }
 
-bool KeyValueFile::Set(std::string_view key, const StoredValue& value) {
-  if (!db_) {
-    Debug::LogError("Store " + path_ + " is not open; the value was not saved");
+std::optional<StoredValue> KeyValueFile::Get(std::string_view key) {
+  auto held = unsaved_.find(key);
+  if (held != unsaved_.end()) return held->second;
+  if (clearPending_) return std::nullopt;
+  return ReadFile(key);
+}
+
+bool KeyValueFile::WriteHeld() {
+  if (!db_ || !writable_) return false;
+  bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (ok && clearPending_) ok = sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it)
+    ok = Step(it->second ? set_ : del_, it->first, it->second);
+  if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  sqlite3_reset(set_);
-  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (auto* i = std::get_if<int64_t>(&value))
-    sqlite3_bind_int64(set_, 2, *i);
-  else if (auto* d = std::get_if<double>(&value))
-    sqlite3_bind_double(set_, 2, *d);
-  else {
-    const auto& s = std::get<std::string>(value);
-    sqlite3_bind_text(set_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-  }
-  int rc = sqlite3_step(set_);
-  sqlite3_reset(set_);
-  if (rc != SQLITE_DONE) {
-    LogFailure("write");
-    return false;
-  }
+  Debug::Log("Store " + path_ + " can be written again; " + std::to_string(unsaved_.size()) + " held values saved");
+  unsaved_.clear();
+  clearPending_ = false;
   return true;
+}
+
+bool KeyValueFile::RetryWrites() {
+  nextRetry_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(kRetrySeconds));
+  if (path_.empty()) return false;
+  if (!writable_) {
+    Close();
+    if (TryOpen(fullSync_) == OpenResult::Ok) {
+      writable_ = true;
+    } else {
+      Close();
+      OpenReadOnly();
+      return false;
+    }
+  }
+  return WriteHeld();
+}
+
+bool KeyValueFile::Set(std::string_view key, const StoredValue& value) {
+  if (canSave() && db_) {
+    if (Step(set_, key, value)) return true;
+    Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    unsaved_[std::string(key)] = value;
+    return false;
+  }
+  if (!db_ && unsaved_.empty() && !clearPending_ && path_.empty()) {
+    Debug::LogError("Store is not open; the value is kept for this run only");
+  }
+  unsaved_[std::string(key)] = value;
+  if (std::chrono::steady_clock::now() >= nextRetry_) return RetryWrites();
+  return false;
 }
 
 bool KeyValueFile::Delete(std::string_view key) {
-  if (!db_) return false;
-  sqlite3_reset(del_);
-  sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  int rc = sqlite3_step(del_);
-  sqlite3_reset(del_);
-  if (rc != SQLITE_DONE) LogFailure("delete");
-  return rc == SQLITE_DONE;
+  if (canSave() && db_) {
+    if (Step(del_, key, std::nullopt)) return true;
+    Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+  }
+  unsaved_[std::string(key)] = std::nullopt;
+  if (std::chrono::steady_clock::now() >= nextRetry_) return RetryWrites();
+  return false;
 }
 
 bool KeyValueFile::DeleteAll() {
-  if (!db_) return false;
-  if (sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    LogFailure("delete all");
-    return false;
+  if (canSave() && db_) {
+    if (sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
   }
-  return true;
+  unsaved_.clear();
+  clearPending_ = true;
+  if (std::chrono::steady_clock::now() >= nextRetry_) return RetryWrites();
+  return false;
 }
 
 }  // namespace bb

@@ -1,9 +1,15 @@
 #pragma once
 // One SQLite file of typed key-value pairs (WAL journal). Each Set is its own
 // transaction, committed with a full sync, so it is on disk when it returns.
-// A file that is corrupt or not a database is moved aside with a time stamp
-// and a fresh, empty store is started in its place.
+// A file that is corrupt, not a database, a folder, or a database of another
+// shape is moved aside with a time stamp and a fresh, empty store is started
+// in its place. A store that cannot be written (read-only folder, full disk,
+// locked by another process) is read as it is; the values set meanwhile are
+// kept in memory, read back from there, and written when a later try succeeds.
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,23 +34,43 @@ class KeyValueFile {
   void Close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& path() const { return path_; }
+  // False while values are held in memory because the file cannot be written.
+  bool canSave() const { return unsaved_.empty() && !clearPending_ && writable_; }
+  size_t unsavedCount() const { return unsaved_.size(); }
+  // Tries the held values again now (Set tries at most every kRetrySeconds).
+  bool RetryWrites();
 
+  // The value set last, whether it reached the file or not.
   std::optional<StoredValue> Get(std::string_view key);
+  // True when the value is on disk; false when it is only held in memory.
   bool Set(std::string_view key, const StoredValue& value);
   bool Delete(std::string_view key);
   bool DeleteAll();
 
+  static constexpr double kRetrySeconds = 2.0;
+
  private:
   enum class OpenResult { Ok, Corrupt, Failed };
   OpenResult TryOpen(bool fullSync);
-  bool Prepare();
+  bool OpenReadOnly();
+  bool Prepare(bool readOnly);
   void LogFailure(const char* what);
+  // Starts holding values in memory; one log line per time it happens.
+  void Hold(const std::string& why);
+  bool WriteHeld();
+  std::optional<StoredValue> ReadFile(std::string_view key);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* del_ = nullptr;
   std::string path_;
+  bool fullSync_ = true;
+  bool writable_ = false;
+  // Values not yet on disk (nothing: deleted), and whether everything before them was cleared.
+  std::map<std::string, std::optional<StoredValue>, std::less<>> unsaved_;
+  bool clearPending_ = false;
+  std::chrono::steady_clock::time_point nextRetry_{};
 };
 
 // "<path>.corrupt-YYYYMMDD-HHMMSS" (local wall clock), the name a bad file is moved to.

@@ -115,4 +115,22 @@ void Close() {
 }
 }  // namespace SaveGame
 
+namespace Stores {
+bool CanSave() {
+  for (LazyStore* store : {&Prefs(), &Saves()}) {
+    std::lock_guard lock(store->mutex);
+    if (store->tried && !store->file.canSave()) return false;
+  }
+  return true;
+}
+bool RetryWrites() {
+  bool all = true;
+  for (LazyStore* store : {&Prefs(), &Saves()}) {
+    std::lock_guard lock(store->mutex);
+    if (store->tried && !store->file.canSave()) all = store->file.RetryWrites() && all;
+  }
+  return all;
+}
+}  // namespace Stores
+
 }  // namespace bb

@@ -1,7 +1,9 @@
 #pragma once
 // The preference store (key -> int | float | string) and the save-game store
 // (key -> int), both SQLite files in the persistent-data folder.
-// Write-through: a Set is on disk when it returns.
+// Write-through: a Set is on disk when it returns. When a store cannot be
+// written, its values stay readable and the run's new values are held in
+// memory until a retry writes them (see KeyValueFile).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +30,15 @@ void Close();
 namespace SaveGame {
 void SaveInt(std::string_view key, int value);
 std::optional<int> LoadInt(std::string_view key);  // nullopt when absent
-void Open(const std::string& file);  // default "<data>/savegame.sqlite"
+void Open(const std::string& file);                // default "<data>/savegame.sqlite"
 void Close();
 }  // namespace SaveGame
+
+namespace Stores {
+// False while either store holds values it could not write.
+bool CanSave();
+// Tries the held values of both stores again; true when nothing is held any more.
+bool RetryWrites();
+}  // namespace Stores
 
 }  // namespace bb
