@@ -16,7 +16,19 @@ bb::mediation::TestAdNetwork& Network() {
   return *n;
 }
 
+bool NeedBool(const json& cmd, const char* key) {
+  if (!cmd[key].is_boolean()) throw CommandError(std::string("not true or false: ") + key);
+  return cmd[key].get<bool>();
+}
+
+// {"close":true} taps the close button of the card that is up (a rewarded video closed
+// before its end grants nothing); with a placement it may come with behaviour as well.
 json Ads(Driver&, const json& cmd) {
+  const bool close = cmd.contains("close") && NeedBool(cmd, "close");
+  if (close && !cmd.contains("placement")) {
+    if (!Network().CloseFullScreenAd()) throw CommandError("no full-screen ad is up");
+    return Ok();
+  }
   std::string placement = NeedString(cmd, "placement");
   const bb::Settings& s = bb::Settings::Get();
   // The game's placements by the names QA uses.
@@ -25,16 +37,18 @@ json Ads(Driver&, const json& cmd) {
   if (!aliases.count(placement)) throw CommandError("placement must be rewarded, interstitial, video or banner");
   json behaviour = json::object();
   for (const char* key : {"fill", "reward"})
-    if (cmd.contains(key)) {
-      if (!cmd[key].is_boolean()) throw CommandError(std::string("not true or false: ") + key);
-      behaviour[key] = cmd[key];
-    }
+    if (cmd.contains(key)) behaviour[key] = NeedBool(cmd, key);
   if (cmd.contains("seconds")) {
     double sec = NeedNumber(cmd, "seconds");
     if (sec < 0) throw CommandError("seconds must be >= 0");
     behaviour["seconds"] = sec;
   }
+  const bool failToPlay = cmd.contains("failToPlay") && NeedBool(cmd, "failToPlay");
+  if (close && !Network().CurrentFullScreenAd()) throw CommandError("no full-screen ad is up");
   if (!Network().Configure(json{{placement, behaviour}}, aliases)) throw CommandError("the ad network refused it");
+  // The next show of that placement fails to play (the network reports a play failure).
+  if (failToPlay) Network().FailNextShow(aliases[placement]);
+  if (close) Network().CloseFullScreenAd();
   return Ok();
 }
 
@@ -52,7 +66,9 @@ json ClockCmd(Driver&, const json& cmd) {
 json Log(Driver&, const json&) {
   json lines = json::array();
   for (const bb::LogLine& l : bb::Debug::TakeCaptured()) {
-    const char* level = l.level == bb::LogLevel::Error ? "error" : l.level == bb::LogLevel::Warning ? "warning" : "info";
+    const char* level = l.level == bb::LogLevel::Error     ? "error"
+                        : l.level == bb::LogLevel::Warning ? "warning"
+                                                           : "info";
     lines.push_back({{"level", level}, {"text", l.text}});
   }
   return Ok({{"lines", lines}});

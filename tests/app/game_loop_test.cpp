@@ -171,6 +171,48 @@ TEST_F(GameLoopTest, AutoplayOnTheLastMapWinsAndEndsBackHome) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Home");
 }
 
+// The continue after a death, driven end to end: a video that fails to play, and a
+// video whose card is closed before its end, both end in game over without a revival.
+TEST_F(GameLoopTest, DriveModeEndsTheContinueWhenTheVideoFailsOrIsClosedEarly) {
+  for (bool failToPlay : {true, false}) {
+    SCOPED_TRACE(failToPlay ? "fails to play" : "closed early");
+    ResetStores();
+    ASSERT_EQ(Start("", 1, "MazeWall"), "MazeWall");
+    drive::Driver driver({[this] {
+                            tw.world().Step(kFixedDelta);
+                            return true;
+                          },
+                          {},
+                          {}});
+    auto run = [&](const std::string& line) {
+      nlohmann::json answer = nlohmann::json::parse(driver.ExecuteLine(line));
+      EXPECT_TRUE(answer.value("ok", false)) << line << " -> " << answer.dump();
+      return answer;
+    };
+    run(R"({"cmd":"until","name":"chooseWeaponABtn","prop":"active","equals":true,"timeout":15})");
+    run(R"({"cmd":"click","name":"chooseWeaponABtn"})");
+    run(R"({"cmd":"click","name":"chooseWeaponBBtn"})");
+    run(R"({"cmd":"click","name":"CloseChooseWeaponBtn"})");
+    run(R"({"cmd":"ads","placement":"rewarded","seconds":30})");
+    run(R"({"cmd":"wait","seconds":2})");
+    run(R"({"cmd":"message","name":"Player","message":"Damage","arg":1000})");
+    run(R"({"cmd":"until","name":"continueBtn","prop":"active","equals":true,"timeout":5})");
+    if (failToPlay) run(R"({"cmd":"ads","placement":"rewarded","failToPlay":true})");
+    run(R"({"cmd":"click","name":"continueBtn"})");
+    if (!failToPlay) {
+      run(R"({"cmd":"wait","seconds":1})");
+      run(R"({"cmd":"ads","close":true})");
+    }
+    run(R"({"cmd":"until","name":"gameOverUI","prop":"active","equals":true,"timeout":10})");
+    EXPECT_EQ(run(R"({"cmd":"data","field":"MyData.isPlayerReborn"})")["value"], false);
+    nlohmann::json again = nlohmann::json::parse(driver.ExecuteLine(R"({"cmd":"ads","close":true})"));
+    EXPECT_EQ(again.value("error", ""), "no full-screen ad is up");
+    SaveGame::Close();
+    PlayerPrefs::Close();
+    std::filesystem::remove_all(dir_ / "data");
+  }
+}
+
 // QA's way through level 1 of the real game: clicks, a message-free fight with
 // held inputs, the pass panel, then the keys the pass wrote to the store.
 TEST_F(GameLoopTest, DriveModePlaysLevelOneThroughClicksAndReadsTheSavedKeys) {
