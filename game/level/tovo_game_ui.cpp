@@ -38,6 +38,9 @@ void Tovo_GameUI::OnDisable() {
 }
 
 void Tovo_GameUI::OnDestroy() {
+  // The crates and skeletons live under the persistent pool: however the scene
+  // ends (not only through the exit buttons), they go back to it.
+  RecycleObjs();
   if (Instance.get() == this) Instance.reset();
 }
 

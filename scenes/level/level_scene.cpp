@@ -425,11 +425,22 @@ void BuildLevelSceneFromMap(const LevelMap& map, const std::string& sceneName) {
   if (Settings::Get().showFps == 1) GameObject::Create("ShowFPS")->AddComponent<ShowFPS>();
 }
 
+namespace {
+// A level scene without a usable map has nothing to play: back to the home
+// screen at its first frame, so the player is never left in a black level.
+struct ReturnHomeAtStart : Component {
+  void Start() override {
+    Debug::LogWarning("Level: no usable map for " + SceneManager::ActiveSceneName() + "; back to Home");
+    SceneManager::LoadScene("Home");
+  }
+};
+}  // namespace
+
 void BuildLevelScene(const std::string& sceneName) {
   LevelMap map;
   if (!LoadLevelMap(sceneName, map)) {
-    // No layout: the services still come up so the player can leave the scene.
     InstantiateServices();
+    GameObject::Create("ReturnHome")->AddComponent<ReturnHomeAtStart>();
     return;
   }
   BuildLevelSceneFromMap(map, sceneName);

@@ -7,7 +7,7 @@
 #include "scenes/level/level_map.h"
 
 // Builds into the current world (inside the scene's build scope). A missing or
-// malformed map file logs one line and builds the scene without a level.
+// malformed map file logs and builds only the services and a return to "Home".
 void BuildLevelScene(const std::string& sceneName);
 // The same from a map already read (tests build small layouts this way); the look follows the
 // map's theme, else `sceneName`'s.

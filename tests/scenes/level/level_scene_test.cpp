@@ -7,6 +7,8 @@
 #include "game/state/game_data.h"
 #include "game/util/my_pool_manager.h"
 #include "scenes/level/level_map.h"
+#include "scenes/level/level_scene.h"
+#include "support/captured_log.h"
 
 using namespace levelscene;
 
@@ -116,4 +118,31 @@ TEST_F(LevelSceneTest, WholeFirstLevelOfMazeWallPlaysThroughHeadless) {
   EXPECT_EQ(PlayerPrefs::GetInt("part1Map1Star", -1), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey("passedLevel"));
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("LookSensitivity", -1), 0.5f);
+}
+
+TEST_F(LevelSceneTest, AMissingOrBrokenMapLogsAndGoesBackHome) {
+  SceneManager::Register("Home", [] { GameObject::Create("homeMarker"); });
+  SceneManager::Register("Nowhere", [] { BuildLevelScene("Nowhere"); });
+  ASSERT_TRUE(tw.LoadScene("Nowhere"));
+  tw.StepFrames(3);
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "Home") << "never a black level with no way out";
+  EXPECT_NE(GameObject::Find("homeMarker"), nullptr);
+  EXPECT_TRUE(bbtest::LogHas("no usable map for Nowhere"));
+}
+
+TEST_F(LevelSceneTest, LeavingALevelAnyWayReturnsItsCratesAndSkeletonsToThePool) {
+  SceneManager::Register("Home", [] { GameObject::Create("homeMarker"); });
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  TakeTwoFreeGuns();
+  tw.StepSeconds(2);
+  ASSERT_NE(Tovo_GameUI::Instance.get(), nullptr);
+  std::vector<Ref<GameObject>> spawned(Tovo_GameUI::Instance->CrateList.begin(),
+                                       Tovo_GameUI::Instance->CrateList.end());
+  for (auto& s : Tovo_GameUI::Instance->SkeletonList) spawned.push_back(s);
+  ASSERT_GE(spawned.size(), 9u);
+  // Not through the exit buttons: a plain scene load (the quit dialog, the drive mode, a test).
+  ASSERT_TRUE(tw.LoadScene("Home"));
+  tw.StepFrames(2);
+  for (auto& go : spawned)
+    if (go) EXPECT_FALSE(go->activeInHierarchy()) << go->name << " is still out in the next scene";
 }
