@@ -5,6 +5,7 @@
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
 
 bool IsRightToLeftLanguage(std::string_view language) { return language == "Arabic" || language == "Persian"; }
 
@@ -20,5 +21,6 @@ void RightToLeftMirror::Apply() {
     rt->anchorMin.x = 1 - rt->anchorMax.x;
     rt->anchorMax.x = 1 - lo;
     rt->pivot.x = 1 - rt->pivot.x;
+    if (auto* slider = child->GetComponent<bb::Slider>()) slider->rightToLeft = want;
   }
 }

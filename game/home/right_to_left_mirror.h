@@ -2,8 +2,8 @@
 // Mirrors the layout of its object's direct children while the language reads right to left
 // (Arabic, Persian): each child's position, anchors and pivot flip across the vertical middle, so
 // a panel's first button, a slider's name and a map list start at the right as such a reader
-// expects. Switching back to a left-to-right language restores the layout. Texts themselves are
-// aligned by their own direction when drawn.
+// expects, and a child slider runs from the right. Switching back to a left-to-right language restores the layout.
+// Texts themselves are aligned by their own direction when drawn.
 #include <string_view>
 
 #include "platform/engine/core/component.h"

@@ -65,7 +65,7 @@ struct Collector {
   int screenHeight;
   std::unordered_map<const Graphic*, Color> tints;
   std::vector<UiDrawCmd> out;
-  std::vector<Turn> turns;  // of the widgets being visited, outermost first
+  std::vector<Turn> turns;                      // of the widgets being visited, outermost first
   std::unordered_set<const GameObject*> hosts;  // widgets with 3-D pictures of their own
 
   Rect TopLeft(const RectTransform* rt) const {
@@ -141,6 +141,7 @@ struct Collector {
         cmd.rect = TopLeft(rt);
         cmd.color = s->tintColor();
         cmd.fill = Mathf::Clamp01(s->normalizedValue());
+        cmd.fromRight = s->rightToLeft;
         // Only a slider someone listens to is there to be dragged.
         cmd.handle = s->IsInteractable() && s->onValueChanged.GetListenerCount() > 0;
         out.push_back(std::move(cmd));

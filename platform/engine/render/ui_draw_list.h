@@ -23,14 +23,15 @@ enum class UiDrawKind { Fill, Picture, Label, SliderBar, Meshes };
 
 struct UiDrawCmd {
   UiDrawKind kind = UiDrawKind::Fill;
-  Rect rect;                     // pixels, top-left origin, y down
-  Color color;                   // tint of a selectable already applied
-  float fill = 1;                // share of the width drawn (filled images), slider value 0..1
+  Rect rect;       // pixels, top-left origin, y down
+  Color color;     // tint of a selectable already applied
+  float fill = 1;  // share of the width drawn (filled images), slider value 0..1
   std::shared_ptr<Texture> texture;
   std::string text;
   float fontPixels = 14;
   TextAnchor alignment = TextAnchor::MiddleCenter;
-  bool handle = false;           // slider bar: a knob to drag (display bars such as health have none)
+  bool handle = false;     // slider bar: a knob to drag (display bars such as health have none)
+  bool fromRight = false;  // slider bar: filled from the right end
   // Set when the widget or a parent turns about z: the rectangle's corners on
   // screen (top-left, top-right, bottom-right, bottom-left of the unturned
   // widget, pixels, y down). Labels stay upright, centred on the turned spot.

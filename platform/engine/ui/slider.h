@@ -9,6 +9,8 @@ class Slider : public Selectable {
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
+  // The minimum at the right end: right-to-left languages read a slider from there.
+  bool rightToLeft = false;
   UIEvent<float> onValueChanged;
 
   float value() const { return value_; }

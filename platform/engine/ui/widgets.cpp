@@ -65,7 +65,8 @@ void Slider::FromPointer(Vector2 screen) {
   if (!rt) return;
   Rect r = rt->GetScreenRect();
   if (r.width <= 0) return;
-  SetNormalizedValue((screen.x - r.x) / r.width);
+  const float t = (screen.x - r.x) / r.width;
+  SetNormalizedValue(rightToLeft ? 1 - t : t);
 }
 
 void Slider::OnPointerDown(Vector2 screen) {

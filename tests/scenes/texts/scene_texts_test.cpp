@@ -205,11 +205,13 @@ TEST_F(SceneTextsTest, RightToLeftLanguagesMirrorPanelsAndSwitchBack) {
     tw.StepFrames(1);
     EXPECT_GT(x(ui->pauseResumeBtn), x(ui->pauseExitBtn)) << language;
     EXPECT_GT(labelX(), sliderX) << language;
+    EXPECT_TRUE(ui->lookSlider->rightToLeft) << language << ": the slider runs from the right";
   }
   Localization::SetLanguage("German");
   tw.StepFrames(1);
   EXPECT_LT(x(ui->pauseResumeBtn), x(ui->pauseExitBtn));
   EXPECT_LT(labelX(), sliderX);
+  EXPECT_FALSE(ui->lookSlider->rightToLeft);
   // A panel opened for the first time while Arabic is on comes up mirrored.
   ui->pauseUI->SetActive(false);
   Localization::SetLanguage("Arabic");

@@ -85,8 +85,10 @@ void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDraw
         float midY = c.rect.y + c.rect.height * 0.5f, h = c.rect.height * 0.25f;
         ImVec2 end(c.rect.x + c.rect.width, midY + h);
         dl.AddRectFilled(ImVec2(c.rect.x, midY - h), end, IM_COL32(60, 60, 60, 220), h);
-        float x = c.rect.x + c.rect.width * c.fill;
-        dl.AddRectFilled(ImVec2(c.rect.x, midY - h), ImVec2(x, midY + h), ToImColor({0.35f, 0.7f, 1.0f, c.color.a}), h);
+        const float x = c.fromRight ? c.rect.x + c.rect.width * (1 - c.fill) : c.rect.x + c.rect.width * c.fill;
+        const float from = c.fromRight ? c.rect.x + c.rect.width : c.rect.x;
+        dl.AddRectFilled(ImVec2(std::min(from, x), midY - h), ImVec2(std::max(from, x), midY + h),
+                         ToImColor({0.35f, 0.7f, 1.0f, c.color.a}), h);
         if (c.handle) dl.AddCircleFilled(ImVec2(x, midY), c.rect.height * 0.5f, ToImColor(c.color));
         break;
       }

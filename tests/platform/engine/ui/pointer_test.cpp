@@ -100,6 +100,20 @@ TEST(UiSlider, ChangeCallsListenerOnceWithTheConstrainedValue) {
   EXPECT_FLOAT_EQ(heard.back(), 4.0f);
 }
 
+// A right-to-left slider has its minimum at the right end.
+TEST(UiSlider, RightToLeftSliderReadsFromTheRightEnd) {
+  Pointer f;
+  auto* go = f.Widget("slider", f.canvas->transform(), {0, 0}, {400, 40});
+  go->AddComponent<Image>();
+  auto* s = go->AddComponent<Slider>();
+  s->rightToLeft = true;
+  f.es.PointerDown({540, 360});  // a quarter along from the left: three quarters from the right
+  EXPECT_NEAR(s->value(), 0.75f, 1e-4f);
+  f.es.PointerMove({840, 360});
+  EXPECT_NEAR(s->value(), 0.0f, 1e-4f);
+  f.es.PointerUp({840, 360});
+}
+
 TEST(UiToggle, ClickFlipsAndShowsCheckmark) {
   Pointer f;
   auto* go = f.Widget("toggle", f.canvas->transform(), {0, 0}, {50, 50});
