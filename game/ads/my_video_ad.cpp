@@ -63,12 +63,14 @@ void MyVideoAD::ShowMyVideoAD() {
     Play(HPADVideoPlayer, my->currentVideoPlayerURL);
     SetText(HPADNameText, my->currentVideoADName);
     SetText(HPADTitleText, my->currentVideoADTitle);
-    Invoke("ShowHPAD", [this] { ShowHPAD(); }, 0.5f);
+    Invoke(
+        "ShowHPAD", [this] { ShowHPAD(); }, 0.5f);
   } else {
     Play(SPADVideoPlayer, my->currentVideoPlayerURL);
     SetText(SPADNameText, my->currentVideoADName);
     SetText(SPADTitleText, my->currentVideoADTitle);
-    Invoke("ShowSPAD", [this] { ShowSPAD(); }, 0.5f);
+    Invoke(
+        "ShowSPAD", [this] { ShowSPAD(); }, 0.5f);
   }
 }
 
@@ -84,7 +86,11 @@ void MyVideoAD::ShowSPAD() {
   if (SPADAudioSource) SPADAudioSource->volume = SoundManager::soundVolume;
 }
 
+// A show still waiting its half second is called off too: hidden on the way to
+// the map screen, the panel must not pop up over it a moment later.
 void MyVideoAD::HideMyVideoAD() {
+  CancelInvoke("ShowHPAD");
+  CancelInvoke("ShowSPAD");
   SetPanel(HPADBtn, false);
   SetPanel(SPADBtn, false);
 }

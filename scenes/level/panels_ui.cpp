@@ -145,19 +145,6 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", cont->transform(), "5", {0, 60}, 72);
   ui.continueBtn = MakeButton("continueBtn", cont->transform(), "Home.WatchVideo", {0, -150}, {300, 80});
 
-  // Tips: a strip at the top, unless the scene has one already.
-  if (!ui.tipsUI) {
-    GameObject* tips = MakePanel("tipsUI", root, Color{0, 0, 0, 0.5f});
-    auto* rt = tips->GetComponent<RectTransform>();
-    rt->anchorMin = {0, 1};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 70};
-    rt->anchoredPosition = {0, -120};
-    tips->GetComponent<Image>()->raycastTarget = false;
-    ui.tipsUI = tips;
-    ui.tipsText = MakeText("tipsText", tips->transform(), "", {0, 0}, 26);
-  }
-
   // The win panel's way home is the back-home handler.
   if (ui.winUI)
     Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}), ui, &Tovo_GameUI::OnClickBackHomeBtn);

@@ -193,6 +193,23 @@ TEST_F(MyAdsPanelsTest, VideoTapLogsOpensTheStoreAndHides) {
   EXPECT_FALSE(PanelOf(ad->SPADBtn)->activeSelf());
 }
 
+// Hidden within its half second (Play pressed right after the settings closed),
+// the video does not pop up afterwards.
+TEST_F(MyAdsPanelsTest, AVideoHiddenBeforeItShowsStaysHidden) {
+  for (const char* flag : {"1", "0"}) {
+    MyAds* my = WithVideo(flag);
+    MyVideoAD* ad = BuildVideo();
+    ad->ShowMyVideoAD();
+    tw.StepSeconds(0.3f);
+    ad->HideMyVideoAD();
+    tw.StepSeconds(2);
+    EXPECT_FALSE(PanelOf(ad->HPADBtn)->activeSelf()) << flag;
+    EXPECT_FALSE(PanelOf(ad->SPADBtn)->activeSelf()) << flag;
+    DestroyImmediate(ad->gameObject());
+    DestroyImmediate(my->gameObject());
+  }
+}
+
 TEST_F(MyAdsPanelsTest, VideoStaysAwayWhenSwitchedOff) {
   MyAds* my = WithVideo("1");
   my->showVideoAD = false;

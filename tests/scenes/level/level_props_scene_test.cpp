@@ -10,6 +10,7 @@
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/nav/nav_mesh_door.h"
 #include "platform/engine/render/immediate_gui.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/fps/messages.h"
 #include "platform/fps/moving_platform.h"
 #include "scenes/level/level_map.h"
@@ -244,4 +245,18 @@ TEST_F(LevelSceneTest, SkeletonsAreBornOnTheFloor) {
     EXPECT_FALSE(e->myAgent->enabled());
     EXPECT_LT(e->transform()->position().y, 0.15f);
   }
+}
+
+// One tips panel per level (the offer's), so "tipsText" by name is the one the tips write.
+TEST_F(LevelSceneTest, ALevelHasOneTipsPanel) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(1);
+  int panels = 0, texts = 0;
+  for (RectTransform* rt : FindObjectsOfType<RectTransform>(true)) {
+    panels += rt->gameObject()->name == "tipsUI";
+    texts += rt->gameObject()->name == "tipsText";
+  }
+  EXPECT_EQ(panels, 1);
+  EXPECT_EQ(texts, 1);
+  EXPECT_EQ(UI::FindByName("tipsText", true), Tovo_GameUI::Instance->tipsText->gameObject());
 }
