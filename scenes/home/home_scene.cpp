@@ -4,10 +4,13 @@
 #include "game/home/home_door.h"
 #include "game/home/home_npc.h"
 #include "game/home/tovo_home_ui.h"
+#include "game/util/home_music.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/show_fps.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/anim/animator.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -121,6 +124,13 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
   sm->audioSourceTemplate = SoundEmitterTemplate();
   sm->UseSynthClips();
   GameObject::Create("MyPoolManager")->AddComponent<MyPoolManager>();
+
+  // The home screen's own music, looping for as long as the scene lasts.
+  GameObject* music = GameObject::Create("HomeBGSound");
+  auto* source = music->AddComponent<AudioSource>(AudioSynth::HomeMusic());
+  source->loop = true;
+  source->playOnAwake = false;  // the music component starts it 1.5 s in
+  music->AddComponent<Tovo_HomeBGSound>()->BGMusicAudioSource = source;
 }
 
 void RegisterHomeScene() {

@@ -108,7 +108,8 @@ AudioClipPtr UnlockJingle() {
 }
 
 AudioClipPtr PickUp() {
-  return Make("pickUp", 0.2f, [](float t, float u) { return 0.45f * Decay(u, 2) * std::sin(kTwoPi * (600 + 900 * u) * t); });
+  return Make("pickUp", 0.2f,
+              [](float t, float u) { return 0.45f * Decay(u, 2) * std::sin(kTwoPi * (600 + 900 * u) * t); });
 }
 
 AudioClipPtr Reload() {
@@ -141,6 +142,25 @@ AudioClipPtr Music(float seconds) {
     int bar = static_cast<int>(t / 2) % 4;
     float beat = std::fmod(t, 0.5f) / 0.5f;
     return 0.3f * std::sin(kTwoPi * bass[bar] * t) * Decay(beat, 2) + 0.1f * std::sin(kTwoPi * bass[bar] * 2 * t);
+  });
+}
+
+AudioClipPtr HomeMusic() {
+  // Four bars of two seconds (A minor, F, C, G), eight arpeggio notes a bar.
+  static const float roots[] = {220.0f, 174.61f, 261.63f, 196.0f};
+  static const float steps[] = {1.0f, 1.2f, 1.5f, 2.0f, 1.5f, 1.2f, 1.0f, 0.75f};
+  return Make("homeMusic", 8.0f, [](float t, float) {
+    const int bar = static_cast<int>(t / 2) % 4;
+    const float inBar = std::fmod(t, 2.0f);
+    const int note = static_cast<int>(inBar / 0.25f) % 8;
+    const float u = std::fmod(inBar, 0.25f) / 0.25f;
+    const float hz = roots[bar] * steps[note];
+    const float pluck = 0.22f * std::sin(kTwoPi * hz * t) * Decay(u, 4);
+    // Eased in and out within each bar, so bar changes do not click.
+    const float swell = std::sin(3.14159265f * inBar / 2.0f);
+    const float pad =
+        0.07f * swell * (std::sin(kTwoPi * roots[bar] * 0.5f * t) + std::sin(kTwoPi * roots[bar] * 0.75f * t));
+    return pluck + pad;
   });
 }
 

@@ -23,5 +23,8 @@ AudioClipPtr Reload();
 AudioClipPtr Footstep();
 AudioClipPtr AmbienceLoop(float seconds = 4.0f);
 AudioClipPtr Music(float seconds = 8.0f);
+// The home screen's tune: a slow arpeggio over a soft pad, a whole number of
+// bars so that it loops without a seam.
+AudioClipPtr HomeMusic();
 
 }  // namespace bb::AudioSynth

@@ -1,8 +1,11 @@
 // The home scene's extras: the spider by the back wall and the frame-rate overlay.
 #include <set>
 
+#include "game/util/home_music.h"
 #include "game/util/show_fps.h"
+#include "game/util/sound_manager.h"
 #include "home_fixture.h"
+#include "platform/engine/audio/audio_source.h"
 
 using namespace bb;
 
@@ -39,3 +42,21 @@ TEST_F(HomeSceneTest, TheFrameRateOverlayIsPlacedOnlyWhenTheSettingsAskForIt) {
 }
 
 }  // namespace
+
+// The home scene plays its own looping tune 1.5 s after it starts, at the sound volume.
+TEST_F(HomeSceneTest, TheHomeSceneStartsItsMusicAfterASecondAndAHalf) {
+  SoundManager::soundVolume = 0.6f;
+  LoadHome();
+  auto* music = FindObjectOfType<Tovo_HomeBGSound>();
+  ASSERT_NE(music, nullptr);
+  AudioSource* source = music->BGMusicAudioSource.get();
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(source->clip, nullptr);
+  EXPECT_TRUE(source->loop);
+  EXPECT_GE(source->clip->length(), 4.0f);
+  EXPECT_FALSE(source->isPlaying());
+  tw.StepSeconds(1.6f);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FLOAT_EQ(source->volume, 0.6f);
+  SoundManager::soundVolume = 1;
+}
