@@ -146,6 +146,14 @@ static void BM_MapView(benchmark::State& state) {
   if (!pc) return state.SkipWithError("no player");
   const Vector3 start = player->transform()->position();
   const float yaw = HeaviestYaw(start);
+  // Warm: the software renderer compiles its shader variants on the first draws.
+  for (int i = 0; i < 20; ++i) {
+    world.Step(1.0f / 60.0f);
+    pc->Teleport(start);
+    pc->SetLook(yaw, -5);
+    r.Render(world);
+    r.Present();
+  }
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);  // the same view every frame, whatever the level does

@@ -179,14 +179,14 @@ void BuildGeometry(const LevelMap& map, Transform* root, const LevelLook& look) 
         Visual("coping", go->transform(), {0, kLowWallHeight * 0.5f + 0.06f, 0},
                {map.cell + 0.1f, 0.12f, map.cell + 0.1f}, look.trim);
       } else if (k == 'o') {
-        // A column on a square base: the collider is the base's square.
+        // A square pier on a base under a capital: the collider is the base's square.
         const float w = map.cell * 0.55f;
         GameObject* go = GameObject::Create("pillar" + std::to_string(covers++), root);
         go->transform()->SetPosition(at + Vector3(0, map.wallHeight * 0.5f, 0));
         go->AddComponent<BoxCollider>(Vector3(w, map.wallHeight, w))->navStatic = true;
         Transform* t = go->transform();
         const float half = map.wallHeight * 0.5f;
-        Visual("shaft", t, {}, {w * 0.8f, half - 0.35f, w * 0.8f}, look.pillar, PrimitiveType::Cylinder);
+        Visual("shaft", t, {}, {w * 0.8f, map.wallHeight - 0.7f, w * 0.8f}, look.pillar);
         Visual("base", t, {0, -half + 0.2f, 0}, {w + 0.15f, 0.4f, w + 0.15f}, look.trim);
         Visual("capital", t, {0, half - 0.18f, 0}, {w + 0.2f, 0.36f, w + 0.2f}, look.trim);
       }

@@ -26,10 +26,8 @@ bool Read(const std::string& path, int size, SurfaceTextures& out) {
   SurfaceTextures t;
   t.size = size;
   const size_t bytes = static_cast<size_t>(size) * size * 4;
-  t.albedo.resize(bytes);
-  t.detail.resize(bytes);
-  f.read(reinterpret_cast<char*>(t.albedo.data()), static_cast<std::streamsize>(bytes));
-  f.read(reinterpret_cast<char*>(t.detail.data()), static_cast<std::streamsize>(bytes));
+  t.pixels.resize(bytes);
+  f.read(reinterpret_cast<char*>(t.pixels.data()), static_cast<std::streamsize>(bytes));
   if (!f || h.magic != kMagic || h.size != size || SurfaceHash(t) != h.hash) {
     Debug::LogWarning("Surface cache file " + path + " is damaged; making it again");
     return false;
@@ -48,8 +46,7 @@ void Write(const std::string& path, const SurfaceTextures& t) {
     h.size = t.size;
     h.hash = SurfaceHash(t);
     f.write(reinterpret_cast<const char*>(&h), sizeof h);
-    f.write(reinterpret_cast<const char*>(t.albedo.data()), static_cast<std::streamsize>(t.albedo.size()));
-    f.write(reinterpret_cast<const char*>(t.detail.data()), static_cast<std::streamsize>(t.detail.size()));
+    f.write(reinterpret_cast<const char*>(t.pixels.data()), static_cast<std::streamsize>(t.pixels.size()));
     if (!f) {
       Debug::LogWarning("Could not write the surface cache file " + part);
       std::filesystem::remove(part, ec);

@@ -6,7 +6,7 @@
 namespace bb {
 namespace {
 
-constexpr uint32_t kGeneratorVersion = 4;  // bump when the pictures change, so old cache files go stale
+constexpr uint32_t kGeneratorVersion = 5;  // bump when the pictures change, so old cache files go stale
 
 uint32_t Hash(uint32_t x) {
   x ^= x >> 16;
@@ -68,28 +68,24 @@ Block Bond(float u, float v, int rows, int cols, float shift, bool jitterRows, u
   return b;
 }
 
+// What a texel holds: how far it is from the accent colour (0) to the base colour (1), a brightness
+// on top of that, and its height for the normal.
 struct Texel {
-  float r, g, b;
+  float mix;
+  float shade;   // 0..2, 1 the colour as given
   float height;  // 0 deep (joints) .. 1 raised
-  float rough;
 };
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-}
-Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, 1}; }
-Texel Make(Color c, float height, float rough) { return {c.r, c.g, c.b, height, rough}; }
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Blocks with joints of `gap` and bevelled edges `bevel` wide (tile units); each block its own shade.
 Texel Blocks(const MaterialParams& m, Block b, float u, float v, float gap, float bevel, float shade, float grain) {
   float n = Fbm(u, v, 16, 4, m.seed);
   float tone = 1 + (Unit(b.id) - 0.5f) * shade;
   float inside = SmoothStep(gap, gap + bevel, b.edge);
-  Color stone = Scale(m.baseColor, tone * (1 - grain * 0.5f + grain * n));
-  Color joint = Scale(m.accentColor, 0.85f + 0.3f * n);
-  float height = inside * (0.75f + 0.25f * n);
-  // Joints darken a little beyond their colour: light does not reach into them.
-  return Make(Mix(joint, stone, inside), height, m.roughness * (1 - 0.15f * inside) + 0.15f * (1 - inside));
+  float stone = tone * (1 - grain * 0.5f + grain * n);
+  float joint = 0.85f + 0.3f * n;
+  return {inside, Lerp(joint, stone, inside), inside * (0.75f + 0.25f * n)};
 }
 
 Texel Pattern(const MaterialParams& m, float u, float v) {
@@ -104,9 +100,7 @@ Texel Pattern(const MaterialParams& m, float u, float v) {
     }
     case SurfacePattern::Tiles: {
       Block b = Bond(u, v, 4, 4, 0.0f, false, m.seed);
-      Texel t = Blocks(m, b, u, v, 0.005f, 0.01f, 0.12f, 0.15f);
-      t.rough = t.height > 0.5f ? m.roughness * 0.6f : m.roughness;
-      return t;
+      return Blocks(m, b, u, v, 0.005f, 0.01f, 0.12f, 0.15f);
     }
     case SurfacePattern::Planks: {
       // Planks run along v; the grain is noise stretched along them.
@@ -116,8 +110,7 @@ Texel Pattern(const MaterialParams& m, float u, float v) {
       float rings = 0.5f + 0.5f * std::sin((u * 40 + grain * 6 + along * 9) * 3.14159f);
       float tone = 0.85f + 0.3f * Unit(b.id >> 3);
       float inside = SmoothStep(0.004f, 0.012f, b.edge);
-      Color wood = Scale(Mix(m.accentColor, m.baseColor, 0.55f + 0.45f * rings), tone);
-      return Make(Mix(Scale(m.accentColor, 0.5f), wood, inside), inside * (0.85f + 0.15f * rings), m.roughness);
+      return {inside * (0.55f + 0.45f * rings), Lerp(0.5f, tone, inside), inside * (0.85f + 0.15f * rings)};
     }
     case SurfacePattern::MetalPlates: {
       Block b = Bond(u, v, 2, 2, 0.0f, false, m.seed);
@@ -128,35 +121,28 @@ Texel Pattern(const MaterialParams& m, float u, float v) {
       float du = std::min(cu, 1 - cu) - 0.05f, dv = std::min(cv, 1 - cv) - 0.05f;
       float rivet = 1 - SmoothStep(0.008f, 0.016f, std::sqrt(du * du + dv * dv) * 0.5f);
       float tone = 0.9f + 0.2f * Unit(b.id);
-      Color plate = Scale(m.baseColor, tone * (0.85f + 0.3f * brushed));
-      float h = inside * 0.7f + rivet * 0.3f;
-      return Make(Mix(m.accentColor, plate, inside), h, m.roughness * (0.7f + 0.5f * (1 - brushed)));
+      return {inside, Lerp(1.0f, tone * (0.85f + 0.3f * brushed), inside), inside * 0.7f + rivet * 0.3f};
     }
     case SurfacePattern::Dirt: {
       float n = Fbm(u, v, 8, 5, m.seed);
       // Pebbles: the brightest cells of a finer noise.
-      float p = Noise(u, v, 48, m.seed + 9);
-      float pebble = SmoothStep(0.78f, 0.86f, p);
-      Color soil = Mix(m.accentColor, m.baseColor, n);
-      Color stone = Scale(m.baseColor, 1.25f);
-      return Make(Mix(soil, stone, pebble), n * 0.6f + pebble * 0.4f, m.roughness);
+      float pebble = SmoothStep(0.78f, 0.86f, Noise(u, v, 48, m.seed + 9));
+      return {Lerp(n, 1.0f, pebble), Lerp(1.0f, 1.25f, pebble), n * 0.6f + pebble * 0.4f};
     }
     case SurfacePattern::Plaster: {
       float n = Fbm(u, v, 4, 5, m.seed);
       float fine = Noise(u, v, 32, m.seed + 3);
       float stain = SmoothStep(0.55f, 0.75f, Fbm(u, v, 4, 3, m.seed + 17));
-      Color c = Mix(m.baseColor, m.accentColor, stain * 0.6f);
-      return Make(Scale(c, 0.9f + 0.15f * n), n * 0.7f + fine * 0.3f, m.roughness);
+      return {1 - stain * 0.6f, 0.9f + 0.15f * n, n * 0.7f + fine * 0.3f};
     }
     case SurfacePattern::Water: {
       float n = Fbm(u, v, 4, 4, m.seed);
       float ripple = 0.5f + 0.5f * std::sin((v * 12 + n * 3) * 6.28318f);
-      Color c = Mix(m.accentColor, m.baseColor, n);
-      return Make(c, ripple * 0.5f + n * 0.5f, m.roughness);
+      return {n, 1.0f, ripple * 0.5f + n * 0.5f};
     }
     case SurfacePattern::None: break;
   }
-  return Make(m.baseColor, 0.5f, m.roughness);
+  return {1, 1, 0.5f};
 }
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
@@ -177,9 +163,7 @@ SurfaceTextures GenerateSurface(const MaterialParams& m, int size) {
   out.size = size;
   const size_t n = static_cast<size_t>(size) * size;
   std::vector<float> height(n);
-  std::vector<float> rough(n);
-  out.albedo.resize(n * 4);
-  out.detail.resize(n * 4);
+  out.pixels.resize(n * 4);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
@@ -187,14 +171,10 @@ SurfaceTextures GenerateSurface(const MaterialParams& m, int size) {
       Texel t = Pattern(m, u, v);
       const size_t i = static_cast<size_t>(y) * size + x;
       height[i] = t.height;
-      rough[i] = t.rough;
-      uint8_t* a = &out.albedo[i * 4];
-      a[0] = Byte(t.r);
-      a[1] = Byte(t.g);
-      a[2] = Byte(t.b);
-      a[3] = 255;
+      out.pixels[i * 4 + 2] = Byte(t.shade * 0.5f);
+      out.pixels[i * 4 + 3] = Byte(t.mix);
     }
-  // Normals from the height's slopes, wrapping at the edges like the tile does.
+  // Normals from the height's slopes, wrapping at the edges like the tile does; z follows from x, y.
   const float strength = m.bump * static_cast<float>(size) / 64.0f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -204,11 +184,8 @@ SurfaceTextures GenerateSurface(const MaterialParams& m, int size) {
       float dx = (h(x + 1, y) - h(x - 1, y)) * strength, dy = (h(x, y + 1) - h(x, y - 1)) * strength;
       float len = std::sqrt(dx * dx + dy * dy + 1);
       const size_t i = static_cast<size_t>(y) * size + x;
-      uint8_t* d = &out.detail[i * 4];
-      d[0] = Byte(-dx / len * 0.5f + 0.5f);
-      d[1] = Byte(-dy / len * 0.5f + 0.5f);
-      d[2] = Byte(1 / len * 0.5f + 0.5f);
-      d[3] = Byte(rough[i]);
+      out.pixels[i * 4 + 0] = Byte(-dx / len * 0.5f + 0.5f);
+      out.pixels[i * 4 + 1] = Byte(-dy / len * 0.5f + 0.5f);
     }
   return out;
 }
@@ -216,16 +193,14 @@ SurfaceTextures GenerateSurface(const MaterialParams& m, int size) {
 uint64_t SurfaceHash(const SurfaceTextures& t) {
   uint64_t h = 1469598103934665603ULL;
   Mix64(h, &t.size, sizeof t.size);
-  Mix64(h, t.albedo.data(), t.albedo.size());
-  Mix64(h, t.detail.data(), t.detail.size());
+  Mix64(h, t.pixels.data(), t.pixels.size());
   return h;
 }
 
 uint64_t SurfaceKey(const MaterialParams& m, int size) {
   uint64_t h = 1469598103934665603ULL;
   const auto pattern = static_cast<uint32_t>(m.pattern);
-  const float numbers[] = {m.baseColor.r,   m.baseColor.g,   m.baseColor.b, m.accentColor.r,
-                           m.accentColor.g, m.accentColor.b, m.bump,        m.roughness};
+  const float numbers[] = {m.bump};
   Mix64(h, &kGeneratorVersion, sizeof kGeneratorVersion);
   Mix64(h, &pattern, sizeof pattern);
   Mix64(h, &m.seed, sizeof m.seed);

@@ -11,8 +11,8 @@
 namespace bb {
 namespace {
 
-// Texture units: 0 albedo, 1 detail, 2 shadow map, 3 occlusion.
-constexpr int kAlbedoUnit = 0, kDetailUnit = 1, kShadowUnit = 2, kOcclusionUnit = 3;
+// Texture units: 0 surface, 2 shadow map, 3 occlusion.
+constexpr int kSurfaceUnit = 0, kShadowUnit = 2, kOcclusionUnit = 3;
 
 bool SameMaterial(const MaterialParams& a, const MaterialParams& b) {
   return a.id == b.id && a.lit == b.lit && a.specular == b.specular && a.shininess == b.shininess;
@@ -65,25 +65,43 @@ bool ScenePass::Init() {
     return false;
   }
   const ShaderProgram& s = shader_;
-  u_ = {s.Uniform("uViewProj"),       s.Uniform("uShadowMatrix"),
-        s.Uniform("uTextured"),       s.Uniform("uWorldUv"),
-        s.Uniform("uTiling"),         s.Uniform("uLit"),
-        s.Uniform("uAlbedo"),         s.Uniform("uDetail"),
-        s.Uniform("uBump"),           s.Uniform("uRoughness"),
-        s.Uniform("uSpecular"),       s.Uniform("uShininess"),
-        s.Uniform("uEmissive"),       s.Uniform("uLightDir"),
-        s.Uniform("uLightColor"),     s.Uniform("uAmbient"),
-        s.Uniform("uGroundAmbient"),  s.Uniform("uShadows"),
-        s.Uniform("uShadowStrength"), s.Uniform("uShadowMap"),
-        s.Uniform("uOcclusion"),      s.Uniform("uOcclusionMap"),
-        s.Uniform("uOcclusionRect"),  s.Uniform("uOcclusionHeight"),
-        s.Uniform("uPointCount"),     s.Uniform("uPointPos"),
-        s.Uniform("uPointColor"),     s.Uniform("uFog"),
-        s.Uniform("uFogColor"),       s.Uniform("uFogDensity"),
-        s.Uniform("uCameraPos")};
+  // Designated, so a field and its uniform cannot drift apart.
+  u_ = {
+      .viewProj = s.Uniform("uViewProj"),
+      .shadowMatrix = s.Uniform("uShadowMatrix"),
+      .textured = s.Uniform("uTextured"),
+      .worldUv = s.Uniform("uWorldUv"),
+      .tiling = s.Uniform("uTiling"),
+      .lit = s.Uniform("uLit"),
+      .surface = s.Uniform("uSurface"),
+      .baseColor = s.Uniform("uBaseColor"),
+      .bump = s.Uniform("uBump"),
+      .roughness = s.Uniform("uRoughness"),
+      .specular = s.Uniform("uSpecular"),
+      .shininess = s.Uniform("uShininess"),
+      .emissive = s.Uniform("uEmissive"),
+      .lightDir = s.Uniform("uLightDir"),
+      .lightColor = s.Uniform("uLightColor"),
+      .ambient = s.Uniform("uAmbient"),
+      .groundAmbient = s.Uniform("uGroundAmbient"),
+      .shadows = s.Uniform("uShadows"),
+      .shadowStrength = s.Uniform("uShadowStrength"),
+      .shadowMap = s.Uniform("uShadowMap"),
+      .occlusion = s.Uniform("uOcclusion"),
+      .occlusionMap = s.Uniform("uOcclusionMap"),
+      .occlusionRect = s.Uniform("uOcclusionRect"),
+      .occlusionHeight = s.Uniform("uOcclusionHeight"),
+      .pointCount = s.Uniform("uPointCount"),
+      .pointPos = s.Uniform("uPointPos"),
+      .pointColor = s.Uniform("uPointColor"),
+      .fog = s.Uniform("uFog"),
+      .fogColor = s.Uniform("uFogColor"),
+      .fogDensity = s.Uniform("uFogDensity"),
+      .cameraPos = s.Uniform("uCameraPos"),
+      .accentColor = s.Uniform("uAccentColor"),
+  };
   shader_.Use();
-  glUniform1i(u_.albedo, kAlbedoUnit);
-  glUniform1i(u_.detail, kDetailUnit);
+  glUniform1i(u_.surface, kSurfaceUnit);
   glUniform1i(u_.shadowMap, kShadowUnit);
   glUniform1i(u_.occlusionMap, kOcclusionUnit);
   glUseProgram(0);
@@ -173,17 +191,16 @@ void ScenePass::BindMaterial(const MaterialParams& m) {
   glUniform1f(u_.shininess, m.shininess);
   glUniform1f(u_.roughness, m.roughness);
   glUniform3f(u_.emissive, m.emissive.r, m.emissive.g, m.emissive.b);
-  SurfaceTextureCache::Pair tex = surfaces_.Get(m);
-  const bool textured = tex.albedo && tex.detail;
-  glUniform1i(u_.textured, textured ? 1 : 0);
-  if (!textured) return;
+  const unsigned tex = surfaces_.Get(m);
+  glUniform1i(u_.textured, tex ? 1 : 0);
+  if (!tex) return;
   glUniform1i(u_.worldUv, m.worldSpace ? 1 : 0);
   glUniform1f(u_.tiling, m.tiling > 0.01f ? m.tiling : 1.0f);
   glUniform1f(u_.bump, m.bump);
-  glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
-  glBindTexture(GL_TEXTURE_2D, tex.albedo);
-  glActiveTexture(GL_TEXTURE0 + kDetailUnit);
-  glBindTexture(GL_TEXTURE_2D, tex.detail);
+  glUniform3f(u_.baseColor, m.baseColor.r, m.baseColor.g, m.baseColor.b);
+  glUniform3f(u_.accentColor, m.accentColor.r, m.accentColor.g, m.accentColor.b);
+  glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+  glBindTexture(GL_TEXTURE_2D, tex);
 }
 
 void ScenePass::DrawBatches(bool materials) {
@@ -391,7 +408,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
     glDisable(GL_BLEND);
   }
   glDisable(GL_CULL_FACE);
-  for (int unit : {kAlbedoUnit, kDetailUnit, kShadowUnit, kOcclusionUnit}) {
+  for (int unit : {kSurfaceUnit, kShadowUnit, kOcclusionUnit}) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, 0);
   }

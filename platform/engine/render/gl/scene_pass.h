@@ -53,10 +53,10 @@ class ScenePass {
   uint32_t occlusionVersion_ = 0;
   std::string error_;
   struct Uniforms {
-    int viewProj, shadowMatrix, textured, worldUv, tiling, lit, albedo, detail, bump, roughness, specular, shininess,
-        emissive, lightDir, lightColor, ambient, groundAmbient, shadows, shadowStrength, shadowMap, occlusion,
-        occlusionMap, occlusionRect, occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity,
-        cameraPos;
+    int viewProj, shadowMatrix, textured, worldUv, tiling, lit, surface, baseColor, bump, roughness, specular,
+        shininess, emissive, lightDir, lightColor, ambient, groundAmbient, shadows, shadowStrength, shadowMap,
+        occlusion, occlusionMap, occlusionRect, occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor,
+        fogDensity, cameraPos, accentColor;
   } u_{};
   int shadowViewProj_ = -1;
   int skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;

@@ -22,11 +22,9 @@ uniform float uTiling;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec3 vMapPos;
-out vec3 vMapNormal;
-out vec3 vAxisX;
-out vec3 vAxisY;
-out vec3 vAxisZ;
+out vec2 vUv;
+out vec3 vTangent;
+out vec3 vBitangent;
 out vec3 vShadow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -38,14 +36,19 @@ void main() {
   vNormal = n;
   vWorld = world.xyz;
   vColor = iColor;
-  // Box mapping, in metres: the fragment picks the plane across the normal's dominant axis.
+  // Box mapping in metres: the plane across the dominant axis of the normal (flat faces, so one
+  // choice per vertex holds for the whole face).
+  vec3 p, an, ax, ay, az;
   if (uWorldUv != 0) {
-    vMapPos = world.xyz / uTiling; vMapNormal = n;
-    vAxisX = vec3(1, 0, 0); vAxisY = vec3(0, 1, 0); vAxisZ = vec3(0, 0, 1);
+    p = world.xyz; an = abs(n); ax = vec3(1, 0, 0); ay = vec3(0, 1, 0); az = vec3(0, 0, 1);
   } else {
-    vMapPos = aPosition * sqrt(s2) / uTiling; vMapNormal = aNormal;
-    vAxisX = m[0] * inversesqrt(s2.x); vAxisY = m[1] * inversesqrt(s2.y); vAxisZ = m[2] * inversesqrt(s2.z);
+    p = aPosition * sqrt(s2); an = abs(aNormal);
+    ax = m[0] * inversesqrt(s2.x); ay = m[1] * inversesqrt(s2.y); az = m[2] * inversesqrt(s2.z);
   }
+  if (an.x >= an.y && an.x >= an.z) { vUv = p.zy; vTangent = az; vBitangent = ay; }
+  else if (an.y >= an.z) { vUv = p.xz; vTangent = ax; vBitangent = az; }
+  else { vUv = p.xy; vTangent = ax; vBitangent = ay; }
+  vUv /= uTiling;
   // A little along the normal, so a lit face does not shadow itself.
   vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
   gl_Position = uViewProj * world;
@@ -56,16 +59,15 @@ inline constexpr const char* kSceneFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec3 vMapPos;
-in vec3 vMapNormal;
-in vec3 vAxisX;
-in vec3 vAxisY;
-in vec3 vAxisZ;
+in vec2 vUv;
+in vec3 vTangent;
+in vec3 vBitangent;
 in vec3 vShadow;
 uniform int uLit;
 uniform int uTextured;
-uniform sampler2D uAlbedo;
-uniform sampler2D uDetail;
+uniform sampler2D uSurface;
+uniform vec3 uBaseColor;
+uniform vec3 uAccentColor;
 uniform float uBump;
 uniform float uRoughness;
 uniform float uSpecular;
@@ -96,17 +98,13 @@ void main() {
   vec3 n = normalize(vNormal);
   float rough = uRoughness;
   if (uTextured != 0) {
-    vec3 an = abs(vMapNormal);
-    vec2 uv;
-    vec3 tangent, bitangent;
-    if (an.x >= an.y && an.x >= an.z) { uv = vMapPos.zy; tangent = vAxisZ; bitangent = vAxisY; }
-    else if (an.y >= an.z) { uv = vMapPos.xz; tangent = vAxisX; bitangent = vAxisZ; }
-    else { uv = vMapPos.xy; tangent = vAxisX; bitangent = vAxisY; }
-    albedo *= texture(uAlbedo, uv).rgb;
-    vec4 d = texture(uDetail, uv);
-    vec3 t = d.xyz * 2.0 - 1.0;
-    n = normalize(tangent * (t.x * uBump) + bitangent * (t.y * uBump) + n * t.z);
-    rough = d.a;
+    // One fetch: normal x, y; brightness; accent-to-base (see texture_synth.h).
+    vec4 t = texture(uSurface, vUv);
+    albedo *= mix(uAccentColor, uBaseColor, t.a) * (t.b * 2.0);
+    vec2 slope = t.rg * 2.0 - 1.0;
+    float up = sqrt(max(1.0 - dot(slope, slope), 0.0));
+    n = normalize(vTangent * (slope.x * uBump) + vBitangent * (slope.y * uBump) + n * up);
+    rough = min(1.0, uRoughness + (1.0 - t.a) * 0.15);  // joints and seams are duller
   }
   vec3 toLight = -uLightDir;
   float diffuse = max(dot(n, toLight), 0.0);

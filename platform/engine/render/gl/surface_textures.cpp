@@ -14,7 +14,9 @@ unsigned Upload(int size, const std::vector<uint8_t>& pixels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  GL_LINEAR_MIPMAP_NEAREST);  // the nearest level: half the reads, and the software renderer feels it
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -24,22 +26,19 @@ unsigned Upload(int size, const std::vector<uint8_t>& pixels) {
 
 }  // namespace
 
-SurfaceTextureCache::Pair SurfaceTextureCache::Get(const MaterialParams& material) {
-  if (!material.textured()) return {};
+unsigned SurfaceTextureCache::Get(const MaterialParams& material) {
+  if (!material.textured()) return 0;
   const uint64_t key = SurfaceKey(material);
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
-  Pair p;
   SurfaceTextures t = LoadSurface(material);
-  if (t.valid()) p = {Upload(t.size, t.albedo), Upload(t.size, t.detail)};
-  entries_[key] = p;  // a failure is not retried every frame
-  return p;
+  const unsigned id = t.valid() ? Upload(t.size, t.pixels) : 0;
+  entries_[key] = id;  // a failure is not retried every frame
+  return id;
 }
 
 void SurfaceTextureCache::Release() {
-  for (auto& [k, p] : entries_) {
-    if (p.albedo) glDeleteTextures(1, &p.albedo);
-    if (p.detail) glDeleteTextures(1, &p.detail);
-  }
+  for (auto& [k, id] : entries_)
+    if (id) glDeleteTextures(1, &id);
   entries_.clear();
 }
 

@@ -34,12 +34,13 @@ TEST(TextureSynth, EachPatternIsTheSameForASeedAndOtherForAnother) {
     ASSERT_TRUE(a.valid());
     EXPECT_EQ(SurfaceHash(a), SurfaceHash(b));
     EXPECT_NE(SurfaceHash(a), SurfaceHash(GenerateSurface(Surface(p, 8), 64)));
-    // Not a flat fill: the picture has light and dark texels, and the normals lean somewhere.
+    // Not a flat fill: brighter and darker texels or both colours, and the normals lean somewhere.
     int lo = 255, hi = 0, leaning = 0;
-    for (size_t i = 0; i < a.albedo.size(); i += 4) {
-      lo = std::min<int>(lo, a.albedo[i + 1]);
-      hi = std::max<int>(hi, a.albedo[i + 1]);
-      leaning += std::abs(a.detail[i] - 128) > 6;
+    for (size_t i = 0; i < a.pixels.size(); i += 4) {
+      const int tone = a.pixels[i + 2] + a.pixels[i + 3];
+      lo = std::min(lo, tone);
+      hi = std::max(hi, tone);
+      leaning += std::abs(a.pixels[i] - 128) > 6;
     }
     EXPECT_GT(hi - lo, 20);
     EXPECT_GT(leaning, 64);
@@ -48,14 +49,14 @@ TEST(TextureSynth, EachPatternIsTheSameForASeedAndOtherForAnother) {
 
 TEST(TextureSynth, PinnedPixelsForOneSeed) {
   // A change to the generator shows here: bump its version so cached files are made again.
-  EXPECT_EQ(SurfaceHash(GenerateSurface(Surface(SurfacePattern::Stone, 1), 32)), 0x357ad38b9160f276ULL);
+  EXPECT_EQ(SurfaceHash(GenerateSurface(Surface(SurfacePattern::Stone, 1), 32)), 0xf49319f13202bdd0ULL);
 }
 
 TEST(TextureSynth, TilesWithoutASeam) {
   // Opposite edges are as alike as neighbouring rows inside the picture.
   for (SurfacePattern p : kPatterns) {
     SurfaceTextures t = GenerateSurface(Surface(p, 3), 64);
-    auto row = [&](int y, int x) { return static_cast<int>(t.albedo[(static_cast<size_t>(y) * 64 + x) * 4]); };
+    auto row = [&](int y, int x) { return static_cast<int>(t.pixels[(static_cast<size_t>(y) * 64 + x) * 4 + 3]); };
     long edge = 0, inside = 0;
     for (int x = 0; x < 64; ++x) {
       edge += std::abs(row(0, x) - row(63, x));
@@ -89,8 +90,10 @@ TEST(SurfaceCache, SecondLoadReadsTheFileAndADamagedFileIsMadeAgain) {
   EXPECT_TRUE(tw.Logged("Surface cache file " + path + " is damaged; making it again"));
   std::filesystem::resize_file(path, 10);
   EXPECT_EQ(SurfaceHash(LoadSurface(m, 32)), want);
-  // Another colour is another file.
+  // Colours are not in the pixels, so another colour shares the file; another seed does not.
   m.baseColor = {0.1f, 0.1f, 0.9f, 1};
+  EXPECT_EQ(SurfaceCachePath(m, 32), path);
+  m.seed = 12;
   EXPECT_NE(SurfaceCachePath(m, 32), path);
   Paths::SetDataDirOverride("");
   std::filesystem::remove_all(dir);
