@@ -57,13 +57,13 @@ const Theme kThemes[] = {
      {0.24f, 0.23f, 0.21f, 1}},
     {"Bridge",
      {SurfacePattern::Brick, {0.56f, 0.30f, 0.22f, 1}, {0.64f, 0.60f, 0.54f, 1}, 2.0f, 1.2f},
-     {SurfacePattern::Stone, {0.68f, 0.64f, 0.57f, 1}, {0.40f, 0.37f, 0.33f, 1}, 1.0f},
+     {SurfacePattern::Stone, {0.58f, 0.55f, 0.50f, 1}, {0.36f, 0.33f, 0.30f, 1}, 1.0f},
      {SurfacePattern::Stone, {0.52f, 0.49f, 0.44f, 1}, {0.26f, 0.24f, 0.21f, 1}, 1.5f, 1.4f},
      {SurfacePattern::Dirt, {0.46f, 0.40f, 0.28f, 1}, {0.30f, 0.26f, 0.18f, 1}, 4.0f},
      {SurfacePattern::Planks, {0.55f, 0.40f, 0.25f, 1}, {0.30f, 0.20f, 0.11f, 1}, 2.0f},
      {SurfacePattern::Planks, {0.40f, 0.28f, 0.16f, 1}, {0.22f, 0.14f, 0.07f, 1}, 1.0f},
      {SurfacePattern::Brick, {0.52f, 0.28f, 0.20f, 1}, {0.60f, 0.56f, 0.50f, 1}, 2.0f},
-     {SurfacePattern::Stone, {0.66f, 0.62f, 0.55f, 1}, {0.38f, 0.35f, 0.31f, 1}, 1.0f},
+     {SurfacePattern::Stone, {0.58f, 0.55f, 0.50f, 1}, {0.34f, 0.32f, 0.29f, 1}, 1.0f},
      {SurfacePattern::MetalPlates, {0.44f, 0.46f, 0.48f, 1}, {0.20f, 0.21f, 0.22f, 1}, 2.0f, 1, 0.45f, false},
      {SurfacePattern::Water, {0.10f, 0.34f, 0.42f, 1}, {0.04f, 0.18f, 0.26f, 1}, 6.0f, 0.6f, 0.15f},
      {0.22f, 0.46f, 0.84f, 1},
@@ -134,8 +134,30 @@ void RegisterSharedLevelMaterials() {
   RegisterMaterial(kCrateMaterial, crate);
 }
 
-OcclusionGrid BakeOcclusion(const LevelMap& map) {
-  constexpr int kPerCell = 4;
+namespace {
+
+// Height of the world's top at a point: walls and piers up to the wall height, low walls, floor
+// and bridge decks at 0, gaps down at the water (or well below the floor).
+float TopAt(const LevelMap& map, Vector3 corner, float x, float z, float gapTop) {
+  const int col = static_cast<int>(std::floor((x - corner.x) / map.cell));
+  const int row = map.height() - 1 - static_cast<int>(std::floor((z - corner.z) / map.cell));
+  switch (map.At(row, col)) {
+    case '#': return map.wallHeight;
+    case '-': return kLevelLowWallHeight;
+    case 'o': {
+      const Vector3 c = map.CellCenter(row, col);
+      const float half = map.cell * kLevelPierWidth * 0.5f;
+      return std::fabs(x - c.x) < half && std::fabs(z - c.z) < half ? map.wallHeight : 0.0f;
+    }
+    case ' ': return gapTop;
+    default: return 0.0f;
+  }
+}
+
+}  // namespace
+
+OcclusionGrid BakeOcclusion(const LevelMap& map, Vector3 sunDirection) {
+  constexpr int kPerCell = 8;
   constexpr float kReach = 0.9f;  // metres from a solid cell where the darkening ends
   OcclusionGrid g;
   g.width = map.width() * kPerCell;
@@ -161,7 +183,37 @@ OcclusionGrid BakeOcclusion(const LevelMap& map) {
         }
       g.values[static_cast<size_t>(j) * g.width + i] = static_cast<uint8_t>(std::lround(std::min(occ, 0.85f) * 255));
     }
-  g.version = 1;
+
+  // The sun's shadow: from each texel walk towards the sun over the grid; every top met, lowered by
+  // the sun's slope over the distance, is a height the shadow reaches here. The piece the texel
+  // starts in does not shade itself (a wall's sunny face is lit).
+  const Vector3 toSun = -sunDirection.normalized();
+  const float flat = std::sqrt(toSun.x * toSun.x + toSun.z * toSun.z);
+  if (toSun.y <= 0.02f || flat < 1e-3f) return g;  // sun at the horizon or overhead: nothing to bake
+  const float slope = toSun.y / flat;
+  const float gapTop = map.hasWater ? map.waterLevel : -1.0f;
+  g.shadowLow = gapTop;
+  g.shadowHigh = map.wallHeight;
+  const float reach = std::min(40.0f, (g.shadowHigh - g.shadowLow) / slope + map.cell);
+  const float step = g.texel * 0.25f;  // fine enough that a ray grazing a pier's corner still meets it
+  const float sx = toSun.x / flat, sz = toSun.z / flat;
+  g.shadowHeights.assign(g.values.size(), 0);
+  for (int j = 0; j < g.height; ++j)
+    for (int i = 0; i < g.width; ++i) {
+      const float x = corner.x + (static_cast<float>(i) + 0.5f) * g.texel;
+      const float z = corner.z + (static_cast<float>(j) + 0.5f) * g.texel;
+      const float own = TopAt(map, corner, x, z, gapTop);
+      bool left = false;
+      float h = g.shadowLow;
+      for (float d = step; d < reach; d += step) {
+        const float top = TopAt(map, corner, x + sx * d, z + sz * d, gapTop);
+        left = left || top != own;
+        if (left) h = std::max(h, top - d * slope);
+      }
+      const float k = (h - g.shadowLow) / (g.shadowHigh - g.shadowLow);
+      g.shadowHeights[static_cast<size_t>(j) * g.width + i] =
+          static_cast<uint8_t>(std::lround(std::clamp(k, 0.0f, 1.0f) * 255));
+    }
   return g;
 }
 
@@ -194,6 +246,6 @@ LevelLook ApplyLevelLook(const LevelMap& map, const std::string& sceneName, Ligh
   rs->fog = true;
   rs->fogColor = t.fog;
   rs->fogDensity = t.fogDensity;
-  rs->occlusion = BakeOcclusion(map);
+  rs->occlusion = BakeOcclusion(map, t.sunDirection);
   return look;
 }

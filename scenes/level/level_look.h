@@ -18,8 +18,12 @@ struct LevelLook {
 // registers its materials, sets `sun` and adds a RenderSettings object with the sky, fog and the
 // grid's occlusion. Returns the names to draw the geometry with.
 LevelLook ApplyLevelLook(const LevelMap& map, const std::string& sceneName, bb::Light& sun);
-// The occlusion over the map's ground: darker beside walls, low walls and pillars, darkest in corners.
-bb::OcclusionGrid BakeOcclusion(const LevelMap& map);
+// What the map's grid bakes for the renderer: the occlusion over the ground (darker beside walls,
+// low walls and pillars, darkest in corners) and the sun's shadow of those pieces (a shadow height
+// per texel for a sun travelling along `sunDirection`).
+bb::OcclusionGrid BakeOcclusion(const LevelMap& map, bb::Vector3 sunDirection);
+inline constexpr float kLevelLowWallHeight = 1.2f;
+inline constexpr float kLevelPierWidth = 0.55f;  // of a cell
 // Materials every level shares (crates), registered once.
 void RegisterSharedLevelMaterials();
 inline constexpr const char* kCrateMaterial = "Level.Crate";

@@ -40,7 +40,7 @@ using namespace bb;
 
 namespace {
 constexpr float kFloorThickness = 0.5f;
-constexpr float kLowWallHeight = 1.2f;  // cover to crouch behind and shoot over
+constexpr float kLowWallHeight = kLevelLowWallHeight;  // cover to crouch behind and shoot over
 constexpr float kRailHeight = 1.1f;
 constexpr float kDeckThickness = 0.25f;
 
@@ -57,7 +57,8 @@ GameObject* Visual(const char* name, Transform* parent, Vector3 center, Vector3 
   GameObject* go = GameObject::Create(name, parent);
   go->transform()->SetLocalPosition(center);
   go->transform()->SetLocalScale(size);
-  go->AddComponent<MeshRenderer>(shape, Color::white(), material);
+  // The grid's shadow is baked (BakeOcclusion); the shadow map is left to what moves.
+  go->AddComponent<MeshRenderer>(shape, Color::white(), material)->castShadows = false;
   return go;
 }
 
@@ -180,7 +181,7 @@ void BuildGeometry(const LevelMap& map, Transform* root, const LevelLook& look) 
                {map.cell + 0.1f, 0.12f, map.cell + 0.1f}, look.trim);
       } else if (k == 'o') {
         // A square pier on a base under a capital: the collider is the base's square.
-        const float w = map.cell * 0.55f;
+        const float w = map.cell * kLevelPierWidth;
         GameObject* go = GameObject::Create("pillar" + std::to_string(covers++), root);
         go->transform()->SetPosition(at + Vector3(0, map.wallHeight * 0.5f, 0));
         go->AddComponent<BoxCollider>(Vector3(w, map.wallHeight, w))->navStatic = true;
@@ -197,7 +198,7 @@ void BuildGeometry(const LevelMap& map, Transform* root, const LevelLook& look) 
     GameObject* water = GameObject::Create("water", root);
     water->transform()->SetPosition({(lo.x + hi.x) * 0.5f, map.waterLevel, (lo.z + hi.z) * 0.5f});
     water->transform()->SetLocalScale({hi.x - lo.x + map.cell, 0.1f, hi.z - lo.z + map.cell});
-    water->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::white(), look.water);
+    water->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::white(), look.water)->castShadows = false;
   }
 }
 
@@ -304,10 +305,12 @@ void BuildPoint(const LevelMap& map, int r, int c, Points& p) {
       break;
     }
     case 'D': {
-      // Doors move later (the level props), so they stay out of the navigation mesh.
-      StaticBox("Door" + std::to_string(++p.doors), p.root,
-                ground + Vector3(0, map.wallHeight * 0.5f - kFloorThickness, 0),
-                {map.cell, map.wallHeight, map.cell * 0.2f}, p.look->door, false);
+      // Doors move later (the level props), so they stay out of the navigation mesh and out of the
+      // baked shadow.
+      GameObject* door = StaticBox("Door" + std::to_string(++p.doors), p.root,
+                                   ground + Vector3(0, map.wallHeight * 0.5f - kFloorThickness, 0),
+                                   {map.cell, map.wallHeight, map.cell * 0.2f}, p.look->door, false);
+      door->GetComponentInChildren<MeshRenderer>()->castShadows = true;
       break;
     }
     default: break;

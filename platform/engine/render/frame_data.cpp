@@ -90,6 +90,7 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
     if (hidden && hidden(*r->gameObject())) continue;
     const Transform* t = r->transform();
     DrawItem item{r->primitive, t->localToWorldMatrix(), r->color, LookupMaterial(r->material)};
+    item.castShadows = r->castShadows;
     if (const GameObject* host = r->overWidget.get()) {
       item.overWidget = host;
       f.overInterface.push_back(item);

@@ -21,6 +21,7 @@ struct DrawItem {
   Color color;
   MaterialParams material;
   const GameObject* overWidget = nullptr;  // MeshRenderer::overWidget
+  bool castShadows = true;
 };
 
 struct PointLightData {

@@ -19,6 +19,9 @@ class MeshRenderer : public Component {
   Color color = Color::white();
   std::string material;  // "" or "Default", "Unlit", "Metal"; see material.h
   bool visible = true;
+  // Off for static pieces whose shadow the scene baked (OcclusionGrid): the shadow map then only
+  // draws what moves.
+  bool castShadows = true;
   // Set: a 3-D picture that belongs to this widget rather than to the world (a gun on an offer's
   // card). Drawn right after the widget and its children, over them and under anything drawn later,
   // with a studio light and its own depth; not drawn while the widget is hidden.

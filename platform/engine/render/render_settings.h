@@ -9,8 +9,11 @@
 
 namespace bb {
 
-// Darkening near walls and in corners, one value per texel over the ground (x, z), 0 open to
-// 255 fully occluded; fades out with height above `baseHeight`.
+// What a scene baked over its ground (x, z), one texel each: the darkening near walls and in
+// corners (0 open to 255 fully occluded, fading out with height above `baseHeight`) and, when
+// `shadowHeights` is filled, the sun's shadow of the static world: the height below which a point
+// at that x, z lies in shadow. A level is a height field (walls raised from a grid), so one height
+// per texel says it exactly; things that move cast theirs through the shadow map.
 struct OcclusionGrid {
   int width = 0, height = 0;    // texels along x and z
   float texel = 0.5f;           // metres per texel
@@ -18,9 +21,13 @@ struct OcclusionGrid {
   float baseHeight = 0;         // the ground's height
   float fadeHeight = 1.5f;      // metres above it where the darkening has gone
   std::vector<uint8_t> values;  // width * height, row by row along z
-  uint32_t version = 0;         // changed whenever values change (the renderer uploads again)
+  // Empty, or width * height: (h - shadowLow) / (shadowHigh - shadowLow) * 255.
+  std::vector<uint8_t> shadowHeights;
+  float shadowLow = 0, shadowHigh = 4;
+  uint32_t version = 0;  // changed whenever the values change (the renderer uploads again)
 
   bool valid() const { return width > 0 && height > 0 && values.size() == static_cast<size_t>(width) * height; }
+  bool hasShadows() const { return valid() && shadowHeights.size() == values.size() && shadowHigh > shadowLow; }
 };
 
 class RenderSettings : public Component {

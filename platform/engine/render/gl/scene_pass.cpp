@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/render/gl/scene_shaders.h"
 #include "platform/engine/render/render_settings.h"
@@ -76,7 +77,6 @@ bool ScenePass::Init() {
       .surface = s.Uniform("uSurface"),
       .baseColor = s.Uniform("uBaseColor"),
       .bump = s.Uniform("uBump"),
-      .roughness = s.Uniform("uRoughness"),
       .specular = s.Uniform("uSpecular"),
       .shininess = s.Uniform("uShininess"),
       .emissive = s.Uniform("uEmissive"),
@@ -99,6 +99,8 @@ bool ScenePass::Init() {
       .fogDensity = s.Uniform("uFogDensity"),
       .cameraPos = s.Uniform("uCameraPos"),
       .accentColor = s.Uniform("uAccentColor"),
+      .bakedShadow = s.Uniform("uBakedShadow"),
+      .shadowRange = s.Uniform("uShadowRange"),
   };
   shader_.Use();
   glUniform1i(u_.surface, kSurfaceUnit);
@@ -187,9 +189,10 @@ void ScenePass::Prepare(const std::vector<DrawItem>& items, bool byMaterial) {
 
 void ScenePass::BindMaterial(const MaterialParams& m) {
   glUniform1i(u_.lit, m.lit ? 1 : 0);
-  glUniform1f(u_.specular, m.specular);
-  glUniform1f(u_.shininess, m.shininess);
-  glUniform1f(u_.roughness, m.roughness);
+  // Matte surfaces (rough 0.7 and up) get no highlight at all, which spares its cost per pixel.
+  const float gloss = std::max(0.0f, 0.7f - m.roughness) / 0.7f;
+  glUniform1f(u_.specular, m.specular > 0 ? m.specular : gloss * gloss * 0.6f);
+  glUniform1f(u_.shininess, m.specular > 0 ? m.shininess : 8.0f + 56.0f * gloss);
   glUniform3f(u_.emissive, m.emissive.r, m.emissive.g, m.emissive.b);
   const unsigned tex = surfaces_.Get(m);
   glUniform1i(u_.textured, tex ? 1 : 0);
@@ -250,13 +253,20 @@ void ScenePass::SetLighting(const SceneLighting& L, const std::vector<PointLight
 void ScenePass::BindOcclusion(const SceneLighting& L) {
   const OcclusionGrid* g = L.occlusion;
   glUniform1i(u_.occlusion, g ? 1 : 0);
+  glUniform1i(u_.bakedShadow, g && L.shadows && g->hasShadows() ? 1 : 0);
   if (!g) return;
   glActiveTexture(GL_TEXTURE0 + kOcclusionUnit);
   if (!occlusionMap_) glGenTextures(1, &occlusionMap_);
   glBindTexture(GL_TEXTURE_2D, occlusionMap_);
   if (occlusionSource_ != g || occlusionVersion_ != g->version) {
+    // Occlusion in red, the baked shadow's height in green: one read gives both.
+    std::vector<uint8_t> texels(g->values.size() * 2);
+    for (size_t i = 0; i < g->values.size(); ++i) {
+      texels[i * 2] = g->values[i];
+      texels[i * 2 + 1] = g->hasShadows() ? g->shadowHeights[i] : 0;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, g->width, g->height, 0, GL_RED, GL_UNSIGNED_BYTE, g->values.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, g->width, g->height, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -267,26 +277,36 @@ void ScenePass::BindOcclusion(const SceneLighting& L) {
   const float ex = g->texel * static_cast<float>(g->width), ez = g->texel * static_cast<float>(g->height);
   glUniform4f(u_.occlusionRect, g->origin.x, g->origin.z, 1.0f / ex, 1.0f / ez);
   glUniform2f(u_.occlusionHeight, g->baseHeight, 1.0f / std::max(0.01f, g->fadeHeight));
+  glUniform2f(u_.shadowRange, g->shadowLow, g->shadowHigh - g->shadowLow);
 }
 
-Matrix4x4 ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam) {
-  // Centred a little ahead of the eye: most of what the player looks at is in front.
-  Vector3 ahead = cam.rotation * Vector3::forward();
-  ahead.y = 0;
-  if (ahead.sqrMagnitude() > 1e-6f) ahead = ahead.normalized();
-  const Vector3 centre = cam.position + ahead * (kShadowRadius * 0.6f);
-  const Matrix4x4 vp = SunViewProj(f.lighting.lightDirection, centre, kShadowRadius);
+std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam) {
+  // What casts here (the static world's shadow is baked): lit casters near the eye. Seen along the
+  // sun a shadow lies where its caster does, so a box round the casters' own bounds is the map.
+  const Vector3 dir = f.lighting.lightDirection.normalized();
+  const Vector3 r = Vector3::Cross(std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3::up(), dir).normalized();
+  const Vector3 u = Vector3::Cross(dir, r);
+  float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
   scratch_.clear();
   for (const DrawItem& d : f.opaque) {
-    if (!d.material.lit) continue;  // flashes and markers cast nothing
+    if (!d.material.lit || !d.castShadows) continue;  // flashes, markers and baked pieces cast nothing here
     Vector3 c;
-    float r = 0;
-    BoundingSphere(d, c, r);
-    Vector3 p = vp.MultiplyPoint(c);
-    const float rx = r / kShadowRadius;
-    if (std::fabs(p.x) - rx > 1 || std::fabs(p.y) - rx > 1) continue;
+    float rad = 0;
+    BoundingSphere(d, c, rad);
+    if ((c - cam.position).sqrMagnitude() > kShadowReach * kShadowReach) continue;
+    const float pr = Vector3::Dot(r, c), pu = Vector3::Dot(u, c);
+    lo[0] = std::min(lo[0], pr - rad);
+    hi[0] = std::max(hi[0], pr + rad);
+    lo[1] = std::min(lo[1], pu - rad);
+    hi[1] = std::max(hi[1], pu + rad);
     scratch_.push_back(d);
   }
+  if (scratch_.empty()) return {};  // nothing to cast: no map drawn, none read
+  // Whole metres, so the texel size holds still while things move.
+  const float radius = std::ceil(std::max({hi[0] - lo[0], hi[1] - lo[1], 2.0f}) * 0.5f + 0.5f);
+  const Vector3 centre =
+      r * ((lo[0] + hi[0]) * 0.5f) + u * ((lo[1] + hi[1]) * 0.5f) + dir * Vector3::Dot(dir, cam.position);
+  const Matrix4x4 vp = SunViewProj(dir, centre, radius);
   std::stable_sort(scratch_.begin(), scratch_.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.primitive < b.primitive; });
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -353,6 +373,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   SetLighting(studio, {});
   glUniform1i(u_.shadows, 0);
   glUniform1i(u_.occlusion, 0);
+  glUniform1i(u_.bakedShadow, 0);
   SortOpaque(scratch_, cam);
   Prepare(scratch_, true);
   DrawBatches(true);
@@ -368,9 +389,10 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  const bool shadows = L.shadows && shadowFbo_ != 0 && !f.opaque.empty();
-  Matrix4x4 shadowMatrix;
-  if (shadows) shadowMatrix = DrawShadowMap(f, cam);
+  std::optional<Matrix4x4> shadowMap;
+  if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam);
+  const bool shadows = shadowMap.has_value();
+  const Matrix4x4 shadowMatrix = shadows ? *shadowMap : Matrix4x4{};
 
   glViewport(0, 0, width, height);
   glClearColor(L.horizonColor.r, L.horizonColor.g, L.horizonColor.b, 1);

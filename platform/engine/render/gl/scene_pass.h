@@ -1,6 +1,7 @@
 #pragma once
-// Draws a gathered frame: the sun's shadow map, lit opaque meshes (culled to the view, sorted by
-// material and near to far, instanced), the sky gradient behind them, then blended ones, with fog.
+// Draws a gathered frame: the sun's shadow map of what casts (the scene bakes the rest), lit opaque meshes (culled to
+// the view, sorted by material and near to far, instanced), the sky gradient behind them, then blended ones, with fog.
+#include <optional>
 #include <vector>
 
 #include "platform/engine/render/camera_view.h"
@@ -21,8 +22,8 @@ class ScenePass {
   void Release();
   const std::string& error() const { return error_; }
 
-  static constexpr int kShadowMapSize = 1024;
-  static constexpr float kShadowRadius = 22.0f;  // metres of the view the shadow map covers, half width
+  static constexpr int kShadowMapSize = 512;
+  static constexpr float kShadowReach = 25.0f;  // metres from the eye within which things cast into the map
 
  private:
   struct Batch {
@@ -38,7 +39,8 @@ class ScenePass {
   void BindMaterial(const MaterialParams& m);
   void SetCamera(const CameraView& camera, int width, int height);
   void SetLighting(const SceneLighting& lighting, const std::vector<PointLightData>& points);
-  Matrix4x4 DrawShadowMap(const FrameData& frame, const CameraView& camera);
+  // The map's texture-space matrix, or nothing when no caster is near (no map drawn).
+  std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera);
   void DrawSky(const SceneLighting& lighting, const CameraView& camera, int width, int height);
   void BindOcclusion(const SceneLighting& lighting);
 
@@ -53,10 +55,10 @@ class ScenePass {
   uint32_t occlusionVersion_ = 0;
   std::string error_;
   struct Uniforms {
-    int viewProj, shadowMatrix, textured, worldUv, tiling, lit, surface, baseColor, bump, roughness, specular,
-        shininess, emissive, lightDir, lightColor, ambient, groundAmbient, shadows, shadowStrength, shadowMap,
-        occlusion, occlusionMap, occlusionRect, occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor,
-        fogDensity, cameraPos, accentColor;
+    int viewProj, shadowMatrix, textured, worldUv, tiling, lit, surface, baseColor, bump, specular, shininess, emissive,
+        lightDir, lightColor, ambient, groundAmbient, shadows, shadowStrength, shadowMap, occlusion, occlusionMap,
+        occlusionRect, occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity, cameraPos,
+        accentColor, bakedShadow, shadowRange;
   } u_{};
   int shadowViewProj_ = -1;
   int skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;

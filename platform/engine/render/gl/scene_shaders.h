@@ -69,8 +69,7 @@ uniform sampler2D uSurface;
 uniform vec3 uBaseColor;
 uniform vec3 uAccentColor;
 uniform float uBump;
-uniform float uRoughness;
-uniform float uSpecular;
+uniform float uSpecular;   // highlight strength: 0 for matte surfaces (no highlight computed)
 uniform float uShininess;
 uniform vec3 uEmissive;
 uniform vec3 uLightDir;
@@ -84,6 +83,8 @@ uniform int uOcclusion;
 uniform sampler2D uOcclusionMap;
 uniform vec4 uOcclusionRect;    // origin x, z; 1 / extent x, z
 uniform vec2 uOcclusionHeight;  // ground height, 1 / fade height
+uniform int uBakedShadow;
+uniform vec2 uShadowRange;      // lowest baked height, span
 uniform int uPointCount;
 uniform vec4 uPointPos[4];      // xyz, 1 / range
 uniform vec3 uPointColor[4];
@@ -96,7 +97,7 @@ void main() {
   vec3 albedo = vColor.rgb;
   if (uLit == 0) { fragColor = vColor; return; }
   vec3 n = normalize(vNormal);
-  float rough = uRoughness;
+  float spec = 1.0;
   if (uTextured != 0) {
     // One fetch: normal x, y; brightness; accent-to-base (see texture_synth.h).
     vec4 t = texture(uSurface, vUv);
@@ -104,7 +105,8 @@ void main() {
     vec2 slope = t.rg * 2.0 - 1.0;
     float up = sqrt(max(1.0 - dot(slope, slope), 0.0));
     n = normalize(vTangent * (slope.x * uBump) + vBitangent * (slope.y * uBump) + n * up);
-    rough = min(1.0, uRoughness + (1.0 - t.a) * 0.15);  // joints and seams are duller
+    // Joints and seams (accent) are duller.
+    spec *= t.a;
   }
   vec3 toLight = -uLightDir;
   float diffuse = max(dot(n, toLight), 0.0);
@@ -113,18 +115,21 @@ void main() {
     lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
   vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
   if (uOcclusion != 0) {
-    float occ = texture(uOcclusionMap, (vWorld.xz - uOcclusionRect.xy) * uOcclusionRect.zw).r;
+    vec2 grid = texture(uOcclusionMap, (vWorld.xz - uOcclusionRect.xy) * uOcclusionRect.zw).rg;
+    float occ = grid.r;
     float fade = clamp(1.0 - (vWorld.y - uOcclusionHeight.x) * uOcclusionHeight.y, 0.0, 1.0);
+    if (uBakedShadow != 0) {
+      float below = uShadowRange.x + grid.g * uShadowRange.y - vWorld.y;  // > 0: under the shadow's top
+      lit = min(lit, 1.0 - uShadowStrength * clamp(below * 4.0 + 0.5, 0.0, 1.0));
+    }
     ambient *= 1.0 - occ * fade;
     lit *= 1.0 - 0.5 * occ * fade;
   }
-  vec3 toEye = normalize(uCameraPos - vWorld);
-  float gloss = 1.0 - rough;
-  float strength = uSpecular + gloss * gloss * 0.5;
-  float spec = 0.0;
-  if (strength > 0.0 && diffuse > 0.0) {
-    float power = uSpecular > 0.0 ? uShininess : mix(4.0, 64.0, gloss);
-    spec = pow(max(dot(n, normalize(toLight + toEye)), 0.0), power) * strength;
+  if (uSpecular > 0.0 && diffuse > 0.0) {
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    spec *= pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular;
+  } else {
+    spec = 0.0;
   }
   vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * spec * lit;
   for (int i = 0; i < uPointCount; ++i) {
