@@ -12,12 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bb::TestWorld tw;
   int frames = 0;
   // A command may step at most a few frames: then the run "ends".
-  drive::Driver driver({[&] {
-                          if (++frames > 8) return false;
-                          tw.world().Step(tw.fixedDelta());
-                          return true;
-                        },
-                        [](const std::string&) { return std::string("no window"); }});
+  drive::DriveHooks hooks;
+  hooks.stepFrame = [&] {
+    if (++frames > 8) return false;
+    tw.world().Step(tw.fixedDelta());
+    return true;
+  };
+  drive::Driver driver(hooks);
   (void)driver.ExecuteLine(std::string_view(reinterpret_cast<const char*>(data), size));
   bb::Clock::Reset();
   bb::Debug::ClearCaptured();

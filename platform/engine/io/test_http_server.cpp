@@ -71,7 +71,7 @@ void TestHttpServer::ServeShaped(httplib::Response& res, std::shared_ptr<Route> 
   const int64_t total = route->generatedBytes > 0 ? route->generatedBytes : static_cast<int64_t>(route->body.size());
   const int64_t sent = route->cutAfterBytes >= 0 ? std::min(total, route->cutAfterBytes) : total;
   // Writes body bytes from `offset` on; false once the shaped body is over.
-  auto write = [this, route, total, sent](size_t offset, httplib::DataSink& sink) {
+  auto write = [this, route, sent](size_t offset, httplib::DataSink& sink) {
     if (static_cast<int64_t>(offset) >= sent) return false;
     size_t n = std::min<size_t>(64 * 1024, static_cast<size_t>(sent) - offset);
     if (route->trickleSeconds > 0) {
