@@ -70,6 +70,12 @@ void Tovo_SocialShare::ShareScreenshotAndText() {
 
 void Tovo_SocialShare::ShareText() { ShowBannerAgain(); }
 
+void Tovo_SocialShare::CloseShareUI() {
+  if (shareUI) shareUI->SetActive(false);
+  Gameplay::isPaused = false;
+  ShowBannerAgain();
+}
+
 void Tovo_SocialShare::ShowBannerAgain() {
   Ads* ads = TheAds();
   if (!ads) return;

@@ -26,6 +26,8 @@ class Tovo_SocialShare : public bb::Component {
   // Writes the capture, hands it and shareText to the share sheet, unpauses.
   void ShareScreenshotAndText();
   void ShareText();
+  // The preview's close: hides it, lets the player go on and brings the banner back.
+  void CloseShareUI();
 
   // Where the capture is written.
   std::string ScreenshotFile() const;

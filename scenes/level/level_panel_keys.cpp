@@ -4,6 +4,7 @@
 #include "game/level/controls_panel.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/publisher/nuvo.h"
+#include "game/publisher/tovo_social_share.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_lookup.h"
@@ -30,6 +31,9 @@ bool QuitDialogAsks() {
 void LevelPanelKeys::Update() {
   Tovo_GameUI* c = ui.get();
   if (!c || QuitDialogAsks()) return;
+  // A picture at any moment of play, but not of its own preview.
+  if (Tovo_SocialShare* shot = screenshot.get(); shot && Input::GetKeyDown(KeyCode::F12) && !Shown(shot->shareUI))
+    shot->TakeScreenshot();
   if (controls) {
     if (Pressed(KeyAction::Controls)) controls->Toggle();
     if (controls->shown()) return;

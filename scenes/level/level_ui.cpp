@@ -4,6 +4,7 @@
 
 #include "game/ads/my_icon_ad.h"
 #include "game/level/tovo_game_ui.h"
+#include "game/publisher/tovo_social_share.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
@@ -12,8 +13,10 @@
 #include "platform/fps/player_input.h"
 #include "platform/fps/touch_area.h"
 #include "scenes/level/feedback_ui.h"
+#include "scenes/level/level_panel_keys.h"
 #include "scenes/level/offer_ui.h"
 #include "scenes/level/panels_ui.h"
+#include "scenes/level/screenshot_ui.h"
 #include "scenes/promo/promo_templates.h"
 #include "scenes/scene_widgets.h"
 
@@ -229,4 +232,6 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   });
   BuildLevelPanelsUI(ui, root);
   BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
+  Tovo_SocialShare* shot = BuildScreenshotUI(ui, root);
+  if (auto* keys = root->gameObject()->GetComponent<LevelPanelKeys>()) keys->screenshot = shot;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The level's controls and panels around the loop: head-up display buttons,
-// the zoom view and the weapon camera, the continue panel, the tips panel when
-// nobody built one, the win panel's way home, and the look setting applied at
+// the zoom view and the weapon camera, the continue panel, the win panel's way home, and the look setting applied at
 // the touch-look control's first start.
 #include "platform/engine/core/engine.h"
 

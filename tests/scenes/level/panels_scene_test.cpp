@@ -6,6 +6,7 @@
 #include "game/ads/pell_events.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
+#include "game/publisher/tovo_social_share.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
 #include "level_scene_fixture.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_lookup.h"
+#include "platform/fps/gameplay.h"
 #include "platform/fps/inventory.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/weapon.h"
@@ -105,4 +107,40 @@ TEST_F(PanelsSceneTest, PauseKeyOpensThePausePanelAndResumes) {
   EXPECT_FALSE(ui->pauseUI->activeSelf());
   EXPECT_EQ(Time::timeScale, 1);
   EXPECT_TRUE(ui->gameUI->activeSelf());
+}
+
+// The camera button of the pause panel takes a picture: the preview opens with
+// the capture, the game stands still behind it, the share button writes
+// "Share.png" and hands it to the share sheet, and the close button goes back.
+TEST_F(PanelsSceneTest, ThePauseCameraButtonTakesAPictureToPreviewAndShare) {
+  auto* share = FindObjectOfType<Tovo_SocialShare>();
+  ASSERT_NE(share, nullptr);
+  for (const char* name : {"passScreenshotBtn", "winScreenshotBtn", "pauseScreenshotBtn"})
+    EXPECT_NE(UI::FindByName(name, true), nullptr) << name;
+  Tap(KeyCode::P);
+  tw.StepSeconds(0.4f);
+  GameObject* camera = UI::FindByName("pauseScreenshotBtn");
+  ASSERT_NE(camera, nullptr);
+  ASSERT_EQ(UI::Click(camera), "");
+  tw.StepFrames(2);
+  EXPECT_TRUE(share->shareUI->activeSelf());
+  ASSERT_TRUE(share->screenshotTexture);
+  EXPECT_EQ(share->screenshotImage->texture, share->screenshotTexture);
+  EXPECT_TRUE(Gameplay::isPaused);
+  EXPECT_FALSE(UI::FindByName("shareWatermark")) << "the watermark shows only in the picture";
+  EXPECT_TRUE(camera->activeSelf()) << "back after the capture";
+  std::filesystem::remove(share->ScreenshotFile());
+  ASSERT_EQ(UI::Click(UI::FindByName("shareScreenshotBtn")), "");
+  EXPECT_TRUE(std::filesystem::exists(share->ScreenshotFile()));
+  EXPECT_FALSE(share->shareUI->activeSelf());
+  EXPECT_FALSE(Gameplay::isPaused);
+
+  // F12 takes one at any moment; the preview's close button goes back to the game.
+  ASSERT_EQ(UI::Click(ui->pauseResumeBtn->gameObject()), "");
+  Tap(KeyCode::F12);
+  tw.StepFrames(2);
+  ASSERT_TRUE(share->shareUI->activeSelf());
+  ASSERT_EQ(UI::Click(UI::FindByName("closeShareBtn")), "");
+  EXPECT_FALSE(share->shareUI->activeSelf());
+  EXPECT_FALSE(Gameplay::isPaused);
 }

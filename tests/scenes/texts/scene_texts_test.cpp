@@ -20,10 +20,11 @@ using namespace bb;
 
 namespace {
 
-// Texts that read the same in every language: the language buttons' own names and two signs.
+// Texts that read the same in every language: the language buttons' own names, two signs and the
+// game's name (the screenshot's watermark).
 const std::set<std::string> kFixed = {"English",          "Español",    "Türkçe",    "Français",
                                       "Bahasa Indonesia", "Tiếng Việt", "Português", "Deutsch",
-                                      "Oʻzbekcha",        "II",         "X"};
+                                      "Oʻzbekcha",        "II",         "X",         "Boneblast"};
 
 bool HasLatinLetter(const std::string& s) {
   for (char c : s)

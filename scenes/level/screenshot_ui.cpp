@@ -1,0 +1,80 @@
+#include "scenes/level/screenshot_ui.h"
+
+#include <string>
+
+#include "game/level/tovo_game_ui.h"
+#include "game/publisher/tovo_social_share.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "scenes/scene_widgets.h"
+
+using namespace bb;
+
+namespace {
+using scene_widgets::Widget;
+
+Button* ShotButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position, Vector2 size) {
+  GameObject* go = Widget(name, parent, size, position);
+  auto* image = go->AddComponent<Image>();
+  image->color = Color{0.25f, 0.3f, 0.38f, 1};
+  auto* b = go->AddComponent<Button>();
+  b->targetGraphic = image;
+  GameObject* labelGo = Widget("label", go->transform(), {size.x - 10, size.y - 4});
+  auto* label = labelGo->AddComponent<Text>();
+  label->fontSize = 22;
+  scene_widgets::Localize(label, key);
+  return b;
+}
+}  // namespace
+
+Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
+  GameObject* host = GameObject::Create("Tovo_SocialShare", root);
+  auto* share = host->AddComponent<Tovo_SocialShare>();
+  Ref<Tovo_SocialShare> ref(share);
+
+  // The preview: the picture, then share it or go back to the game.
+  GameObject* preview = scene_widgets::MakePanel("shareUI", root, Color{0, 0, 0, 0.8f});
+  share->shareUI = preview;
+  GameObject* picture = Widget("screenshotImage", preview->transform(), {640, 360}, {0, 50});
+  share->screenshotImage = picture->AddComponent<Image>();
+  Button* send = ShotButton("shareScreenshotBtn", preview->transform(), "Home.Share", {-130, -220}, {220, 70});
+  send->onClick.AddListener([ref] {
+    if (!ref) return;
+    ref->ShareScreenshotAndText();
+    if (ref->shareUI) ref->shareUI->SetActive(false);
+  });
+  Button* close = ShotButton("closeShareBtn", preview->transform(), "Home.Close", {130, -220}, {220, 70});
+  close->onClick.AddListener([ref] {
+    if (ref) ref->CloseShareUI();
+  });
+
+  // A camera button under the buttons of each panel a player would want to keep.
+  struct Place {
+    const Ref<GameObject>* panel;
+    const char* name;
+  };
+  for (const Place& p : {Place{&ui.passLevelUI, "passScreenshotBtn"}, Place{&ui.winUI, "winScreenshotBtn"},
+                         Place{&ui.pauseUI, "pauseScreenshotBtn"}}) {
+    if (!*p.panel) continue;
+    Button* b = ShotButton(p.name, (*p.panel)->transform(), "Game.Photo", {0, -240}, {180, 56});
+    b->onClick.AddListener([ref] {
+      if (ref) ref->TakeScreenshot();
+    });
+    // The picture shows the panel, not the button that took it.
+    share->hideObjectsWhileScreenshot.emplace_back(b->gameObject());
+  }
+
+  // The game's name in a corner, only in the picture.
+  GameObject* mark = Widget("shareWatermark", root, {320, 60});
+  auto* rt = mark->GetComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {1, 0};
+  rt->anchoredPosition = {-180, 50};
+  auto* text = mark->AddComponent<Text>();
+  text->text = "Boneblast";
+  text->fontSize = 36;
+  text->raycastTarget = false;
+  share->shareWatermark.emplace_back(mark);
+  mark->SetActive(false);
+  return share;
+}
