@@ -27,6 +27,7 @@ pkg_check_modules(FFMPEG IMPORTED_TARGET libavformat libavcodec libswscale libsw
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(LIBTHAI REQUIRED IMPORTED_TARGET libthai)
 
 # SDL2 also serves headless builds: the audio backend opens it only on request.
 find_package(SDL2 CONFIG REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 #include <hb.h>
+#include <thai/thwbrk.h>
 
 #include <algorithm>
 #include <string>
@@ -24,8 +25,35 @@ bool NoBreakBefore(char32_t c) {
 }
 bool NoBreakAfter(char32_t c) { return std::u32string_view(U"（「『【〔〈《(").find(c) != std::u32string_view::npos; }
 
-bool CanBreakBefore(const std::u32string& p, size_t i) {
+bool Thai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
+// Thai writes words without spaces: libthai's dictionary finds where a line may break inside a run.
+std::vector<bool> ThaiBreaks(const std::u32string& p) {
+  std::vector<bool> at(p.size() + 1, false);
+  static ThBrk* brk = th_brk_new(nullptr);  // the system dictionary; null: Thai breaks at spaces only
+  if (!brk) return at;
+  for (size_t a = 0; a < p.size();) {
+    if (!Thai(p[a])) {
+      ++a;
+      continue;
+    }
+    size_t b = a;
+    while (b < p.size() && Thai(p[b])) ++b;
+    if (b - a > 1) {
+      const std::wstring run(p.begin() + static_cast<long>(a), p.begin() + static_cast<long>(b));
+      std::vector<int> pos(run.size());
+      const int n = th_brk_wc_find_breaks(brk, reinterpret_cast<const thwchar_t*>(run.c_str()), pos.data(), pos.size());
+      for (int k = 0; k < n; ++k)
+        if (pos[static_cast<size_t>(k)] > 0) at[a + static_cast<size_t>(pos[static_cast<size_t>(k)])] = true;
+    }
+    a = b;
+  }
+  return at;
+}
+
+bool CanBreakBefore(const std::u32string& p, const std::vector<bool>& thai, size_t i) {
   if (i == 0 || i >= p.size()) return false;
+  if (thai[i]) return true;
   const char32_t a = p[i - 1], b = p[i];
   if (Space(b)) return false;  // the break comes after the spaces
   if (Space(a) || a == 0x200B) return true;
@@ -154,6 +182,7 @@ std::vector<float> Advances(const FontChain& fonts, const Paragraph& p, float pi
 std::vector<std::pair<size_t, size_t>> BreakLines(const Paragraph& p, const std::vector<float>& adv, float wrap) {
   std::vector<std::pair<size_t, size_t>> lines;
   const size_t n = p.chars.size();
+  const std::vector<bool> thai = ThaiBreaks(p.chars);
   size_t start = 0;
   while (true) {
     while (start < n && Space(p.chars[start])) ++start;
@@ -163,7 +192,7 @@ std::vector<std::pair<size_t, size_t>> BreakLines(const Paragraph& p, const std:
       float width = 0;
       size_t lastBreak = 0;
       for (size_t i = start; i < n; ++i) {
-        if (i > start && CanBreakBefore(p.chars, i)) lastBreak = i;
+        if (i > start && CanBreakBefore(p.chars, thai, i)) lastBreak = i;
         width += adv[i];
         if (width > wrap + 0.01f && i > start && !Space(p.chars[i])) {
           if (lastBreak > start) {
@@ -189,6 +218,7 @@ LaidLine PlaceLine(const FontChain& fonts, Paragraph& p, size_t lo, size_t hi, f
   LaidLine line;
   line.rightToLeft = p.rightToLeft;
   if (hi <= lo) return line;
+  line.chars = p.chars.substr(lo, hi - lo);
   // FriBidi's visual order for the line; its levels after the line's own rule L1.
   std::vector<FriBidiStrIndex> map(p.chars.size());
   for (size_t i = 0; i < map.size(); ++i) map[i] = static_cast<FriBidiStrIndex>(i);

@@ -4,6 +4,7 @@
 // shaped by HarfBuzz in the face the font chain picks. Arabic and Persian letters join, Thai
 // marks sit on their consonants, and a number or a Latin name inside Arabic keeps its own order.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct LaidLine {
   std::vector<PlacedGlyph> glyphs;  // left to right
   float width = 0;
   bool rightToLeft = false;  // the direction of the line's paragraph
+  std::u32string chars;      // the line's characters in reading order
 };
 
 struct TextBlock {
@@ -34,7 +36,7 @@ struct TextBlock {
 };
 
 // `pixels`: the font size; `wrapWidth`: lines break at the last opportunity (a space, between
-// ideographs, a zero-width space) before it, or inside a word that alone is wider; 0 never wraps.
+// ideographs, between Thai words, a zero-width space) before it, or inside a word that alone is wider; 0 never wraps.
 TextBlock Layout(const FontChain& fonts, std::string_view utf8, float pixels, float wrapWidth = 0);
 
 // The text as code points; a malformed byte reads as U+FFFD.

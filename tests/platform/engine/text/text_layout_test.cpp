@@ -119,6 +119,16 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBetweenIdeographsAndInsideAnOverlongWord) {
   EXPECT_EQ(breaks.lines.size(), 2u);
 }
 
+// Thai has no spaces between words: a line breaks between dictionary words, never inside one.
+TEST_F(TextLayoutTest, ThaiWrapsBetweenWords) {
+  // ความ|เป็น|ส่วนตัว|ของ|เรา, in a box that ends inside ส่วนตัว.
+  const float wrap = Layout(Fonts(), "ความเป็นส่ว", 30).Width() + 0.5f;
+  TextBlock b = Layout(Fonts(), "ความเป็นส่วนตัวของเรา", 30, wrap);
+  ASSERT_GE(b.lines.size(), 2u);
+  EXPECT_TRUE(b.lines[0].chars == U"ความเป็น") << "the first line ends inside a word";
+  for (const LaidLine& l : b.lines) EXPECT_LE(l.width, wrap + 0.5f);
+}
+
 TEST_F(TextLayoutTest, AFaceMissingACharacterShowsAsAMissingGlyph) {
   EXPECT_TRUE(Layout(Fonts(), "\U0001F9FF", 30).HasMissingGlyphs());  // no face has this emoji
   EXPECT_FALSE(Layout(Fonts(), "Oʻzbekcha Tiếng Việt", 30).HasMissingGlyphs());
