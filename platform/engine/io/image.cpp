@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,23 @@ void Append(void* context, void* data, int size) {
   auto* bytes = static_cast<uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + size);
 }
+// Every chunk of a PNG lies within the bytes. The decoder grows its buffer to a
+// chunk's declared length before reading it, so a tiny file declaring a 2 GB
+// chunk would take 2 GB.
+bool PngChunksFit(const std::vector<uint8_t>& b) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() < 8 || !std::equal(kSignature, kSignature + 8, b.begin())) return true;  // not a PNG
+  size_t at = 8;
+  while (at + 12 <= b.size()) {
+    uint64_t length = (uint64_t{b[at]} << 24) | (uint64_t{b[at + 1]} << 16) | (uint64_t{b[at + 2]} << 8) | b[at + 3];
+    if (length > b.size() - at - 12) return false;
+    bool end = b[at + 4] == 'I' && b[at + 5] == 'E' && b[at + 6] == 'N' && b[at + 7] == 'D';
+    at += 12 + static_cast<size_t>(length);
+    if (end) return true;
+  }
+  return at == b.size();
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const Texture& t) {
@@ -44,7 +62,7 @@ std::optional<Texture> Decode(const std::vector<uint8_t>& bytes, int64_t maxPixe
   int w = 0, h = 0, n = 0;
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n)) return std::nullopt;
   // The caller says why it got nothing, in its own single log line.
-  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > maxPixels) return std::nullopt;
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > maxPixels || !PngChunksFit(bytes)) return std::nullopt;
   int want = (n == 2 || n == 4) ? 4 : 3;
   int dw = 0, dh = 0;
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &dw, &dh, &n, want);

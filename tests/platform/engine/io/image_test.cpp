@@ -48,3 +48,42 @@ TEST(ImageTest, BadInputFailsWithoutCrashing) {
 
 }  // namespace
 }  // namespace bb
+
+namespace {
+
+// A small PNG, then the header patched or a chunk appended.
+std::vector<uint8_t> SmallPng() {
+  bb::Texture t(2, 2, 3);
+  return bb::ImageCodec::EncodePng(t);
+}
+
+TEST(ImageTest, AHeaderDeclaringAHugePictureIsRefusedBeforeDecoding) {
+  struct Case {
+    uint32_t width, height;
+    bool decodes;
+  };
+  for (Case c : {Case{2, 2, true}, Case{16000, 16000, false}, Case{49407, 4352, false}, Case{4096, 4097, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    auto png = SmallPng();
+    for (int i = 0; i < 4; ++i) {
+      png[16 + i] = static_cast<uint8_t>(c.width >> (24 - 8 * i));
+      png[20 + i] = static_cast<uint8_t>(c.height >> (24 - 8 * i));
+    }
+    int w = 0, h = 0;
+    ASSERT_TRUE(bb::ImageCodec::ReadSize(png.data(), png.size(), w, h));
+    EXPECT_EQ(static_cast<uint32_t>(w), c.width);
+    EXPECT_EQ(bb::ImageCodec::Decode(png).has_value(), c.decodes);
+  }
+  EXPECT_FALSE(bb::ImageCodec::Decode(SmallPng(), 3)) << "a caller's own smaller cap holds";
+}
+
+TEST(ImageTest, AChunkLongerThanTheFileIsRefusedWithoutTakingItsLength) {
+  // Found by fuzzing: a 93-byte file whose chunk declares 2 GB made the decoder allocate 2 GB.
+  auto png = SmallPng();
+  png.resize(png.size() - 12);  // drop IEND
+  for (int b : {0x7f, 0xff, 0xff, 0xf0, int{'I'}, int{'D'}, int{'A'}, int{'T'}, 1, 2, 3, 4})
+    png.push_back(static_cast<uint8_t>(b));
+  EXPECT_FALSE(bb::ImageCodec::Decode(png));
+}
+
+}  // namespace
