@@ -18,9 +18,7 @@ int JsonDepth(std::string_view text, int limit) {
       continue;
     }
     switch (c) {
-      case '"':
-        inString = true;
-        break;
+      case '"': inString = true; break;
       case '[':
       case '{':
         if (++depth > limit) return -1;
@@ -30,8 +28,7 @@ int JsonDepth(std::string_view text, int limit) {
       case '}':
         if (depth > 0) --depth;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return deepest;
