@@ -50,7 +50,7 @@ bool LevelAds::ShowRewardedAdFor(GameData::AdPlacement placement) {
 
 bool LevelAds::QuitDialogOpen() {
   Ads* a = Facade();
-  return a && a->QuitGameUI && a->QuitGameUI->activeInHierarchy();
+  return a && a->QuitDialogShown();
 }
 
 void LevelAds::ShowInterstitialAd() {
