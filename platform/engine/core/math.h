@@ -28,7 +28,9 @@ inline float DeltaAngle(float current, float target) {
   if (d > 180.0f) d -= 360.0f;
   return d;
 }
-inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::max({1.0f, std::fabs(a), std::fabs(b)}); }
+inline bool Approximately(float a, float b) {
+  return std::fabs(a - b) < 1e-5f * std::max({1.0f, std::fabs(a), std::fabs(b)});
+}
 // Cuts a value to hundredths without rounding (0.129 -> 0.12, -0.129 -> -0.12).
 inline float Truncate2(float v) { return std::trunc(v * 100.0f + (v >= 0 ? 1e-4f : -1e-4f)) / 100.0f; }
 }  // namespace Mathf
@@ -64,11 +66,27 @@ struct Vector3 {
   Vector3 operator-() const { return {-x, -y, -z}; }
   Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   bool operator==(const Vector3&) const = default;
   float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+  float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
 
   float sqrMagnitude() const { return x * x + y * y + z * z; }
   float magnitude() const { return std::sqrt(sqrMagnitude()); }
@@ -88,7 +106,10 @@ struct Vector3 {
     if (d < 1e-15f) return 0;
     return std::acos(Mathf::Clamp(Dot(a, b) / d, -1, 1)) * Mathf::Rad2Deg;
   }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
+  static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    return a + (b - a) * t;
+  }
   static Vector3 MoveTowards(Vector3 cur, Vector3 target, float maxDelta) {
     Vector3 d = target - cur;
     float m = d.magnitude();

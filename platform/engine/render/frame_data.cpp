@@ -6,6 +6,7 @@
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/world.h"
 #include "platform/engine/render/light.h"
+#include "platform/engine/render/mesh.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/point_light.h"
 #include "platform/engine/render/render_settings.h"
@@ -89,7 +90,7 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
     if (!r->enabled() || !r->visible || r->color.a <= 0.0f) continue;
     if (hidden && hidden(*r->gameObject())) continue;
     const Transform* t = r->transform();
-    DrawItem item{r->primitive, t->localToWorldMatrix(), r->color, LookupMaterial(r->material)};
+    DrawItem item{r->primitive, r->mesh.get(), t->localToWorldMatrix(), r->color, LookupMaterial(r->material)};
     item.castShadows = r->castShadows;
     if (const GameObject* host = r->overWidget.get()) {
       item.overWidget = host;
@@ -116,7 +117,15 @@ void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
   float sx = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
   float sy = m[4] * m[4] + m[5] * m[5] + m[6] * m[6];
   float sz = m[8] * m[8] + m[9] * m[9] + m[10] * m[10];
-  radius = UnitRadius(item.primitive) * std::sqrt(std::max({sx, sy, sz}));
+  const float scale = std::sqrt(std::max({sx, sy, sz}));
+  if (item.mesh) {
+    // Around the mesh's own box, which need not be centred on its origin.
+    Vector3 lo = item.mesh->boundsMin(), hi = item.mesh->boundsMax();
+    centre = item.model.MultiplyPoint((lo + hi) * 0.5f);
+    radius = (hi - lo).magnitude() * 0.5f * scale;
+    return;
+  }
+  radius = UnitRadius(item.primitive) * scale;
 }
 
 void CullToView(std::vector<DrawItem>& items, const CameraView& camera, float aspect) {
@@ -155,6 +164,7 @@ void SortOpaque(std::vector<DrawItem>& items, const CameraView& camera) {
     if (x.material.lit != y.material.lit) return x.material.lit;
     if (x.material.specular != y.material.specular) return x.material.specular < y.material.specular;
     if (x.primitive != y.primitive) return x.primitive < y.primitive;
+    if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
     return a.first < b.first;
   });
   for (const auto& k : keys) sorted.push_back(items[k.second]);

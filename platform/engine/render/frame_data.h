@@ -13,10 +13,12 @@ namespace bb {
 
 class World;
 class GameObject;
+class Mesh;
 struct OcclusionGrid;
 
 struct DrawItem {
   PrimitiveType primitive = PrimitiveType::Box;
+  const Mesh* mesh = nullptr;  // MeshRenderer::mesh; its renderer keeps it alive for the frame
   Matrix4x4 model;
   Color color;
   MaterialParams material;

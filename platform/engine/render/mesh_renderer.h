@@ -1,10 +1,12 @@
 #pragma once
-// What a scene object looks like: one primitive shape, sized by the object's
-// transform, in a flat colour. The renderer reads it; the scene never calls the renderer.
+// What a scene object looks like: one primitive shape or a mesh made in code, sized by
+// the object's transform, in a flat colour (times the mesh's vertex colours). The renderer reads it; the scene never
+// calls the renderer.
 #include <string>
 
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/math.h"
+#include "platform/engine/render/mesh.h"
 #include "platform/engine/render/primitive_type.h"
 
 namespace bb {
@@ -14,8 +16,11 @@ class MeshRenderer : public Component {
   MeshRenderer() = default;
   explicit MeshRenderer(PrimitiveType p, Color c = Color::white(), std::string mat = {})
       : primitive(p), color(c), material(std::move(mat)) {}
+  explicit MeshRenderer(MeshHandle m, Color c = Color::white(), std::string mat = {})
+      : mesh(std::move(m)), color(c), material(std::move(mat)) {}
 
   PrimitiveType primitive = PrimitiveType::Box;
+  MeshHandle mesh;  // set: drawn instead of `primitive` (shared; build once, hand to many)
   Color color = Color::white();
   std::string material;  // "" or "Default", "Unlit", "Metal"; see material.h
   bool visible = true;

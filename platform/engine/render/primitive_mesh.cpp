@@ -10,7 +10,9 @@ constexpr int kRings = 12;     // pole to pole (per hemisphere for capsules: hal
 
 void AddQuad(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
   auto base = static_cast<uint32_t>(m.vertices.size());
-  for (Vector3 p : {a, b, c, d}) m.vertices.push_back({p, n});
+  const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  int k = 0;
+  for (Vector3 p : {a, b, c, d}) m.vertices.push_back({p, n, uv[k++]});
   m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -51,7 +53,9 @@ void SphereRing(MeshData& m, float radius, float cy, float theta) {
   for (int s = 0; s <= kSegments; ++s) {
     float phi = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
     Vector3 n{r * std::cos(phi), y, r * std::sin(phi)};
-    m.vertices.push_back({Vector3{n.x * radius, cy + n.y * radius, n.z * radius}, n});
+    m.vertices.push_back({Vector3{n.x * radius, cy + n.y * radius, n.z * radius},
+                          n,
+                          {static_cast<float>(s) / kSegments, 0.5f - 0.5f * n.y}});
   }
 }
 
@@ -72,10 +76,12 @@ void Capsule(MeshData& m) {
 
 void Disc(MeshData& m, float y, float ny) {
   auto centre = static_cast<uint32_t>(m.vertices.size());
-  m.vertices.push_back({{0, y, 0}, {0, ny, 0}});
+  m.vertices.push_back({{0, y, 0}, {0, ny, 0}, {0.5f, 0.5f}});
   for (int s = 0; s <= kSegments; ++s) {
     float phi = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
-    m.vertices.push_back({{0.5f * std::cos(phi), y, 0.5f * std::sin(phi)}, {0, ny, 0}});
+    m.vertices.push_back({{0.5f * std::cos(phi), y, 0.5f * std::sin(phi)},
+                          {0, ny, 0},
+                          {0.5f + 0.5f * std::cos(phi), 0.5f + 0.5f * std::sin(phi)}});
   }
   // Wound like every other face (see BuildPrimitiveMesh), so the lower disc turns the other way.
   for (uint32_t s = 0; s < kSegments; ++s) {
@@ -91,7 +97,8 @@ void Cylinder(MeshData& m) {
     for (int s = 0; s <= kSegments; ++s) {
       float phi = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
       Vector3 n{std::cos(phi), 0, std::sin(phi)};
-      m.vertices.push_back({Vector3{n.x * 0.5f, y, n.z * 0.5f}, n});
+      m.vertices.push_back(
+          {Vector3{n.x * 0.5f, y, n.z * 0.5f}, n, {static_cast<float>(s) / kSegments, 0.5f + 0.5f * y}});
     }
   JoinRings(m, 0, 2);
   Disc(m, 1.0f, 1.0f);
@@ -108,21 +115,11 @@ void Plane(MeshData& m) {
 MeshData BuildPrimitiveMesh(PrimitiveType type) {
   MeshData m;
   switch (type) {
-    case PrimitiveType::Box:
-      Box(m);
-      break;
-    case PrimitiveType::Sphere:
-      Sphere(m);
-      break;
-    case PrimitiveType::Capsule:
-      Capsule(m);
-      break;
-    case PrimitiveType::Cylinder:
-      Cylinder(m);
-      break;
-    case PrimitiveType::Plane:
-      Plane(m);
-      break;
+    case PrimitiveType::Box: Box(m); break;
+    case PrimitiveType::Sphere: Sphere(m); break;
+    case PrimitiveType::Capsule: Capsule(m); break;
+    case PrimitiveType::Cylinder: Cylinder(m); break;
+    case PrimitiveType::Plane: Plane(m); break;
   }
   return m;
 }

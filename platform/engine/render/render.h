@@ -5,6 +5,8 @@
 #include "platform/engine/render/frame_pacer.h"
 #include "platform/engine/render/light.h"
 #include "platform/engine/render/material.h"
+#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh_builders.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/primitive_mesh.h"
 #include "platform/engine/render/render_settings.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <functional>
 
 #include "platform/engine/render/gl/scene_shaders.h"
 #include "platform/engine/render/render_settings.h"
@@ -174,7 +175,7 @@ void ScenePass::Prepare(const std::vector<DrawItem>& items, bool byMaterial) {
     const bool mirrored = Mirrored(d.model);
     if (!batches_.empty()) {
       Batch& b = batches_.back();
-      if (b.item->primitive == d.primitive && b.mirrored == mirrored &&
+      if (b.item->primitive == d.primitive && b.item->mesh == d.mesh && b.mirrored == mirrored &&
           (!byMaterial || SameMaterial(b.item->material, d.material))) {
         ++b.count;
         continue;
@@ -210,7 +211,7 @@ void ScenePass::DrawBatches(bool materials) {
   for (const Batch& b : batches_) {
     if (materials) BindMaterial(b.item->material);
     glFrontFace(b.mirrored ? GL_CW : GL_CCW);
-    meshes_.DrawInstanced(b.item->primitive, instanceBuffer_, b.first, b.count);
+    meshes_.DrawInstanced(b.item->primitive, b.item->mesh, instanceBuffer_, b.first, b.count);
   }
   glFrontFace(GL_CCW);
 }
@@ -307,8 +308,10 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
   const Vector3 centre =
       r * ((lo[0] + hi[0]) * 0.5f) + u * ((lo[1] + hi[1]) * 0.5f) + dir * Vector3::Dot(dir, cam.position);
   const Matrix4x4 vp = SunViewProj(dir, centre, radius);
-  std::stable_sort(scratch_.begin(), scratch_.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.primitive < b.primitive; });
+  std::stable_sort(scratch_.begin(), scratch_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.primitive != b.primitive) return a.primitive < b.primitive;
+    return std::less<const Mesh*>()(a.mesh, b.mesh);
+  });
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glDepthMask(GL_TRUE);
@@ -385,6 +388,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
 
 void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int height) {
   const SceneLighting& L = f.lighting;
+  meshes_.DropReleased();
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);

@@ -5,7 +5,8 @@
 namespace bb::shaders {
 
 // Attribute slots shared by the mesh cache and the shaders.
-inline constexpr int kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2, kColorSlot = 6;
+inline constexpr int kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2, kColorSlot = 6, kVertexColorSlot = 7,
+                     kUvSlot = 8;
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -15,6 +16,7 @@ layout(location = 3) in vec4 iModel1;
 layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 aColor;  // a mesh's own paint, white on primitives
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform int uWorldUv;
@@ -35,7 +37,7 @@ void main() {
   vec3 n = normalize(mat3(m[0] / s2.x, m[1] / s2.y, m[2] / s2.z) * aNormal);
   vNormal = n;
   vWorld = world.xyz;
-  vColor = iColor;
+  vColor = iColor * aColor;
   // Box mapping in metres: the plane across the dominant axis of the normal (flat faces, so one
   // choice per vertex holds for the whole face).
   vec3 p, an, ax, ay, az;

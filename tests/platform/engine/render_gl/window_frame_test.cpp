@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/test_world.h"
 #include "platform/engine/render/gl/renderer.h"
+#include "platform/engine/render/mesh_builders.h"
 #include "platform/engine/render/render.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
@@ -476,4 +477,30 @@ TEST_F(WindowFrame, RightToLeftTextSitsAtTheRightOfALeftAlignedLabel) {
   const auto latin = inkExtent("Hello 12");
   EXPECT_LT(latin.first, 8);
   EXPECT_LT(latin.second, kW / 2);
+}
+
+TEST_F(WindowFrame, AMeshMadeInCodeDrawsInPlaceOfThePrimitiveWithItsVertexColours) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  MeshData data;
+  AppendMesh(data, BuildBevelBox({1, 1, 1}, 0.1f), Vector3{}, Quaternion::identity(), Vector3::one(),
+             {0.1f, 1, 0.1f, 1});
+  MeshHandle mesh = MakeMesh(std::move(data), "green block");
+  auto* r = GameObject::Find("box")->GetComponent<MeshRenderer>();
+  r->mesh = mesh;
+  r->color = {1, 1, 1, 1};
+  Color c = RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2);
+  EXPECT_GT(c.g, 0.5f) << "the mesh's own paint shows";
+  EXPECT_LT(c.r, 0.3f);
+
+  // A second renderer sharing the handle; then every handle dropped: nothing is left to draw.
+  GameObject* twin = tw.Make("twin");
+  twin->transform()->SetPosition({-3, 1.5f, 6});
+  twin->AddComponent<MeshRenderer>(mesh);
+  RenderOnce(tw.world(), cam);
+  r->mesh.reset();
+  twin->GetComponent<MeshRenderer>()->mesh.reset();
+  mesh.reset();
+  Color back = RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2);
+  EXPECT_GT(back.r, 0.5f) << "the primitive again";
 }
