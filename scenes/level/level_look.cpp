@@ -136,23 +136,39 @@ void RegisterSharedLevelMaterials() {
 
 namespace {
 
-// Height of the world's top at a point: walls and piers up to the wall height, low walls, floor
-// and bridge decks at 0, gaps down at the water (or well below the floor).
-float TopAt(const LevelMap& map, Vector3 corner, float x, float z, float gapTop) {
-  const int col = static_cast<int>(std::floor((x - corner.x) / map.cell));
-  const int row = map.height() - 1 - static_cast<int>(std::floor((z - corner.z) / map.cell));
-  switch (map.At(row, col)) {
-    case '#': return map.wallHeight;
-    case '-': return kLevelLowWallHeight;
-    case 'o': {
-      const Vector3 c = map.CellCenter(row, col);
-      const float half = map.cell * kLevelPierWidth * 0.5f;
-      return std::fabs(x - c.x) < half && std::fabs(z - c.z) < half ? map.wallHeight : 0.0f;
-    }
-    case ' ': return gapTop;
-    default: return 0.0f;
+// Heights of the world's top, cell by cell: walls up to the wall height, low walls, floor and
+// bridge decks at 0, gaps down at the water (or well below the floor). Piers stand on part of
+// their cell only, so those cells are looked at more closely.
+struct Tops {
+  const LevelMap& map;
+  Vector3 corner;
+  float gapTop;
+  std::vector<float> cell;  // per cell; NaN for a pier's cell
+  std::vector<char> pier;
+
+  Tops(const LevelMap& m, Vector3 c, float gap) : map(m), corner(c), gapTop(gap) {
+    cell.resize(static_cast<size_t>(m.width()) * m.height());
+    pier.resize(cell.size());
+    for (int r = 0; r < m.height(); ++r)
+      for (int col = 0; col < m.width(); ++col) {
+        const char k = m.at(r, col);
+        const size_t i = static_cast<size_t>(r) * m.width() + col;
+        pier[i] = k == 'o';
+        cell[i] = k == '#' ? m.wallHeight : k == '-' ? kLevelLowWallHeight : k == ' ' ? gap : 0.0f;
+      }
   }
-}
+
+  float At(float x, float z) const {
+    const int col = static_cast<int>(std::floor((x - corner.x) / map.cell));
+    const int row = map.height() - 1 - static_cast<int>(std::floor((z - corner.z) / map.cell));
+    if (row < 0 || col < 0 || row >= map.height() || col >= map.width()) return gapTop;
+    const size_t i = static_cast<size_t>(row) * map.width() + col;
+    if (!pier[i]) return cell[i];
+    const Vector3 c = map.CellCenter(row, col);
+    const float half = map.cell * kLevelPierWidth * 0.5f;
+    return std::fabs(x - c.x) < half && std::fabs(z - c.z) < half ? map.wallHeight : 0.0f;
+  }
+};
 
 }  // namespace
 
@@ -198,15 +214,17 @@ OcclusionGrid BakeOcclusion(const LevelMap& map, Vector3 sunDirection) {
   const float step = g.texel * 0.25f;  // fine enough that a ray grazing a pier's corner still meets it
   const float sx = toSun.x / flat, sz = toSun.z / flat;
   g.shadowHeights.assign(g.values.size(), 0);
+  const Tops tops(map, corner, gapTop);
   for (int j = 0; j < g.height; ++j)
     for (int i = 0; i < g.width; ++i) {
       const float x = corner.x + (static_cast<float>(i) + 0.5f) * g.texel;
       const float z = corner.z + (static_cast<float>(j) + 0.5f) * g.texel;
-      const float own = TopAt(map, corner, x, z, gapTop);
+      const float own = tops.At(x, z);
       bool left = false;
       float h = g.shadowLow;
-      for (float d = step; d < reach; d += step) {
-        const float top = TopAt(map, corner, x + sx * d, z + sz * d, gapTop);
+      // Past the distance where even a full wall's shadow would be lower than what is found, stop.
+      for (float d = step; d < reach && g.shadowHigh - d * slope > h; d += step) {
+        const float top = tops.At(x + sx * d, z + sz * d);
         left = left || top != own;
         if (left) h = std::max(h, top - d * slope);
       }
