@@ -14,6 +14,8 @@
 #include "platform/engine/render/point_light.h"
 #include "platform/fps/surface_effects.h"
 #include "platform/ragdoll/ragdoll.h"
+#include "scenes/art/skeleton_gear.h"
+#include "scenes/art/skeleton_meshes.h"
 
 using namespace bb;
 
@@ -61,8 +63,13 @@ GameObject* Variant(const char* name, Transform* parent, Vector3 localPos, Vecto
                     Color color) {
   auto* go = GameObject::Create(name, parent);
   go->transform()->SetLocalPosition(localPos);
-  go->transform()->SetLocalScale(scale);
-  go->AddComponent<MeshRenderer>(shape, color);
+  if (MeshHandle gear = SkeletonGearMesh(name)) {
+    // The made piece carries its own size and paint.
+    go->AddComponent<MeshRenderer>(std::move(gear));
+  } else {
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<MeshRenderer>(shape, color);
+  }
   go->SetActive(false);
   return go;
 }
@@ -72,6 +79,7 @@ void BuildSkeleton(GameObject& root) {
   auto* character = GameObject::Create("Character", root.transform());
   character->layer = CombatLayers::Enemy;
   HumanoidPuppet puppet = BuildHumanoidPuppet(root.transform(), character->transform());
+  DressSkeleton(puppet);
 
   auto* agent = character->AddComponent<NavMeshAgent>();
   agent->radius = 0.35f;

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve guns' looks, made of a few boxes and cylinders each: shown in
+// The twelve guns' looks, each one mesh made in code (see scenes/art/gun_meshes.h): shown in
 // the offer slots and, smaller, as the first-person view model.
 #include <string>
 

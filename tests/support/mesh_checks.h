@@ -1,6 +1,6 @@
 #pragma once
-// Checks for meshes made in code: closed (every edge shared by exactly two triangles that run
-// it in opposite directions, after welding equal positions), unit normals that agree with the
+// Checks for meshes made in code: closed (every edge run as often one way as the other by the
+// triangles that share it, after welding equal positions), unit normals that agree with the
 // winding, and an enclosed volume on the outside of the winding.
 #include <gtest/gtest.h>
 
@@ -55,9 +55,14 @@ inline ::testing::AssertionResult IsClosedWithNormals(const MeshData& m) {
     ++triangles;
     if (Vector3::Dot(inward, n) > 0) ++disagree;
   }
+  // Each edge is run as often one way as the other: closed and consistently wound, also where
+  // merged closed parts happen to touch along an edge.
   for (const auto& [edge, count] : directed) {
-    if (count != 1) return ::testing::AssertionFailure() << "edge used " << count << " times one way";
-    if (!directed.count({edge.second, edge.first})) return ::testing::AssertionFailure() << "open edge";
+    auto back = directed.find({edge.second, edge.first});
+    if (back == directed.end()) return ::testing::AssertionFailure() << "open edge";
+    if (back->second != count)
+      return ::testing::AssertionFailure()
+             << "edge wound " << count << " times one way, " << back->second << " the other";
   }
   if (disagree > 0)
     return ::testing::AssertionFailure() << disagree << " of " << triangles << " triangles face against their normals";

@@ -1,0 +1,139 @@
+// What a skeleton looks like: bones made in code on every ragdoll part, and every drawn
+// piece (bones, armour, hats, staff) riding a body, so nothing floats where the skeleton
+// stood once it goes limp.
+#include <map>
+
+#include "damage_fixture.h"
+#include "game/combat/new_enemy.h"
+#include "game/state/game_data.h"
+#include "platform/engine/nav/nav_mesh.h"
+#include "platform/engine/render/mesh_renderer.h"
+#include "platform/fps/player_damage_handler.h"
+#include "platform/ragdoll/ragdoll.h"
+#include "scenes/art/gun_meshes.h"
+#include "scenes/art/skeleton_gear.h"
+#include "scenes/art/skeleton_meshes.h"
+#include "scenes/combat/combat_templates.h"
+#include "support/mesh_checks.h"
+
+using namespace bb;
+using namespace damage_test;
+
+namespace {
+
+TEST(SkeletonMeshes, EveryPartIsClosedWithNormalsAndFitsItsBody) {
+  for (int i = 0; i < kHumanoidPartCount; ++i) {
+    auto part = static_cast<HumanoidPart>(i);
+    MeshHandle m = SkeletonPartMesh(part);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(bb::testing::IsClosedWithNormals(m->data())) << HumanoidPartName(part);
+    // Around the body's centre, no bigger than a torso.
+    EXPECT_LT((m->boundsMax() - m->boundsMin()).magnitude(), 0.75f) << HumanoidPartName(part);
+    EXPECT_EQ(m, SkeletonPartMesh(part)) << "built once and shared";
+  }
+}
+
+TEST(SkeletonMeshes, EveryKindsPieceIsClosedWithNormals) {
+  for (const char* name :
+       {"DarkObjA", "DarkObjB", "DarkObjC", "FreshObjA", "FreshObjB", "MageObjA", "MageObjB", "MageObjC"}) {
+    MeshHandle m = SkeletonGearMesh(name);
+    ASSERT_NE(m, nullptr) << name;
+    EXPECT_TRUE(bb::testing::IsClosedWithNormals(m->data())) << name;
+  }
+  EXPECT_EQ(SkeletonGearMesh("Shield"), nullptr);
+}
+
+TEST(GunMeshes, EachGunIsItsOwnClosedModelOfRoughlyItsSize) {
+  std::vector<const Mesh*> seen;
+  for (int g = 1; g <= 12; ++g) {
+    MeshHandle m = GunMesh(static_cast<Weapons>(g));
+    ASSERT_NE(m, nullptr) << g;
+    EXPECT_TRUE(bb::testing::IsClosedWithNormals(m->data())) << "gun " << g;
+    const float length = m->boundsMax().z - m->boundsMin().z;
+    EXPECT_GT(length, 0.18f) << g;
+    EXPECT_LT(length, 1.3f) << g;
+    EXPECT_GT(m->boundsMax().z, 0.1f) << "the muzzle points along +z: " << g;
+    for (const Mesh* other : seen)
+      EXPECT_FALSE(other->data().vertices.size() == m->data().vertices.size() &&
+                   other->boundsMax() - other->boundsMin() == m->boundsMax() - m->boundsMin())
+          << "gun " << g << " looks like another";
+    seen.push_back(m.get());
+  }
+  EXPECT_EQ(GunMesh(Weapons::Null), nullptr);
+}
+
+class SkeletonLookTest : public CombatFixture {
+ protected:
+  SkeletonLookTest() {
+    RegisterCombatTemplates();
+    auto* floor = Box("floor", {0, -0.5f, 0}, {60, 1, 60});
+    floor->GetComponent<BoxCollider>()->navStatic = true;
+    auto* root = tw.Make("coverRoot");
+    root->tag = "CoverNodeRoot";
+    for (Vector3 p : {Vector3{-12, 0, 0}, Vector3{12, 0, 0}}) {
+      auto* n = tw.Make("cover", root->transform());
+      n->transform()->SetPosition(p);
+    }
+    NavMesh::Build();
+    auto* player = tw.Make("player");
+    player->tag = "Player";
+    player->layer = CombatLayers::LocalPlayer;
+    player->transform()->SetPosition({0, 0, 45});
+    player->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, Vector3{0, 0.9f, 0});
+    player->AddComponent<PlayerDamageHandler>();
+    tw.Make("camera", player->transform())->transform()->SetLocalPosition({0, 1.6f, 0});
+  }
+  ~SkeletonLookTest() override { GameData::CurrentSkeletonType = GameData::SkeletonType::Normal; }
+};
+
+Rigidbody* BodyAbove(Transform* t) {
+  for (; t; t = t->parent())
+    if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb;
+  return nullptr;
+}
+
+TEST_F(SkeletonLookTest, EveryDrawnPieceOfEachKindFollowsTheRagdollWhenItGoesLimp) {
+  using K = GameData::SkeletonType;
+  for (K kind : {K::Normal, K::Fresh, K::Dark, K::Mage}) {
+    GameData::CurrentSkeletonType = kind;
+    GameObject* root = MyPoolManager::Spawn(Templates::Find("skeletonTemplate"));
+    NewEnemy* e = root->GetComponentInChildren<NewEnemy>();
+    tw.StepSeconds(0.3f);
+
+    struct Piece {
+      MeshRenderer* renderer;
+      Rigidbody* body;
+      Vector3 local;  // where it sits in its body's frame
+    };
+    std::vector<Piece> pieces;
+    int boneMeshes = 0;
+    for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>()) {
+      if (!r->gameObject()->activeInHierarchy() || r->gameObject() == e->mimimapPoint.get()) continue;
+      Rigidbody* body = BodyAbove(r->transform());
+      ASSERT_NE(body, nullptr) << r->gameObject()->name << " rides on no ragdoll body";
+      pieces.push_back({r, body, body->transform()->InverseTransformPoint(r->transform()->position())});
+      boneMeshes += r->mesh != nullptr && r->gameObject()->name.ends_with("Mesh");
+    }
+    EXPECT_EQ(boneMeshes, kHumanoidPartCount) << "bones on every part";
+
+    Rigidbody* head = nullptr;
+    for (const Piece& p : pieces)
+      if (p.body->gameObject()->name == "Head") head = p.body;
+    ASSERT_NE(head, nullptr);
+    RaycastHit hit;
+    hit.point = head->transform()->position();
+    e->DoDamage(1000, nullptr, 10, 500, Ray(hit.point - Vector3{0, 0, 1}, Vector3::forward()), hit);
+    ASSERT_TRUE(e->isDie);
+    tw.StepSeconds(3);
+    EXPECT_LT(head->transform()->position().y, 1.0f) << "the skeleton fell";
+    for (const Piece& p : pieces) {
+      Vector3 expected = p.body->transform()->TransformPoint(p.local);
+      EXPECT_LT(Vector3::Distance(p.renderer->transform()->position(), expected), 0.01f)
+          << p.renderer->gameObject()->name << " of kind " << static_cast<int>(kind);
+    }
+    MyPoolManager::Despawn(root);
+    tw.StepFrames(1);
+  }
+}
+
+}  // namespace
