@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/engine/core/test_world.h"
+#include "platform/engine/io/settings.h"
 #include "platform/engine/io/test_http_server.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "support/wall_clock.h"
@@ -169,6 +170,66 @@ TEST(RecordLogBound, KeepsTheNewestRecordsWithOneWarning) {
   int warnings = 0;
   for (const LogLine& l : Debug::Captured()) warnings += l.text.find("oldest are dropped") != std::string::npos;
   EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Each way a configuration server can fail leaves the values of the last good
+// reading, with one log line per failed reading, and frames keep coming.
+TEST_F(Remote, EveryServerFaultKeepsTheLastGoodValuesWithOneLine) {
+  TestHttpServer server;
+  ASSERT_TRUE(server.Start());
+  server.ServeText("/config", R"({"noAdsTime": "10"})");
+  Settings::Get().httpDeadlineSeconds = 0.5;
+  Analytics::Initialize({dir_.string(), server.Url("/config"), 0});
+  Subscribe();
+  ASSERT_TRUE(bbtest::StepUntilWall(tw, [&] { return updates == 1; }));
+
+  using Route = TestHttpServer::Route;
+  auto route = [](auto&& shape) {
+    Route r;
+    shape(r);
+    return r;
+  };
+  const std::string deep = "{\"k\":" + std::string(65000, '[') + std::string(65000, ']') + "}";
+  struct Fault {
+    const char* name;
+    Route route;
+  };
+  std::vector<Fault> faults = {
+      {"deep JSON", route([&](Route& r) { r.body = deep; })},
+      {"a 35 MB body", route([](Route& r) { r.generatedBytes = 35 << 20; })},
+      {"trickling", route([](Route& r) {
+         r.generatedBytes = 100;
+         r.trickleSeconds = 0.1;
+       })},
+      {"cut mid-body", route([](Route& r) {
+         r.body = R"({"noAdsTime": "99", "pad": "xxxxxxxxxxxx"})";
+         r.cutAfterBytes = 10;
+       })},
+      {"404", route([](Route& r) { r.status = 404; })},
+      {"an HTML page", route([](Route& r) {
+         r.body = "<html>portal</html>";
+         r.contentType = "text/html";
+       })},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    server.Serve("/config", f.route);
+    Debug::ClearCaptured();
+    tw.world().Service<AnalyticsService>().Refresh();
+    int before = server.RequestCount("/config");
+    ASSERT_TRUE(bbtest::StepUntilWall(
+        tw, [&] { return !Debug::Captured().empty(); }, 10));
+    tw.StepFrames(5);
+    EXPECT_GT(server.RequestCount("/config"), before);
+    EXPECT_EQ(Debug::Captured().size(), 1u) << "one line: " << Debug::Captured().front().text;
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "10");
+  }
+  Settings::Reset();
 }
 
 }  // namespace
