@@ -1,4 +1,5 @@
 #include "scenes/home/home_scene.h"
+#include "scenes/art/bone_figure.h"
 
 #include "game/combat/tovo_random_spider.h"
 #include "game/home/home_door.h"
@@ -85,10 +86,10 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
   auto* rb = npc->AddComponent<Rigidbody>();
   rb->SetIsKinematic(true);
   rb->SetUseGravity(false);
-  GameObject* figure = GameObject::Create("figure", npc->transform());
-  figure->transform()->SetLocalPosition({0, 0.9f, 0});
-  figure->transform()->SetLocalScale({0.7f, 0.9f, 0.7f});
-  figure->AddComponent<MeshRenderer>(PrimitiveType::Capsule, Color{0.9f, 0.9f, 0.85f, 1});
+  // The walker is a skeleton: bones on a plain rig, a walk by its speed, a dance on arrival.
+  auto* dance = npc->AddComponent<BoneFigureDance>();
+  dance->animator = walker->myAnimator;
+  dance->gait = BuildBoneFigure(npc->transform());
   ui.NPC = npc;
 
   // A spider keeps watch by the back wall: one of three, drawn again at every visit.
