@@ -8,6 +8,7 @@
 #include "platform/engine/render/mesh.h"
 #include "platform/engine/render/mesh_builders.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/point_light.h"
 #include "platform/engine/render/primitive_mesh.h"
 #include "platform/engine/render/render_settings.h"
 #include "platform/engine/render/ui_draw_list.h"

@@ -46,6 +46,26 @@ TEST_F(LevelSceneTest, EachMapHasTheMarkedPointsAndADifferentLayout) {
   EXPECT_NE(layouts[1], layouts[2]);
 }
 
+// The first view of a level looks into the map: from every start, eye-high, nothing within 5 m
+// ahead, and the player starts facing the way of its first start.
+TEST_F(LevelSceneTest, EveryStartFacesIntoTheMap) {
+  for (const char* name : {"MazeWall", "Bridge", "Center"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(tw.LoadScene(name));
+    tw.StepFrames(1);
+    const int walls = LayerMask::GetMask({"Default"});
+    for (GameObject* start : GameObject::FindGameObjectsWithTag("PlayerBornPos")) {
+      const Vector3 eye = start->transform()->position() + Vector3(0, 0.7f, 0);
+      EXPECT_FALSE(Physics::Raycast(eye, start->transform()->forward(), 5, walls))
+          << "a wall right in front of the start at " << eye.x << ", " << eye.z;
+    }
+    GameObject* player = GameObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(Physics::Raycast(player->transform()->position() + Vector3(0, 0.7f, 0), player->transform()->forward(),
+                                  5, walls));
+  }
+}
+
 TEST_F(LevelSceneTest, MalformedMapIsReportedAndLeavesTheOldOne) {
   LevelMap map;
   std::string error;

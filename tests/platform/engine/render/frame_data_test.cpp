@@ -245,3 +245,26 @@ TEST(SortOpaque, GroupsByMaterialAndMeshThenNearToFar) {
   for (const DrawItem& d : items) order.push_back(d.model.at(2, 3));
   EXPECT_EQ(order, (std::vector<float>{2, 5, 1, 4, 3, 9}));
 }
+
+TEST(CollectFrame, TheNearestFourPointLightsCountAndAFadingOneGoesOut) {
+  TestWorld tw;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* go = tw.Make("flash");
+    go->transform()->SetPosition({0, 0, static_cast<float>(10 - i)});  // z 10 .. 5
+    go->AddComponent<PointLight>()->intensity = 2;
+  }
+  GameObject* off = tw.Make("off");
+  off->AddComponent<PointLight>()->SetEnabled(false);
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.pointLights.size(), 4u);
+  for (const PointLightData& p : f.pointLights) EXPECT_LE(p.position.z, 8.0f) << "only the nearest";
+  EXPECT_FLOAT_EQ(f.pointLights[0].color.r, PointLight{}.color.r * 2);
+
+  for (PointLight* p : FindObjectsOfType<PointLight>()) p->fadeSeconds = 0.1f;
+  tw.StepSeconds(0.05f);
+  f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.pointLights.size(), 4u);
+  EXPECT_LT(f.pointLights[0].color.r, PointLight{}.color.r * 2) << "dimmer halfway";
+  tw.StepSeconds(0.1f);
+  EXPECT_TRUE(CollectFrame(tw.world(), CameraView{}).pointLights.empty()) << "out after its fade";
+}
