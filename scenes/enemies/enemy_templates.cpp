@@ -18,6 +18,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/point_light.h"
+#include "scenes/art/spider_look.h"
 #include "scenes/enemies/enemy_clips.h"
 
 using namespace bb;
@@ -161,22 +162,16 @@ void BuildSpider(GameObject& root) {
   // Three bodies: a brown hunter, a green one with a long abdomen, a black one with a red back.
   struct Body {
     const char* name;
-    Color shell, legs;
+    Color shell, legs, marks;
     float abdomen;
   };
-  const Body bodies[] = {{"spiderBodyA", {0.42f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.12f, 1}, 0.7f},
-                         {"spiderBodyB", {0.3f, 0.45f, 0.2f, 1}, {0.2f, 0.3f, 0.12f, 1}, 0.9f},
-                         {"spiderBodyC", {0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}, 0.8f}};
+  const Body bodies[] = {
+      {"spiderBodyA", {0.42f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.12f, 1}, {0.8f, 0.68f, 0.45f, 1}, 0.7f},
+      {"spiderBodyB", {0.3f, 0.45f, 0.2f, 1}, {0.2f, 0.3f, 0.12f, 1}, {0.8f, 0.8f, 0.2f, 1}, 0.9f},
+      {"spiderBodyC", {0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}, {0.85f, 0.1f, 0.08f, 1}, 0.8f}};
   for (const Body& kind : bodies) {
     GameObject* b = Child(root, kind.name, {});
-    Look(*b, "abdomen", PrimitiveType::Sphere, {0, 0.4f, -0.35f}, Vector3(0.7f, 0.5f, 1) * kind.abdomen, kind.shell);
-    Look(*b, "thorax", PrimitiveType::Sphere, {0, 0.35f, 0.25f}, {0.45f, 0.3f, 0.45f}, kind.shell);
-    for (int i = 0; i < 8; ++i) {
-      const float side = i < 4 ? -1.0f : 1.0f;
-      const float z = 0.45f - 0.25f * static_cast<float>(i % 4);
-      GameObject* leg = Look(*b, "leg", PrimitiveType::Box, {side * 0.45f, 0.25f, z}, {0.6f, 0.05f, 0.05f}, kind.legs);
-      leg->transform()->SetLocalRotation(Quaternion::Euler(0, 0, side * -25));
-    }
+    BuildSpiderLook(*b, {kind.shell, kind.legs, kind.marks, kind.abdomen});
     b->AddComponent<Animator>(SpiderController());
     b->AddComponent<Tovo_SpiderFire>()->myTovo_AIShooter = shooter;
     ai->SpiderTypes.emplace_back(b);

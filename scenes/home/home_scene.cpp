@@ -1,5 +1,6 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/art/bone_figure.h"
+#include "scenes/art/spider_look.h"
 
 #include "game/combat/tovo_random_spider.h"
 #include "game/home/home_door.h"
@@ -97,23 +98,14 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
   spider->transform()->SetPosition({4.2f, 0, 4.2f});
   spider->transform()->SetRotation(Quaternion::Euler(0, 210, 0));
   auto* pick = spider->AddComponent<Tovo_RandomSpider>();
-  const Color kinds[][2] = {{{0.42f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.12f, 1}},
-                            {{0.3f, 0.45f, 0.2f, 1}, {0.2f, 0.3f, 0.12f, 1}},
-                            {{0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}}};
+  const Color kinds[][3] = {{{0.42f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.12f, 1}, {0.8f, 0.68f, 0.45f, 1}},
+                            {{0.3f, 0.45f, 0.2f, 1}, {0.2f, 0.3f, 0.12f, 1}, {0.8f, 0.8f, 0.2f, 1}},
+                            {{0.12f, 0.1f, 0.1f, 1}, {0.5f, 0.08f, 0.06f, 1}, {0.85f, 0.1f, 0.08f, 1}}};
   int n = 0;
   for (const auto& k : kinds) {
     GameObject* body =
         GameObject::Create(std::string("spiderBody") + static_cast<char>('A' + n++), spider->transform());
-    GameObject* abdomen = GameObject::Create("abdomen", body->transform());
-    abdomen->transform()->SetLocalPosition({0, 0.3f, -0.25f});
-    abdomen->transform()->SetLocalScale({0.6f, 0.4f, 0.7f});
-    abdomen->AddComponent<MeshRenderer>(PrimitiveType::Sphere, k[0]);
-    for (int side : {-1, 1}) {
-      GameObject* legs = GameObject::Create("legs", body->transform());
-      legs->transform()->SetLocalPosition({0.35f * static_cast<float>(side), 0.15f, 0.05f});
-      legs->transform()->SetLocalScale({0.5f, 0.06f, 0.7f});
-      legs->AddComponent<MeshRenderer>(PrimitiveType::Box, k[1]);
-    }
+    BuildSpiderLook(*body, {k[0], k[1], k[2], 0.75f}, 0.7f);
     pick->SpiderTypes.emplace_back(body);
   }
 
