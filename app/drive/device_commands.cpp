@@ -90,7 +90,7 @@ json Finger(Driver& d, const json& cmd) {
 
 // A gamepad: `button` ("a", "b", "x", "y", "start", "back", "leftshoulder", "rightshoulder",
 // "dpup", ...) with "tap", "down" or "up"; or `axis` ("leftx", "lefty", "rightx", "righty",
-// "triggerleft", "triggerright") with a `value` from -1 to 1; or `connect`/`disconnect`.
+// "lefttrigger", "righttrigger") with a `value` from -1 to 1; or `connect`/`disconnect`.
 json Pad(Driver& d, const json& cmd) {
   json e;
   if (cmd.contains("axis")) {

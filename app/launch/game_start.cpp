@@ -12,6 +12,7 @@
 
 #include "app/launch/game_sprites.h"
 #include "game/state/state_flow.h"
+#include "game/util/player_options.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/prefs.h"
@@ -91,6 +92,7 @@ bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& err
   FindAssets();
   bb::PlayerPrefs::Open(bb::Paths::PersistentDataPath() + "/prefs.sqlite");
   bb::SaveGame::Open(bb::Paths::PersistentDataPath() + "/savegame.sqlite");
+  PlayerOptions::Load();  // keys, volumes, view and window options
   // The saved progress is in the stores whatever the first scene is: a run
   // started on a map must not write over the stars and unlocks it never read.
   LoadHomeProgress();

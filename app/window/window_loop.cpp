@@ -16,7 +16,9 @@
 #include "app/window/ad_cards.h"
 #include "app/window/device_events.h"
 #include "app/window/mini_map.h"
+#include "app/window/pad_and_touch.h"
 #include "app/window/window_input.h"
+#include "game/util/player_options.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/audio/audio_listener.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/ui_lookup.h"
+#include "platform/fps/input_device.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 
 namespace {
@@ -103,6 +106,13 @@ class WindowRun {
     }
     // Labels are drawn by the text engine; ImGui's font serves only the overlays.
     ro.uiTexts = {bb::kImmediateGuiGlyphs};
+    // The size the player left the window at, unless the command line asks for one.
+    if (options_.windowWidth <= 0 && PlayerOptions::windowWidth > 0 && PlayerOptions::windowHeight > 0) {
+      ro.window.width = PlayerOptions::windowWidth;
+      ro.window.height = PlayerOptions::windowHeight;
+    }
+    // Fingers are handled as fingers (PadAndTouch), not as a mouse SDL makes up from them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!renderer_.Open(ro)) {
       g_error = renderer_.error();
       return false;
@@ -110,11 +120,17 @@ class WindowRun {
     if (!world_.Service<bb::AudioMixer>().UseSdlBackend())
       bb::Debug::LogWarning("audio: no sound device, playing silent");
     if (auto* n = bb::mediation::CurrentTestAdNetwork()) n->SetClosesItself(false);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      bb::Debug::LogWarning(std::string("gamepads: not available: ") + SDL_GetError());
+    if (PlayerOptions::fullScreen) bb::Screen::SetResolution(renderer_.width(), renderer_.height(), true);
+    renderer_.SetEventHook(
+        [this](const SDL_Event& e) { padTouch_.OnEvent(e, world_, renderer_.width(), renderer_.height()); });
     renderer_.SetHiddenInView(IsMiniMapMarker);
     renderer_.SetOverlay([this](ImDrawList& l) {
       DrawMiniMap(l, renderer_.width(), renderer_.height());
       bb::DrawImmediateGui(l, world_, renderer_.width(), renderer_.height(), renderer_.ui().font());
       ads_.Draw(l, renderer_.width(), renderer_.height());
+      if (PlayerOptions::showFps) DrawFrameRate(l);
     });
     bb::ScreenCapture::SetHook(bb::MakeCaptureHook(renderer_, world_));
     last_ = SDL_GetPerformanceCounter();
@@ -132,18 +148,22 @@ class WindowRun {
     if (in.focusLost) {
       focused_ = false;
       bridge_.ReleaseAll();
+      padTouch_.ReleaseAll();
       PauseThroughPanel();
     }
     if (in.focusGained) focused_ = true;
     if (in.Pressed("F11") || in.altEnterPressed) ToggleFullScreen();
     // Our own record of the capture: drivers without a relative mouse (offscreen) still play the same way.
     bool wasCaptured = captured_;
-    // Alt held frees the pointer for the head-up display's buttons.
-    bool captured = ShouldCapturePointer(focused_, adUp, in.Held("Alt"));
+    if (in.resized && !bb::Screen::fullScreen()) RememberWindowSize();
+    // Alt held frees the pointer for the head-up display's buttons; fingers need no captured mouse.
+    bool captured =
+        ShouldCapturePointer(focused_, adUp, in.Held("Alt") || bb::LastInputDevice::current == bb::InputDevice::Touch);
     if (captured != wasCaptured) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
     captured_ = captured;
     if (!captured) ads_.HandlePointer(in, renderer_.width(), renderer_.height());
     bridge_.Apply(in, wasCaptured, captured);
+    padTouch_.Update(world_);
 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt =
@@ -162,7 +182,30 @@ class WindowRun {
   }
 
   static void ToggleFullScreen() {
-    bb::Screen::SetResolution(bb::Screen::width(), bb::Screen::height(), !bb::Screen::fullScreen());
+    bool on = !bb::Screen::fullScreen();
+    bb::Screen::SetResolution(bb::Screen::width(), bb::Screen::height(), on);
+    PlayerOptions::SetFullScreen(on);
+  }
+
+  void RememberWindowSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(renderer_.window().sdlWindow(), &w, &h);
+    if (w > 0 && h > 0 && (w != PlayerOptions::windowWidth || h != PlayerOptions::windowHeight))
+      PlayerOptions::SetWindowSize(w, h);
+  }
+
+  // Frames a second over the last half second, in the top-left corner.
+  void DrawFrameRate(ImDrawList& l) {
+    ++fpsFrames_;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double since = static_cast<double>(now - fpsSince_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (since >= 0.5) {
+      fpsShown_ = static_cast<int>(fpsFrames_ / since + 0.5);
+      fpsFrames_ = 0;
+      fpsSince_ = now;
+    }
+    std::string text = std::to_string(fpsShown_) + " FPS";
+    l.AddText(ImVec2(8, 6), IM_COL32(255, 255, 120, 230), text.c_str());
   }
 
   std::string Screenshot(const std::string& file) {
@@ -218,6 +261,9 @@ class WindowRun {
   std::unique_ptr<Autoplay> bot_;
   bool focused_ = true;
   bool captured_ = false;
+  PadAndTouch padTouch_;
+  int fpsFrames_ = 0, fpsShown_ = 0;
+  Uint64 fpsSince_ = 0;
   Uint64 last_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/util/sound_manager.h"
+#include "platform/engine/app/haptics.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/fps/player_controller.h"
@@ -69,6 +70,7 @@ void HudFeedback::OnDamagedFrom(Vector3 from) {
   auto* controller = player->GetComponent<PlayerController>();
   float yaw = controller ? controller->yaw() : t->eulerAngles().y;
   int i = SegmentFor(t->position(), yaw, from);
+  Haptics::Play(HapticType::MediumImpact);  // a connected gamepad rumbles
   segmentLeft_[i] = damageSeconds;
   segmentFresh_[i] = true;
 }

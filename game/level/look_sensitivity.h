@@ -8,7 +8,11 @@ class TouchLook;
 }
 
 float TouchLookSensitivityFor(float lookSensitivity);
-// Applies MyData::LookSensitivity to `look` (nothing when it is missing).
+// The mouse's degrees per pixel for the same setting: the touch sensitivity scaled so the default
+// setting (0.5) keeps the framework's 0.15 degrees per pixel (0.035 at 0, 0.27 at 1).
+inline constexpr float kMouseDegreesPerPixelAtDefault = 0.15f;
+float MouseSensitivityFor(float lookSensitivity);
+// Applies MyData::LookSensitivity to `look` and to the mouse beside it (nothing when it is missing).
 void ApplyLookSensitivity(bb::TouchLook* look);
 
 // On the player beside the touch-look control: applies the saved setting at the control's first start.

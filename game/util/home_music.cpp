@@ -3,8 +3,9 @@
 #include "game/util/sound_manager.h"
 
 void HomeMusicBase::Start() {
-  if (BGMusicAudioSource) BGMusicAudioSource->volume = SoundManager::soundVolume;
-  Invoke("PlayBGMusic", [this] { PlayBGMusic(); }, 1.5f);
+  if (BGMusicAudioSource) BGMusicAudioSource->volume = SoundManager::soundVolume * SoundManager::musicVolume;
+  Invoke(
+      "PlayBGMusic", [this] { PlayBGMusic(); }, 1.5f);
 }
 
 void HomeMusicBase::PlayBGMusic() {

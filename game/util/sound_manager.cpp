@@ -9,7 +9,8 @@ using namespace bb;
 
 namespace {
 void PlayField(AudioClipPtr SoundManager::*field) {
-  if (SoundManager* sm = SoundManager::Instance.get()) sm->PlaySoundInternal(sm->*field, SoundManager::soundVolume, nullptr, 0);
+  if (SoundManager* sm = SoundManager::Instance.get())
+    sm->PlaySoundInternal(sm->*field, SoundManager::soundVolume, nullptr, 0);
 }
 void Play(const AudioClipPtr& sound, float volume, Transform* pos, float delay) {
   if (SoundManager* sm = SoundManager::Instance.get()) sm->PlaySoundInternal(sound, volume, pos, delay);
@@ -53,6 +54,7 @@ void SoundManager::PlaySound(const AudioClipPtr& sound, float volume, Transform*
 }
 
 void SoundManager::PlaySoundInternal(const AudioClipPtr& sound, float volume, Transform* pos, float delay) {
+  volume *= effectsVolume;  // the player's effects option (1 unless changed)
   if (volume <= 0 || isMute || !sound) return;
   MyPoolManager* pm = MyPoolManager::Instance();
   if (!pm) return;  // sounds live in the pool; without one there is nowhere to play

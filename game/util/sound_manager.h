@@ -22,6 +22,10 @@ class SoundManager : public bb::Component {
   const bb::Template* audioSourceTemplate = nullptr;  // carries an AudioSource
 
   static inline float soundVolume = 1;
+  // The player's options on top of `soundVolume` (the master volume): every short sound is scaled by
+  // `effectsVolume`, the scenes' music by `musicVolume`. Both are 1 unless the player changed them.
+  static inline float effectsVolume = 1;
+  static inline float musicVolume = 1;
   static inline bool isMute = false;
   static inline bb::Ref<SoundManager> Instance;
 

@@ -6,14 +6,15 @@
 using namespace bb;
 
 void Tovo_LevelBGSound::Start() {
-  Invoke("PlayMusic", [this] { PlayMusic(); }, 2.0f);
+  Invoke(
+      "PlayMusic", [this] { PlayMusic(); }, 2.0f);
 }
 
 void Tovo_LevelBGSound::PlayMusic() { StartCoroutine(PlayLevelBGMusic(), "PlayLevelBGMusic"); }
 
 Routine Tovo_LevelBGSound::PlayLevelBGMusic() {
   for (;;) {
-    const float v = SoundManager::soundVolume;
+    const float v = SoundManager::soundVolume * SoundManager::musicVolume;
     if (v == 0) co_return;
     // No clips: nothing to play this pass, but keep the rhythm.
     if (!LevelBGSounds.empty() && BGMusicAudioSource) {

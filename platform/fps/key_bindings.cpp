@@ -67,6 +67,10 @@ std::string KeyCapName(KeyCode key) {
   return name;
 }
 
-bool Bindable(KeyCode key) { return key != KeyCode::None && key != KeyCode::Escape && key != KeyCode::Count; }
+bool Bindable(KeyCode key) {
+  // Escape is the back key, F11 full screen and F12 the screenshot, everywhere.
+  return key != KeyCode::None && key != KeyCode::Escape && key != KeyCode::F11 && key != KeyCode::F12 &&
+         key != KeyCode::Count;
+}
 
 }  // namespace bb::KeyBindings

@@ -25,7 +25,7 @@ std::string_view Name(KeyAction action);
 std::optional<KeyAction> FromName(std::string_view name);
 // A key as a player reads it on a key cap ("P", "Space", "F1", "↑").
 std::string KeyCapName(KeyCode key);
-// Keys that can never be bound: Escape stays the back key everywhere.
+// Keys that can never be bound: Escape stays the back key, F11 full screen, F12 the screenshot.
 bool Bindable(KeyCode key);
 }  // namespace KeyBindings
 

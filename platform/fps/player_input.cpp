@@ -27,6 +27,11 @@ const FpsInputState& PlayerInput::Read() {
 
   FpsInputState s;
   if (deviceSource) deviceSource(s);
+  if (padSource) {
+    FpsInputState pad;
+    padSource(pad);
+    s.Merge(pad);
+  }
   s.Merge(held);
   s.Merge(pending_);
   pending_ = {};
@@ -37,8 +42,10 @@ const FpsInputState& PlayerInput::Read() {
   Vector2 drag = touchDrag_;
   touchDrag_ = {};
   if (auto* smooth = GetComponent<TouchInput>()) drag = smooth->Smooth(drag);
-  if (auto* look = GetComponent<TouchLook>()) touch.look = look->ToDegrees(drag);
-  else touch.look = {drag.x * kDefaultTouchSensitivity, -drag.y * kDefaultTouchSensitivity};
+  if (auto* look = GetComponent<TouchLook>())
+    touch.look = look->ToDegrees(drag);
+  else
+    touch.look = {drag.x * kDefaultTouchSensitivity, -drag.y * kDefaultTouchSensitivity};
   s.Merge(touch);
 
   if (Gameplay::isPaused || !allowGameplayInput) s = {};

@@ -22,6 +22,8 @@ class PlayerInput : public Component {
   Ref<TouchArea> shootArea;  // unset: firing is never gated
   // Fills the devices' state for this frame (keyboard and mouse; look in degrees).
   std::function<void(FpsInputState&)> deviceSource;
+  // The same for a gamepad (GamepadInput), merged with the keyboard and mouse.
+  std::function<void(FpsInputState&)> padSource;
   // Commands held until changed (the drive mode's "hold").
   FpsInputState held;
 

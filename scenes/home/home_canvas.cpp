@@ -11,6 +11,7 @@
 #include "scenes/home/home_motion.h"
 #include "scenes/home/home_parts.h"
 #include "scenes/home/home_widgets.h"
+#include "scenes/options_ui.h"
 #include "scenes/promo/promo_templates.h"
 
 using namespace bb;
@@ -153,6 +154,9 @@ void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
     ++i;
   }
   ui.settingCloseBtn = MakeButton("settingCloseBtn", s, "Home.Close", {200, 70}, {0, -290}, kGrey);
+  // Controls, sound and screen: a panel of their own over the settings.
+  Button* options = MakeOptionsButton("optionsBtn", s, "Options.Open", -260, -290);
+  BuildOptionsPanel(root, options, true);
 }
 
 void BuildExitDialog(Tovo_HomeUI& ui, Transform* root) {

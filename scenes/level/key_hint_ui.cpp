@@ -1,6 +1,7 @@
 #include "scenes/level/key_hint_ui.h"
 
 #include "game/level/key_hint.h"
+#include "game/util/key_cap_label.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -19,6 +20,7 @@ void AddKeyHint(Button* button, KeyAction action, const std::string& padButton) 
   auto* text = scene_widgets::Widget("keyHintText", box->transform(), {44, 24})->AddComponent<Text>();
   text->fontSize = 15;
   text->color = Color{1, 0.9f, 0.45f, 1};
+  text->gameObject()->AddComponent<KeyCapLabel>();
   auto* hint = box->AddComponent<KeyHint>();
   hint->action = action;
   hint->padButton = padButton;

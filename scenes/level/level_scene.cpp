@@ -336,6 +336,7 @@ Player BuildPlayer(Vector3 at, float yaw) {
   p.go->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));  // the controller starts from it
   p.input = p.go->AddComponent<PlayerInput>();
   p.go->AddComponent<KeyboardMouseInput>();
+  p.go->AddComponent<GamepadInput>();
   p.look = p.go->AddComponent<TouchLook>();
   p.touch = p.go->AddComponent<TouchInput>();
   p.go->AddComponent<Inventory>();

@@ -12,11 +12,13 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_input.h"
 #include "platform/fps/touch_area.h"
+#include "scenes/level/controls_ui.h"
 #include "scenes/level/feedback_ui.h"
 #include "scenes/level/level_panel_keys.h"
 #include "scenes/level/offer_ui.h"
 #include "scenes/level/panels_ui.h"
 #include "scenes/level/screenshot_ui.h"
+#include "scenes/options_ui.h"
 #include "scenes/promo/promo_templates.h"
 #include "scenes/scene_widgets.h"
 
@@ -231,6 +233,11 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     if (ref) ref->OnSmoothValueChanged(v);
   });
   BuildLevelPanelsUI(ui, root);
+  // The pause panel's ways to the options and to the list of controls.
+  Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pause->transform(), "Options.Open", -130, -226);
+  Button* controlsBtn = MakeOptionsButton("pauseControlsBtn", pause->transform(), "Controls.Open", 130, -226);
+  BuildOptionsPanel(root, optionsBtn, false);
+  BuildControlsPanel(root, hud->transform(), controlsBtn);
   BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
   Tovo_SocialShare* shot = BuildScreenshotUI(ui, root);
   if (auto* keys = root->gameObject()->GetComponent<LevelPanelKeys>()) keys->screenshot = shot;

@@ -4,6 +4,7 @@
 // and the captured mouse fires.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -195,6 +196,75 @@ TEST_F(WindowControls, CapturesShowTheCrosshairAndAKillMarker) {
   auto red = [](int r, int g, int b) { return r > 200 && g < 90 && b < 90; };
   EXPECT_GT(count(*plain, 0.05f, white), 20) << "no crosshair at the centre";
   EXPECT_GT(count(*marked, 0.04f, red), count(*plain, 0.04f, red) + 20) << "no kill marker round the crosshair";
+}
+
+// A gamepad only, then fingers only: the same player commands and buttons as mouse and keys.
+TEST_F(WindowControls, GamepadAndFingersReachTheSamePlayerCommands) {
+  std::vector<json> lines = StartPlaying();
+  auto add = [&](json c) {
+    lines.push_back(std::move(c));
+    return lines.size() - 1;
+  };
+  add({{"cmd", "pad"}, {"connect", true}});
+  add({{"cmd", "pad"}, {"axis", "righttrigger"}, {"value", 1}});
+  add({{"cmd", "wait"}, {"seconds", 0.4}});
+  add({{"cmd", "pad"}, {"axis", "righttrigger"}, {"value", 0}});
+  size_t padShots = add(Field("shotsFired"));
+  size_t gunBefore = add(Field("currentWeaponIndex"));
+  add({{"cmd", "pad"}, {"button", "y"}});
+  add({{"cmd", "wait"}, {"seconds", 0.3}});
+  size_t gunAfterPad = add(Field("currentWeaponIndex"));
+  size_t before = add({{"cmd", "get"}, {"name", "Player"}, {"prop", "position"}});
+  add({{"cmd", "pad"}, {"axis", "lefty"}, {"value", -1}});  // the stick pushed forward
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  add({{"cmd", "pad"}, {"axis", "lefty"}, {"value", 0}});
+  size_t afterPadWalk = add({{"cmd", "get"}, {"name", "Player"}, {"prop", "position"}});
+  add({{"cmd", "pad"}, {"button", "start"}});
+  add({{"cmd", "wait"}, {"seconds", 0.6}});
+  size_t padPaused = add({{"cmd", "get"}, {"name", "pauseUI"}, {"prop", "active"}});
+  add({{"cmd", "pad"}, {"button", "start"}});
+  add({{"cmd", "wait"}, {"seconds", 0.3}});
+  size_t padResumed = add({{"cmd", "get"}, {"name", "pauseUI"}, {"prop", "active"}});
+  add({{"cmd", "pad"}, {"connect", false}});  // unplugged: nothing stays held
+
+  // Fingers: the right half fires while held, a tap presses a button, the left half walks.
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  size_t shotsBeforeTouch = add(Field("shotsFired"));
+  add({{"cmd", "finger"}, {"action", "down"}, {"x", 1000}, {"y", 300}, {"id", 1}});
+  add({{"cmd", "wait"}, {"seconds", 0.4}});
+  add({{"cmd", "finger"}, {"action", "up"}, {"x", 1000}, {"y", 300}, {"id", 1}});
+  size_t shotsAfterTouch = add(Field("shotsFired"));
+  size_t gunBeforeTap = add(Field("currentWeaponIndex"));
+  add({{"cmd", "finger"}, {"action", "tap"}, {"name", "nextWeaponBtn"}, {"id", 2}});
+  add({{"cmd", "wait"}, {"seconds", 0.3}});
+  size_t gunAfterTap = add(Field("currentWeaponIndex"));
+  size_t shotsAfterTap = add(Field("shotsFired"));
+  size_t beforeTouchWalk = add({{"cmd", "get"}, {"name", "Player"}, {"prop", "position"}});
+  add({{"cmd", "finger"}, {"action", "down"}, {"x", 200}, {"y", 450}, {"id", 3}});
+  add({{"cmd", "finger"}, {"action", "move"}, {"x", 200}, {"y", 350}, {"id", 3}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  add({{"cmd", "finger"}, {"action", "up"}, {"x", 200}, {"y", 350}, {"id", 3}});
+  size_t afterTouchWalk = add({{"cmd", "get"}, {"name", "Player"}, {"prop", "position"}});
+
+  std::vector<json> a = Play(lines);
+  if (!skipped_.empty()) GTEST_SKIP() << "no window: " << skipped_;
+  ASSERT_GE(a.size(), lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    ASSERT_TRUE(a[i].value("ok", false)) << lines[i].dump() << " -> " << a[i].dump();
+  auto value = [&](size_t i) { return a[i]["value"]; };
+  auto moved = [&](size_t from, size_t to) {
+    json p = value(from), q = value(to);
+    return std::hypot(p[0].get<double>() - q[0].get<double>(), p[2].get<double>() - q[2].get<double>());
+  };
+  EXPECT_GT(value(padShots).get<int>(), 0) << "the right trigger fires";
+  EXPECT_NE(value(gunAfterPad), value(gunBefore)) << "Y draws the next gun";
+  EXPECT_GT(moved(before, afterPadWalk), 0.5) << "the left stick walks";
+  EXPECT_EQ(value(padPaused), true) << "Start pauses through the pause button";
+  EXPECT_EQ(value(padResumed), false) << "and Start again resumes";
+  EXPECT_GT(value(shotsAfterTouch).get<int>(), value(shotsBeforeTouch).get<int>()) << "holding the right half fires";
+  EXPECT_NE(value(gunAfterTap), value(gunBeforeTap)) << "a tap presses the button";
+  EXPECT_EQ(value(shotsAfterTap), value(shotsAfterTouch)) << "the tap on a button fired no shot";
+  EXPECT_GT(moved(beforeTouchWalk, afterTouchWalk), 0.5) << "a drag on the left half walks";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "game/home/language_manager.h"
 #include "game/home/localized_text.h"
-#include "game/level/key_hint.h"
 #include "game/level/tovo_game_ui.h"
+#include "game/util/key_cap_label.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
@@ -64,9 +64,8 @@ class SceneTextsTest : public HomeSceneTest {
         EXPECT_TRUE(Localization::HasKey(l->key)) << where << " names no key \"" << l->key << "\"";
         continue;
       }
-      // A key hint names the key cap ("R", "F1") or gamepad button ("LB"): the same in every language.
-      Transform* parent = t->transform()->parent();
-      if (parent && parent->gameObject()->GetComponent<KeyHint>()) continue;
+      // A key cap ("R", "F1", "Space") or gamepad button ("LB") reads the same in every language.
+      if (t->GetComponent<KeyCapLabel>()) continue;
       EXPECT_TRUE(!HasLatinLetter(t->text) || kFixed.count(t->text)) << where << " shows \"" << t->text << "\"";
     }
     EXPECT_GT(localized, 10) << scene;

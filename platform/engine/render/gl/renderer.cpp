@@ -74,6 +74,7 @@ const WindowInput& Renderer::PollInput(World* world) {
   while (SDL_PollEvent(&e)) {
     ui_.ProcessEvent(e);
     MapEvent(e, input_);
+    if (eventHook_) eventHook_(e);
     if (world) RoutePointerEvent(e, world->Service<EventSystem>(), scale, height());
   }
   return input_;

@@ -53,6 +53,8 @@ class Renderer {
   // From the main camera (Camera::main), else from the world origin.
   void Render(const World& world) { Render(world, CameraView::Main()); }
   void SetOverlay(std::function<void(ImDrawList&)> overlay) { overlay_ = std::move(overlay); }
+  // Sees every window event as it is drained (gamepad and finger events are the caller's).
+  void SetEventHook(std::function<void(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
   // Meshes of objects this names stay out of the 3-D view (markers meant for a map drawn elsewhere).
   void SetHiddenInView(std::function<bool(const GameObject&)> hidden) { hidden_ = std::move(hidden); }
   // The frame just rendered (call before Present).
@@ -76,6 +78,7 @@ class Renderer {
   FramePacer pacer_;
   WindowInput input_;
   std::function<void(ImDrawList&)> overlay_;
+  std::function<void(const SDL_Event&)> eventHook_;
   std::function<bool(const GameObject&)> hidden_;
   std::string error_;
   double frameStart_ = 0;

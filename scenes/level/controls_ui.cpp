@@ -1,0 +1,74 @@
+#include "scenes/level/controls_ui.h"
+
+#include <iterator>
+#include <string>
+
+#include "game/level/controls_panel.h"
+#include "game/util/key_cap_label.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "scenes/level/level_panel_keys.h"
+#include "scenes/options_ui.h"
+#include "scenes/scene_widgets.h"
+
+using namespace bb;
+using scene_widgets::Localize;
+using scene_widgets::Widget;
+
+namespace {
+
+Text* MakeLabel(const char* name, Transform* parent, Vector2 at, Vector2 size, int fontSize,
+                TextAnchor align = TextAnchor::MiddleCenter) {
+  auto* t = Widget(name, parent, size, at)->AddComponent<Text>();
+  t->fontSize = fontSize;
+  t->alignment = align;
+  return t;
+}
+
+constexpr const char* kActionKeys[] = {"Key.forward", "Key.back",   "Key.left",       "Key.right",
+                                       "Key.jump",    "Key.reload", "Key.nextWeapon", "Key.zoom",
+                                       "Key.pause",   "Key.ammo",   "Key.controls"};
+static_assert(std::size(kActionKeys) == KeyBindings::kCount);
+
+}  // namespace
+
+void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
+  GameObject* panel = scene_widgets::MakePanel("controlsUI", root, Color{0.03f, 0.04f, 0.07f, 0.94f}, false);
+  Transform* p = panel->transform();
+  auto* controls = root->gameObject()->AddComponent<ControlsPanel>();
+  controls->panel = panel;
+  controls->openBtn = openBtn;
+  Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Controls.Title");
+
+  // The keyboard: action and key, in two columns on the left.
+  Localize(MakeLabel("keyboardTitle", p, {-290, 255}, {460, 36}, 24), "Controls.Keyboard");
+  for (int i = 0; i < KeyBindings::kCount; ++i) {
+    float y = 210 - 44.0f * static_cast<float>(i);
+    Localize(MakeLabel("label", p, {-360, y}, {260, 36}, 20, TextAnchor::MiddleRight), kActionKeys[i]);
+    Text* key = MakeLabel("key", p, {-160, y}, {110, 36}, 20);
+    key->color = Color{1, 0.9f, 0.45f, 1};
+    key->gameObject()->AddComponent<KeyCapLabel>();
+    controls->keyTexts[i] = key;
+  }
+  // The other devices: one paragraph each on the right.
+  const char* devices[] = {"Controls.Mouse", "Controls.Gamepad", "Controls.Touch"};
+  for (int i = 0; i < 3; ++i)
+    Localize(
+        MakeLabel("device", p, {290, 190 - 150.0f * static_cast<float>(i)}, {480, 140}, 19, TextAnchor::MiddleLeft),
+        devices[i]);
+  controls->closeBtn = MakeOptionsButton("controlsCloseBtn", p, "Home.Close", 290, -320);
+
+  // The first level's hint, at the bottom between the health and the gun buttons.
+  if (hud) {
+    GameObject* hint = Widget("controlsHint", hud, {340, 50}, {0, 90});
+    auto* rt = hint->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0};
+    auto* back = hint->AddComponent<Image>();
+    back->color = Color{0, 0, 0, 0.6f};
+    back->raycastTarget = false;
+    Localize(MakeLabel("hintText", hint->transform(), {0, 0}, {330, 48}, 17), "Controls.Hint");
+    controls->hint = hint;
+  }
+  if (auto* keys = root->gameObject()->GetComponent<LevelPanelKeys>()) keys->controls = controls;
+}

@@ -1,0 +1,130 @@
+#include "scenes/options_ui.h"
+
+#include <string>
+
+#include "game/state/my_data.h"
+#include "game/state/saved_keys.h"
+#include "game/util/key_cap_label.h"
+#include "game/util/options_panel.h"
+#include "platform/engine/io/prefs.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
+#include "scenes/scene_widgets.h"
+
+using namespace bb;
+using scene_widgets::Localize;
+using scene_widgets::Widget;
+
+namespace {
+
+Text* MakeLabel(const char* name, Transform* parent, Vector2 at, Vector2 size, int fontSize = 20) {
+  auto* t = Widget(name, parent, size, at)->AddComponent<Text>();
+  t->fontSize = fontSize;
+  return t;
+}
+
+Button* SmallButton(const char* name, Transform* parent, Vector2 at, Vector2 size, Text*& label) {
+  GameObject* go = Widget(name, parent, size, at);
+  auto* image = go->AddComponent<Image>();
+  image->color = Color{0.2f, 0.45f, 0.8f, 1};
+  auto* b = go->AddComponent<Button>();
+  b->targetGraphic = image;
+  label = MakeLabel("label", go->transform(), {0, 0}, size);
+  return b;
+}
+
+Slider* MakeRowSlider(const char* name, Transform* parent, Vector2 at) {
+  GameObject* go = Widget(name, parent, {200, 24}, at);
+  go->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
+  return go->AddComponent<Slider>();
+}
+
+constexpr const char* kActionKeys[] = {"Key.forward", "Key.back",   "Key.left",       "Key.right",
+                                       "Key.jump",    "Key.reload", "Key.nextWeapon", "Key.zoom",
+                                       "Key.pause",   "Key.ammo",   "Key.controls"};
+static_assert(std::size(kActionKeys) == KeyBindings::kCount);
+
+}  // namespace
+
+Button* MakeOptionsButton(const char* name, Transform* parent, const char* key, float x, float y) {
+  Text* label = nullptr;
+  Button* b = SmallButton(name, parent, {x, y}, {220, 70}, label);
+  label->fontSize = 22;
+  Localize(label, key);
+  return b;
+}
+
+OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool withLook) {
+  GameObject* panel = scene_widgets::MakePanel("optionsUI", canvasRoot, Color{0.03f, 0.04f, 0.07f, 0.92f}, false);
+  Transform* p = panel->transform();
+  auto* options = canvasRoot->gameObject()->AddComponent<OptionsPanel>();
+  options->panel = panel;
+  options->openBtn = openBtn;
+  Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Options.Title");
+
+  // Left column: the sliders, then the switches.
+  float y = 240;
+  const float step = 54;
+  if (withLook) {
+    Localize(MakeLabel("lookLabel", p, {-420, y}, {200, 40}), "Options.Look");
+    Slider* look = MakeRowSlider("optionsLookSlider", p, {-210, y});
+    Text* value = MakeLabel("optionsLookValue", p, {-70, y}, {80, 40});
+    look->SetValueWithoutNotify(MyData::LookSensitivity);
+    value->text = std::to_string(MyData::LookSensitivity).substr(0, 4);
+    Ref<Text> valueRef(value);
+    // The same setting, key and truncation as the pause panel's look slider.
+    look->onValueChanged.AddListener([valueRef](float v) {
+      const float t = Mathf::Truncate2(v);
+      MyData::LookSensitivity = t;
+      PlayerPrefs::SetFloat(SavedKeys::LookSensitivity, t);
+      if (valueRef) valueRef->text = std::to_string(t).substr(0, 4);
+    });
+    y -= step;
+  }
+  const struct {
+    const char* name;
+    const char* key;
+  } sliderRows[OptionsPanel::SliderRows] = {{"padLookSlider", "Options.PadLook"},
+                                            {"fieldOfViewSlider", "Options.Fov"},
+                                            {"masterVolumeSlider", "Options.Master"},
+                                            {"musicVolumeSlider", "Options.Music"},
+                                            {"effectsVolumeSlider", "Options.Effects"}};
+  for (int i = 0; i < OptionsPanel::SliderRows; ++i, y -= step) {
+    Localize(MakeLabel("label", p, {-420, y}, {200, 40}), sliderRows[i].key);
+    options->sliders[i] = MakeRowSlider(sliderRows[i].name, p, {-210, y});
+    options->sliderValues[i] = MakeLabel("value", p, {-70, y}, {80, 40});
+  }
+  const struct {
+    const char* name;
+    const char* key;
+  } switchRows[OptionsPanel::SwitchRows] = {{"muteBtn", "Options.Mute"},
+                                            {"invertYBtn", "Options.InvertY"},
+                                            {"fullScreenBtn", "Options.FullScreen"},
+                                            {"showFpsBtn", "Options.ShowFps"}};
+  for (int i = 0; i < OptionsPanel::SwitchRows; ++i, y -= step) {
+    Localize(MakeLabel("label", p, {-420, y}, {200, 40}), switchRows[i].key);
+    Text* onLabel = nullptr;
+    options->switches[i] = SmallButton(switchRows[i].name, p, {-190, y}, {140, 42}, onLabel);
+    Localize(onLabel, "Options.On");
+    Text* offLabel = MakeLabel("offLabel", options->switches[i]->transform(), {0, 0}, {140, 42});
+    Localize(offLabel, "Options.Off");
+    options->switchOnLabels[i] = onLabel->gameObject();
+    options->switchOffLabels[i] = offLabel->gameObject();
+  }
+
+  // Right column: a key button per action.
+  Localize(MakeLabel("keysTitle", p, {290, 250}, {460, 40}, 24), "Options.Keys");
+  for (int i = 0; i < KeyBindings::kCount; ++i) {
+    float ky = 200 - 46.0f * static_cast<float>(i);
+    Localize(MakeLabel("label", p, {180, ky}, {240, 40}), kActionKeys[i]);
+    Text* value = nullptr;
+    std::string name = "key_" + std::string(KeyBindings::Name(static_cast<KeyAction>(i))) + "Btn";
+    options->keyButtons[i] = SmallButton(name.c_str(), p, {420, ky}, {130, 40}, value);
+    value->gameObject()->AddComponent<KeyCapLabel>();
+    options->keyTexts[i] = value;
+  }
+  options->closeBtn = MakeOptionsButton("optionsCloseBtn", p, "Home.Close", 290, -320);
+  return options;
+}
