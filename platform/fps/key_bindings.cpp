@@ -43,24 +43,15 @@ std::optional<KeyAction> FromName(std::string_view name) {
 
 std::string KeyCapName(KeyCode key) {
   switch (key) {
-    case KeyCode::UpArrow:
-      return "↑";
-    case KeyCode::DownArrow:
-      return "↓";
-    case KeyCode::LeftArrow:
-      return "←";
-    case KeyCode::RightArrow:
-      return "→";
-    case KeyCode::LeftShift:
-      return "Shift";
-    case KeyCode::LeftControl:
-      return "Ctrl";
-    case KeyCode::LeftAlt:
-      return "Alt";
-    case KeyCode::Return:
-      return "Enter";
-    default:
-      break;
+    case KeyCode::UpArrow: return "↑";
+    case KeyCode::DownArrow: return "↓";
+    case KeyCode::LeftArrow: return "←";
+    case KeyCode::RightArrow: return "→";
+    case KeyCode::LeftShift: return "Shift";
+    case KeyCode::LeftControl: return "Ctrl";
+    case KeyCode::LeftAlt: return "Alt";
+    case KeyCode::Return: return "Enter";
+    default: break;
   }
   std::string name = Input::KeyName(key);
   if (name.rfind("Alpha", 0) == 0) return name.substr(5);

@@ -234,8 +234,8 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   });
   BuildLevelPanelsUI(ui, root);
   // The pause panel's ways to the options and to the list of controls.
-  Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pause->transform(), "Options.Open", -130, -226);
-  Button* controlsBtn = MakeOptionsButton("pauseControlsBtn", pause->transform(), "Controls.Open", 130, -226);
+  Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pause->transform(), "Options.Open", -320, -226);
+  Button* controlsBtn = MakeOptionsButton("pauseControlsBtn", pause->transform(), "Controls.Open", 320, -226);
   BuildOptionsPanel(root, optionsBtn, false);
   BuildControlsPanel(root, hud->transform(), controlsBtn);
   BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
