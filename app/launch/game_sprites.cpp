@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/render/sprite_library.h"
+#include "scenes/art/interface_icons.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ std::shared_ptr<bb::Texture> StarPicture(int size, float outline) {
     for (int x = 0; x < size; ++x) {
       P p{x + 0.5f, y + 0.5f};
       float edge = 1e9f;
-      for (size_t i = 0; i < poly.size(); ++i) edge = std::min(edge, SegmentDistance(p, poly[i], poly[(i + 1) % poly.size()]));
+      for (size_t i = 0; i < poly.size(); ++i)
+        edge = std::min(edge, SegmentDistance(p, poly[i], poly[(i + 1) % poly.size()]));
       bool in = Inside(p, poly);
       float alpha;
       if (outline <= 0)
@@ -63,4 +65,5 @@ std::shared_ptr<bb::Texture> StarPicture(int size, float outline) {
 void RegisterGameSprites() {
   bb::SpriteLibrary::Register("star", StarPicture(64, 0));
   bb::SpriteLibrary::Register("starEmpty", StarPicture(64, 3.5f));
+  RegisterInterfaceIcons();
 }

@@ -2,6 +2,7 @@
 
 #include "app/launch/game_sprites.h"
 #include "platform/engine/render/sprite_library.h"
+#include "scenes/art/interface_icons.h"
 
 namespace {
 
@@ -24,6 +25,47 @@ TEST(GameSprites, FullAndEmptyStarsDifferInTheMiddleAndShareTheRim) {
   RegisterGameSprites();
   EXPECT_NE(bb::SpriteLibrary::Find("star"), nullptr);
   EXPECT_NE(bb::SpriteLibrary::Find("starEmpty"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each icon is its own white shape on a clear ground, registered by name; the tell-tale pixel
+// of each shape is where it should be.
+TEST(InterfaceIcons, EachIconIsItsOwnShapeAndIsRegisteredByName) {
+  struct Probe {
+    const char* name;
+    int x, y;  // a pixel inside the shape, on 64 x 64
+    bool inside;
+  };
+  const Probe probes[] = {
+      {"health", 32, 32, true}, {"health", 8, 8, false},   {"pause", 21, 32, true}, {"pause", 32, 32, false},
+      {"video", 10, 32, true},  {"video", 34, 32, false},  {"lock", 32, 52, true},  {"lock", 32, 40, false},
+      {"zoom", 50, 50, true},   {"zoom", 33, 33, false},   {"star", 32, 34, true},  {"star", 4, 60, false},
+      {"reload", 13, 32, true}, {"reload", 32, 32, false}, {"next", 54, 32, true},  {"ammo", 16, 40, true},
+  };
+  for (const Probe& p : probes) {
+    auto t = InterfaceIcon(p.name);
+    ASSERT_TRUE(t && t->valid()) << p.name;
+    if (p.inside)
+      EXPECT_GT(Alpha(*t, p.x, p.y), 200) << p.name << " at " << p.x << "," << p.y;
+    else
+      EXPECT_LT(Alpha(*t, p.x, p.y), 40) << p.name << " at " << p.x << "," << p.y;
+  }
+  std::vector<std::vector<uint8_t>> seen;
+  for (std::string_view n : InterfaceIconNames()) {
+    auto t = InterfaceIcon(n);
+    ASSERT_NE(t, nullptr) << n;
+    EXPECT_EQ(t->pixels[0], 255) << "white, so the image colour tints it";
+    EXPECT_EQ(Alpha(*t, 0, 0), 0) << n;
+    for (const auto& other : seen) EXPECT_NE(other, t->pixels) << n;
+    seen.push_back(t->pixels);
+  }
+  EXPECT_EQ(InterfaceIcon("nope"), nullptr);
+  RegisterGameSprites();
+  for (std::string_view n : InterfaceIconNames())
+    EXPECT_NE(bb::SpriteLibrary::Find("icon/" + std::string(n)), nullptr) << n;
 }
 
 }  // namespace
