@@ -1,5 +1,8 @@
 #include "platform/ragdoll/humanoid_gait.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bb {
 
 void HumanoidGait::Start() { lastPosition_ = transform()->position(); }
@@ -32,6 +35,26 @@ void HumanoidGait::LateUpdate() {
   Turn(HumanoidPart::UpperArmR, -armSwing * amount * s);
   Turn(HumanoidPart::LowerArmL, -15 * amount);
   Turn(HumanoidPart::LowerArmR, -15 * amount);
+  float spine = 4 * amount, head = 0;
+  if (strike_ > 0 && strikeSeconds > 0) {
+    // Wind up over the head, then chop down past the hip, leaning into it.
+    strike_ = std::max(0.0f, strike_ - dt);
+    float t = 1 - strike_ / strikeSeconds;
+    float arm = t < 0.4f ? -165 * (t / 0.4f) : -165 + 195 * ((t - 0.4f) / 0.6f);
+    Turn(HumanoidPart::UpperArmR, arm);
+    Turn(HumanoidPart::LowerArmR, -35 * (1 - t));
+    spine += 18 * std::sin(Mathf::PI * t);
+  }
+  if (flinch_ > 0 && flinchSeconds > 0) {
+    flinch_ = std::max(0.0f, flinch_ - dt);
+    float k = flinch_ / flinchSeconds;  // strongest at the hit
+    spine -= 22 * k;
+    head -= 30 * k;
+    Turn(HumanoidPart::UpperArmL, 35 * k);
+    if (strike_ <= 0) Turn(HumanoidPart::UpperArmR, 35 * k);
+  }
+  Turn(HumanoidPart::Spine, spine);
+  Turn(HumanoidPart::Head, head);
 }
 
 }  // namespace bb

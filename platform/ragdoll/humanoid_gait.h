@@ -1,6 +1,7 @@
 #pragma once
 // A walk cycle for the humanoid's animated bones: legs and arms swing with the
-// character's ground speed, so a living puppet walks instead of sliding. It
+// character's ground speed, so a living puppet walks instead of sliding; an attack swing and
+// a flinch from a hit play over it when asked. It
 // sits on the character object and only turns bones; the puppet follows.
 #include <array>
 
@@ -17,6 +18,11 @@ class HumanoidGait : public Component {
   float kneeBend = 50;        // degrees of knee bend at full speed
   float armSwing = 25;
 
+  float strikeSeconds = 0.5f;   // an attack: the right arm swings over and down
+  float flinchSeconds = 0.35f;  // a hit: the body jerks back and recovers
+
+  void Strike() { strike_ = strikeSeconds; }
+  void Flinch() { flinch_ = flinchSeconds; }
   float phase() const { return phase_; }
   float speed() const { return speed_; }
 
@@ -28,6 +34,7 @@ class HumanoidGait : public Component {
   Vector3 lastPosition_;
   float phase_ = 0;
   float speed_ = 0;
+  float strike_ = 0, flinch_ = 0;  // seconds left
 };
 
 }  // namespace bb

@@ -14,6 +14,7 @@
 #include "platform/engine/render/point_light.h"
 #include "platform/fps/surface_effects.h"
 #include "platform/ragdoll/ragdoll.h"
+#include "scenes/art/skeleton_cues.h"
 #include "scenes/art/skeleton_gear.h"
 #include "scenes/art/skeleton_meshes.h"
 
@@ -91,6 +92,10 @@ void BuildSkeleton(GameObject& root) {
   animator->SetEnabled(false);
 
   auto* enemy = character->AddComponent<NewEnemy>();
+  auto* cues = character->AddComponent<SkeletonCues>();
+  cues->enemy = enemy;
+  cues->animator = animator;
+  cues->gait = puppet.gait;
   enemy->ragdollController = puppet.controller;
   enemy->mapLayerMask = SightLayerMask();
   enemy->ProjectileTemplate = Templates::Find(kEnemyMeleeBulletTemplate);

@@ -137,3 +137,30 @@ TEST_F(SkeletonLookTest, EveryDrawnPieceOfEachKindFollowsTheRagdollWhenItGoesLim
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkeletonLookTest, AHitMakesTheBodyFlinchAndAShotSwingsTheArm) {
+  GameObject* root = MyPoolManager::Spawn(Templates::Find("skeletonTemplate"));
+  NewEnemy* e = root->GetComponentInChildren<NewEnemy>();
+  auto* gait = e->GetComponent<HumanoidGait>();
+  ASSERT_NE(gait, nullptr);
+  tw.StepSeconds(0.2f);
+  Transform* spine = gait->bones[static_cast<int>(HumanoidPart::Spine)].get();
+  Transform* arm = gait->bones[static_cast<int>(HumanoidPart::UpperArmR)].get();
+  const Quaternion spineRest = spine->localRotation();
+  RaycastHit hit;
+  hit.point = spine->position();
+  e->DoDamage(10, nullptr, 10, 100, Ray(hit.point - Vector3{0, 0, 1}, Vector3::forward()), hit);
+  tw.StepFrames(2);
+  EXPECT_GT(Quaternion::Angle(spineRest, spine->localRotation()), 10.0f) << "the hit shows";
+  tw.StepSeconds(1);
+  EXPECT_LT(Quaternion::Angle(spineRest, spine->localRotation()), 6.0f) << "and passes";
+
+  const Quaternion armRest = arm->localRotation();
+  gait->Strike();
+  tw.StepSeconds(0.2f);
+  EXPECT_GT(Quaternion::Angle(armRest, arm->localRotation()), 60.0f) << "the arm winds up";
+}
+
+}  // namespace
