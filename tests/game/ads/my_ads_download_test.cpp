@@ -186,3 +186,22 @@ TEST_F(MyAdsTest, AnImageBombIsRefusedFromItsHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MyAdsTest, AnIconIsDecodedOncePerFileNotAtEveryShow) {
+  MyAds* my = Build();
+  ServeIcon("/a.png", 10);
+  ReadIcons(my, "h\n" + IconLine("a", "GP", "/a.png", "com.other.a", "5") + "\n");
+  ASSERT_TRUE(Settle());
+  auto first = my->IconTexture(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(my->IconTexture(1), first) << "the download's own decoding serves every show";
+  // A file replaced behind the game's back (another size) is decoded again.
+  ASSERT_TRUE(ImageCodec::WritePng(Texture(3, 3, 3), my->IconADLocalURL(1)));
+  auto replaced = my->IconTexture(1);
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_EQ(replaced->width, 3);
+}
+
+}  // namespace
