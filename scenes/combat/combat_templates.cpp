@@ -14,6 +14,7 @@
 #include "platform/engine/render/point_light.h"
 #include "platform/fps/surface_effects.h"
 #include "platform/ragdoll/ragdoll.h"
+#include "scenes/art/chip_burst.h"
 #include "scenes/art/skeleton_cues.h"
 #include "scenes/art/skeleton_gear.h"
 #include "scenes/art/skeleton_meshes.h"
@@ -167,9 +168,7 @@ void BuildEnemyMeleeBullet(GameObject& root) {
 }
 
 void BuildImpact(GameObject& root, Color color, float size, float lifetime, AudioClipPtr sound) {
-  auto* puff = GameObject::Create("puff", root.transform());
-  puff->transform()->SetLocalScale(Vector3::one() * size);
-  puff->AddComponent<MeshRenderer>(PrimitiveType::Sphere, color, "Unlit");
+  BuildChipBurst(root, color, size);
   // A quick glow of the puff's colour on what is near the hit.
   auto* glow = root.AddComponent<PointLight>();
   glow->color = color;

@@ -6,10 +6,12 @@
 #include "damage_fixture.h"
 #include "game/combat/new_enemy.h"
 #include "game/state/game_data.h"
+#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/ragdoll/ragdoll.h"
+#include "scenes/art/chip_burst.h"
 #include "scenes/art/gun_meshes.h"
 #include "scenes/art/skeleton_gear.h"
 #include "scenes/art/skeleton_meshes.h"
@@ -161,6 +163,33 @@ TEST_F(SkeletonLookTest, AHitMakesTheBodyFlinchAndAShotSwingsTheArm) {
   gait->Strike();
   tw.StepSeconds(0.2f);
   EXPECT_GT(Quaternion::Angle(armRest, arm->localRotation()), 60.0f) << "the arm winds up";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChipBurst, ChipsFlyOutAndFallWhileThePuffFadesAndAReuseStartsAgain) {
+  TestWorld tw;
+  GameObject* hit = tw.Make("hit");
+  hit->transform()->SetPosition({0, 1, 0});
+  BuildChipBurst(*hit, {0.8f, 0.75f, 0.6f, 1}, 0.12f);
+  auto* burst = hit->GetComponent<ChipBurst>();
+  tw.StepSeconds(0.15f);
+  float spread = 0;
+  for (auto& c : burst->chips) spread += Vector3::Distance(c->position(), {0, 1, 0});
+  EXPECT_GT(spread / ChipBurst::kChips, 0.15f) << "the chips fly out";
+  const float early = burst->puff->color.a;
+  tw.StepSeconds(0.6f);
+  EXPECT_LT(burst->puff->color.a, 0.05f) << "the puff fades";
+  EXPECT_LT(early, 1.0f);
+  for (auto& c : burst->chips) EXPECT_LT(c->localScale().x, 1e-3f) << "and the chips are gone";
+
+  hit->SetActive(false);
+  hit->SetActive(true);  // a pooled effect used again
+  tw.StepFrames(1);
+  EXPECT_GT(burst->puff->color.a, 0.6f);
+  EXPECT_GT(burst->chips[0]->localScale().x, 0.01f);
 }
 
 }  // namespace
