@@ -1,16 +1,20 @@
 // deps: bb_io bb_core
-// Preference-store set latency (full vs normal sync) and a loopback GET round trip.
+// Preference-store set latency (full vs normal sync), the level end's saves
+// (thirteen keys in one frame, one by one or as one batch) and a loopback GET round trip.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/engine/io/http.h"
 #include "platform/engine/io/key_value_file.h"
+#include "platform/engine/io/prefs.h"
 #include "platform/engine/io/test_http_server.h"
 
 namespace {
@@ -40,11 +44,41 @@ void BM_PrefSet(benchmark::State& state) {
     state.counters["median_us"] = us[us.size() / 2];
     state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
   }
-  state.counters["sets_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["sets_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   store.Close();
   std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
 BENCHMARK(BM_PrefSet)->Arg(1)->Arg(0)->ArgName("fullSync")->Iterations(2000)->UseRealTime();
+
+// The thirteen keys a pass or a game over writes in one frame (the guns'
+// reserves, the kill count, the pass count, stars), full sync; median and 99th
+// percentile per frame in microseconds. Argument 1: in one PlayerPrefs::Batch.
+void BM_LevelEndSaves(benchmark::State& state) {
+  const bool batch = state.range(0) != 0;
+  std::string file = StoreFile(batch ? "batch" : "each");
+  bb::PlayerPrefs::Open(file);
+  std::vector<double> us;
+  int round = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    {
+      std::optional<bb::PlayerPrefs::Batch> saves;
+      if (batch) saves.emplace();
+      for (int k = 0; k < 13; ++k) bb::PlayerPrefs::SetInt("levelEndKey" + std::to_string(k), round + k);
+    }
+    ++round;
+    us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(us.begin(), us.end());
+  if (!us.empty()) {
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+  }
+  bb::PlayerPrefs::Close();
+  std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+}
+BENCHMARK(BM_LevelEndSaves)->Arg(0)->Arg(1)->ArgName("batch")->Iterations(300)->UseRealTime();
 
 void BM_PrefGet(benchmark::State& state) {
   std::string file = StoreFile("get");

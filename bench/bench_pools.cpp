@@ -15,11 +15,12 @@ using namespace bb;
 namespace {
 struct BulletProbe : Component {};
 
+// The argument is how many copies wait in the pool: take and return cost the same for any.
 void BM_PooledBulletSpawnDespawn(benchmark::State& state) {
   TestWorld tw;
   tw.Make("pool")->AddComponent<MyPoolManager>();
   const Template* bullet = Templates::Register("benchBullet", [](GameObject& r) { r.AddComponent<BulletProbe>(); });
-  MyPoolManager::CreatePoolObj(MyPoolManager::MyPreloadTemplate{bullet, 8, 0});
+  MyPoolManager::CreatePoolObj(MyPoolManager::MyPreloadTemplate{bullet, static_cast<int>(state.range(0)), 0});
   for (int i = 0; i < 16; ++i) MyPoolManager::Despawn(MyPoolManager::Spawn(bullet, {1, 2, 3}));
   long before = gAllocs.load();
   for (auto _ : state) {
@@ -28,8 +29,9 @@ void BM_PooledBulletSpawnDespawn(benchmark::State& state) {
     benchmark::DoNotOptimize(go);
   }
   state.counters["allocs/op"] = AllocsPerIteration(state, before);
+  state.counters["waiting"] = static_cast<double>(MyPoolManager::Instance()->AvailableCount("benchBullet"));
 }
-BENCHMARK(BM_PooledBulletSpawnDespawn);
+BENCHMARK(BM_PooledBulletSpawnDespawn)->Arg(10)->Arg(1024);
 
 // PlaySound spawns and schedules the return; the pool's Update hands it back.
 void BM_PooledSoundEmitter(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "game/state/state_flow.h"
 #include "game/util/delay_to_invoke.h"
 #include "game/util/my_pool_manager.h"
+#include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/slider.h"
 
@@ -91,6 +92,8 @@ Routine Tovo_GameUI::CreateEnemy(const Template* first, int firstCount, const Te
 }
 
 void Tovo_GameUI::OnEnemyDie() {
+  // The kill count, a pass and the guns' reserves saved at the pass: one write to disk.
+  PlayerPrefs::Batch saves;
   --currentLevelEnemyCount;
   ++GameData::totalKillEnemyCount;
   if (hasEnemyCountText) hasEnemyCountText->text = NumberText(currentLevelEnemyCount);
@@ -159,6 +162,7 @@ void RecordLevelPassStars(const std::string& map, int level) {
       {"Bridge", &GameData::part1Map2Star, SavedKeys::part1Map2Star, 12},
       {"Center", &GameData::part1Map3Star, SavedKeys::part1Map3Star, 13},
   };
+  PlayerPrefs::Batch saves;
   for (const MapStars& m : maps) {
     if (map != m.map) continue;
     if (level == 1 || level == 2) {

@@ -11,6 +11,7 @@
 #include "game/state/saved_keys.h"
 #include "game/state/state_flow.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/slider.h"
@@ -97,6 +98,7 @@ void Tovo_GameUI::OnPlayerDie() {
 }
 
 void Tovo_GameUI::PlayerDie() {
+  PlayerPrefs::Batch saves;                                            // the guns' reserves at game over, written once
   if (myTovo_PlayerInventory) myTovo_PlayerInventory->OnUpdateAmmo();  // and at game over
   StartCoroutine(ShowGameOverUI(), "ShowGameOverUI");
   OnGameOver.Raise();

@@ -10,6 +10,7 @@
 #include "game/state/state_flow.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/io/prefs.h"
 #include "platform/fps/inventory.h"
 
 using namespace bb;
@@ -70,6 +71,7 @@ void Tovo_PlayerInventory::Awake() {
 
 void Tovo_PlayerInventory::Start() {
   if (!myInventory) return;
+  PlayerPrefs::Batch saves;  // eleven keys, one write to disk
   for (const GunInfo& g : GunTable()) {
     const PickUpGun* gun = FindPickUpGun(g.weapon);
     const UnitBankTypePtr& bank = *GunField(g.weapon);

@@ -53,13 +53,14 @@ GameObject* MyPoolManager::NewCopy(const Template* t, Vector3 position, Quaterni
 void MyPoolManager::Fill(const Template* t, Vector3 position, Quaternion rotation, int amount) {
   if (!t) return;
   auto [it, added] = objectsInPoolDic.try_emplace(t->name);
-  if (!added) return;  // an existing pool is not topped up
+  if (!added) return;             // an existing pool is not topped up
+  PoolQueue& queue = it->second;  // stays valid when a copy's handlers add pools
   for (int i = 0; i < amount; ++i) {
     GameObject* go = NewCopy(t, position, rotation, nullptr);
     if (!go) return;
     go->SetActive(false);
     go->transform()->SetParent(myTransform.get());
-    objectsInPoolDic[t->name].emplace_back(go);
+    queue.push_back(go);
   }
 }
 
@@ -98,24 +99,19 @@ GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion
   }
   auto it = pm->objectsInPoolDic.find(t->name);
   if (it != pm->objectsInPoolDic.end()) {
-    auto& list = it->second;
+    PoolQueue& list = it->second;
     while (!list.empty()) {
-      GameObject* go = list.front().get();
-      if (!go || go->IsDestroyPending()) {
-        list.erase(list.begin());
-        continue;
-      }
+      // Out of the queue before its enable handlers run: one that hands it back finds it gone.
+      GameObject* go = list.pop_front().get();
+      if (!go || go->IsDestroyPending()) continue;
       // Placed before activation, so enable handlers already see the new pose.
       go->transform()->SetPosition(position);
       go->transform()->SetRotation(rotation);
       go->transform()->SetParent(parent);
       go->SetActive(true);
-      // An enable handler may have changed the list; take this object out wherever it is.
-      auto& now = pm->objectsInPoolDic[t->name];
-      auto at = std::find(now.begin(), now.end(), go);
-      if (at != now.end()) now.erase(at);
       return go;
     }
+    return NewCopy(t, position, rotation, parent);
   }
   pm->objectsInPoolDic.try_emplace(t->name);
   return NewCopy(t, position, rotation, parent);
@@ -138,12 +134,13 @@ void MyPoolManager::DespawnNow(GameObject* obj) {
     bb::Destroy(obj);
     return;
   }
-  auto& list = it->second;
-  // Already waiting here: a second entry would hand one object to two owners.
-  if (std::find(list.begin(), list.end(), obj) != list.end()) return;
+  PoolQueue& queue = it->second;
+  // Already waiting here (switched off below the pool, where only the pool puts
+  // copies): a second entry would hand one object to two owners.
+  if (!obj->activeSelf() && obj->transform()->parent() == myTransform.get()) return;
   obj->SetActive(false);
   obj->transform()->SetParent(myTransform.get());
-  list.emplace_back(obj);
+  queue.push_back(obj);
 }
 
 void MyPoolManager::Despawn(GameObject* obj, float delay) {

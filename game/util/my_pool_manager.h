@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/util/despawn_timers.h"
+#include "game/util/pool_queue.h"
 #include "platform/engine/core/engine.h"
 
 class MyPoolManager : public bb::Component {
@@ -28,7 +29,7 @@ class MyPoolManager : public bb::Component {
   MyPreloadTemplate playerBullet_Shotgun;
   std::vector<MyPreloadTemplate> PreloadTemplatesList;
   // Available (inactive) objects of each pool, oldest first.
-  std::unordered_map<std::string, std::vector<bb::Ref<bb::GameObject>>> objectsInPoolDic;
+  std::unordered_map<std::string, PoolQueue> objectsInPoolDic;
   bb::Ref<bb::Transform> myTransform;
 
   static MyPoolManager* Instance() { return instance.get(); }

@@ -32,14 +32,14 @@ void Component::SendMessage(std::string_view message, const MessageArg& arg) con
   if (go_) go_->SendMessage(message, arg);
 }
 
-Coroutine Component::StartCoroutine(Routine routine, std::string name) {
+Coroutine Component::StartCoroutine(Routine routine, std::string_view name) {
   if (!routine.valid()) return {};
   if (!go_ || destroyed_ || !go_->activeInHierarchy()) {
     Debug::LogWarning("Coroutine couldn't be started because the game object '" + (go_ ? go_->name : std::string()) +
                       "' is inactive!");
     return {};
   }
-  return World::Current().StartTask(this, std::move(routine), std::move(name));
+  return World::Current().StartTask(this, std::move(routine), name);
 }
 
 void Component::StopCoroutine(std::string_view name) {

@@ -49,10 +49,14 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const { return enableCalled_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
   void SendMessage(std::string_view message, const MessageArg& arg = {}) const;
 
   // Lifecycle.
@@ -72,7 +76,7 @@ class Component : public Object {
 
   // Routines. They stop when the object is deactivated or destroyed (not when
   // only this component is disabled).
-  Coroutine StartCoroutine(Routine routine, std::string name = {});
+  Coroutine StartCoroutine(Routine routine, std::string_view name = {});
   void StopCoroutine(std::string_view name);
   void StopCoroutine(Coroutine routine);
   void StopAllCoroutines();
@@ -100,7 +104,7 @@ class Component : public Object {
     }
     if (known[slot] == 0) known[slot] = dynamic_cast<T*>(c) ? 1 : 2;
     if (known[slot] == 2) return nullptr;
-    if constexpr (std::is_base_of_v<Component, T> && requires(Component* p) { static_cast<T*>(p); })
+    if constexpr (std::is_base_of_v<Component, T> && requires(Component * p) { static_cast<T*>(p); })
       return static_cast<T*>(c);
     else
       return dynamic_cast<T*>(c);

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
+
+#include "platform/engine/core/recycled_memory.h"
 
 namespace bb {
 
@@ -53,6 +56,14 @@ class Routine {
     detail::RoutineTask* task = nullptr;
     std::coroutine_handle<> parent;
     std::exception_ptr error;
+
+    // Frames come from the recycled blocks: a pooled object restarting its
+    // routine on every spawn makes no heap call once warm.
+    static void* operator new(std::size_t size) {
+      if (void* p = RecycledAlloc(size)) return p;
+      throw std::bad_alloc();
+    }
+    static void operator delete(void* p) noexcept { RecycledFree(p); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -161,8 +172,8 @@ struct WaitUntil {
   explicit WaitUntil(std::function<bool()> f) : pred(std::move(f)) {}
   // An inline lambda that owns memory: build it outside the co_await and pass a std::function.
   template <class F>
-    requires(!SafeInlinePredicate<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
-  WaitUntil(F f) = delete;
+  requires(!SafeInlinePredicate<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>) WaitUntil(F f)
+  = delete;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
@@ -176,8 +187,8 @@ struct WaitWhile {
   explicit WaitWhile(std::function<bool()> f) : pred(std::move(f)) {}
   // An inline lambda that owns memory: build it outside the co_await and pass a std::function.
   template <class F>
-    requires(!SafeInlinePredicate<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>)
-  WaitWhile(F f) = delete;
+  requires(!SafeInlinePredicate<F> && !std::is_same_v<std::decay_t<F>, std::function<bool()>>) WaitWhile(F f)
+  = delete;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}

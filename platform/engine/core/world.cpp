@@ -111,8 +111,8 @@ void World::OnComponentAttached(GameObject* go, Component* c) {
 void World::UpdateEnableState(Component* c) {
   if (c->isTransform_ || c->destroyed_) return;
   GameObject* go = c->go_;
-  bool should = c->awoken_ && c->enabled_ && go->activeInHierarchy_ && !go->destroyPending_ && !c->destroyPending_ &&
-                !building();
+  bool should =
+      c->awoken_ && c->enabled_ && go->activeInHierarchy_ && !go->destroyPending_ && !c->destroyPending_ && !building();
   if (should && !c->enableCalled_) {
     c->enableCalled_ = true;
     if (!c->started_ && !c->startQueued_) {
@@ -142,6 +142,11 @@ void CollectChanged(GameObject* go, bool parentActive, std::vector<GameObject*>&
 // moved) sit at the back, so the search starts there.
 template <class T>
 void EraseOne(std::vector<T*>& list, T* item) {
+  // The oldest entry is the one a first-in first-out pool takes back out.
+  if (!list.empty() && list.front() == item) {
+    list.erase(list.begin());
+    return;
+  }
   for (size_t i = list.size(); i-- > 0;)
     if (list[i] == item) {
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -371,11 +376,21 @@ void World::RunDestroys() {
 
 // ---------------------------------------------------------------- routines
 
-Coroutine World::StartTask(Component* owner, Routine routine, std::string name) {
-  auto task = std::make_unique<detail::RoutineTask>();
+Coroutine World::StartTask(Component* owner, Routine routine, std::string_view name) {
+  std::unique_ptr<detail::RoutineTask> task;
+  if (!spareTasks_.empty()) {
+    // A finished task's record, reset: the name keeps its buffer.
+    task = std::move(spareTasks_.back());
+    spareTasks_.pop_back();
+    std::string keep = std::move(task->name);
+    *task = detail::RoutineTask{};
+    task->name = std::move(keep);
+  } else {
+    task = std::make_unique<detail::RoutineTask>();
+  }
   detail::RoutineTask* t = task.get();
   t->owner = owner;
-  t->name = std::move(name);
+  t->name.assign(name);
   t->id = ++nextTaskId_;
   auto h = routine.release();
   h.promise().task = t;
@@ -533,7 +548,14 @@ void World::Compact() {
       ++kept;
     }
   objects_.resize(kept);
-  std::erase_if(tasks_, [](auto& t) { return t->root == nullptr && !t->running; });
+  kept = 0;
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    if (tasks_[i]->root == nullptr && !tasks_[i]->running)
+      spareTasks_.push_back(std::move(tasks_[i]));
+    else if (kept++ != i)
+      tasks_[kept - 1] = std::move(tasks_[i]);
+  }
+  tasks_.resize(kept);
   std::erase_if(startQueue_, [](const Ref<Component>& r) { return !r; });
 }
 

@@ -100,7 +100,7 @@ class World {
   void Destroy(Object* obj, float delay);
   void DestroyImmediate(Object* obj);
   void MarkSurviving(GameObject* go);
-  Coroutine StartTask(Component* owner, Routine routine, std::string name);
+  Coroutine StartTask(Component* owner, Routine routine, std::string_view name);
   void StopTasks(Component* owner, std::string_view name, uint64_t id, bool all);
   bool HasTask(const Component* owner, std::string_view name) const;
   void AddInvoke(Component* owner, std::string name, std::function<void()> fn, float delay, float rate);
@@ -146,6 +146,7 @@ class World {
   std::vector<Component*> components_;  // all but transforms, in creation order
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
+  std::vector<std::unique_ptr<detail::RoutineTask>> spareTasks_;  // finished, kept for the next start
   std::vector<Invocation> invokes_;
   std::vector<PendingDestroy> destroys_;
   std::vector<std::unique_ptr<Object>> graveyard_;

@@ -52,6 +52,7 @@ std::string CorruptFileName(const std::string& path) {
 KeyValueFile::~KeyValueFile() { Close(); }
 
 void KeyValueFile::Close() {
+  if (db_ && !sqlite3_get_autocommit(db_)) Commit();  // a batch still open keeps its sets
   for (sqlite3_stmt** s : {&get_, &set_, &del_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
@@ -288,6 +289,25 @@ bool KeyValueFile::DeleteAll() {
   clearPending_ = true;
   if (std::chrono::steady_clock::now() >= nextRetry_) return RetryWrites();
   return false;
+}
+
+bool KeyValueFile::Begin() {
+  if (!db_ || !canSave()) return false;  // a held store keeps its sets in memory as before
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogFailure("begin");
+    return false;
+  }
+  return true;
+}
+
+bool KeyValueFile::Commit() {
+  if (!db_ || sqlite3_get_autocommit(db_)) return false;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogFailure("commit");
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace bb

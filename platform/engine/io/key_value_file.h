@@ -1,6 +1,7 @@
 #pragma once
 // One SQLite file of typed key-value pairs (WAL journal). Each Set is its own
-// transaction, committed with a full sync, so it is on disk when it returns.
+// transaction, committed with a full sync, so it is on disk when it returns;
+// between Begin and Commit the sets are one transaction, on disk at Commit.
 // A file that is corrupt, not a database, a folder, or a database of another
 // shape is moved aside with a time stamp and a fresh, empty store is started
 // in its place. A store that cannot be written (read-only folder, full disk,
@@ -46,6 +47,9 @@ class KeyValueFile {
   bool Set(std::string_view key, const StoredValue& value);
   bool Delete(std::string_view key);
   bool DeleteAll();
+  // One transaction for what follows, up to Commit (which also ends it when it fails).
+  bool Begin();
+  bool Commit();
 
   static constexpr double kRetrySeconds = 2.0;
 

@@ -16,6 +16,8 @@ struct LazyStore {
   std::mutex mutex;
   KeyValueFile file;
   bool tried = false;
+  int batchDepth = 0;
+  bool batchOpen = false;  // the outermost batch began a transaction
 
   KeyValueFile& Use() {
     if (!tried) {
@@ -31,6 +33,7 @@ struct LazyStore {
   void Close() {
     file.Close();
     tried = false;
+    batchOpen = false;
   }
 };
 
@@ -95,6 +98,20 @@ void Open(const std::string& file) {
 void Close() {
   std::lock_guard lock(Prefs().mutex);
   Prefs().Close();
+}
+
+Batch::Batch() {
+  LazyStore& s = Prefs();
+  std::lock_guard lock(s.mutex);
+  if (s.batchDepth++ == 0) s.batchOpen = s.Use().Begin();
+}
+Batch::~Batch() {
+  LazyStore& s = Prefs();
+  std::lock_guard lock(s.mutex);
+  if (--s.batchDepth == 0 && s.batchOpen) {
+    s.batchOpen = false;
+    s.file.Commit();
+  }
 }
 }  // namespace PlayerPrefs
 

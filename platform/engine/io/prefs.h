@@ -25,6 +25,17 @@ void DeleteAll();
 // A corrupt file is moved aside with a time stamp and a fresh store is started.
 void Open(const std::string& file);
 void Close();
+
+// The sets made while one lives (nested ones included) are one transaction,
+// written with one sync when the outermost ends: for the many keys a level's
+// end saves in one frame. Durable when the batch ends instead of at each set.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
 }  // namespace PlayerPrefs
 
 namespace SaveGame {

@@ -48,6 +48,7 @@ struct BodyProxy {
   std::unique_ptr<btRigidBody> body;  // only while dynamic
   bool solid = false;                 // has shapes, collides
   bool needsRebuild = true;
+  bool queued = false;  // on this sync's rebuild list
   Vector3 writtenPos;
   Quaternion writtenRot;
 };
@@ -74,6 +75,11 @@ struct PhysicsImpl {
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::vector<std::unique_ptr<JointProxy>> joints;
+  // Proxies of switched-off colliders and bodies, kept for the next one that
+  // switches on (pooled objects come and go many times a second).
+  std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
+  std::vector<std::unique_ptr<BodyProxy>> spareBodies;
+  std::vector<BodyProxy*> rebuild;  // bodies to rebuild in this sync, in the order found
   std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
   bool dirty = true;
   uint64_t syncedStamp = ~uint64_t{0};
@@ -84,6 +90,7 @@ struct PhysicsImpl {
   static BodyProxy*& ProxyOf(Rigidbody* rb) { return rb->proxy_; }
   static JointProxy*& ProxyOf(Joint* j) { return j->proxy_; }
   void Sync();
+  void QueueRebuild(BodyProxy* bp);
   void RebuildBody(BodyProxy& bp);
   void UpdateTriggers();
   void DropPairsOf(Collider* c);

@@ -1,7 +1,7 @@
 #include "platform/engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <set>
+#include <memory>
 
 #include "platform/engine/physics/bullet_memory.h"
 #include "platform/engine/physics/physics.h"
@@ -97,7 +97,7 @@ void PhysicsImpl::Sync() {
   if (!dirty && Transform::changeStamp() == syncedStamp) return;
   bool full = dirty;
   dirty = false;
-  std::set<BodyProxy*> rebuild;
+  rebuild.clear();
 
   for (auto& up : colliders) {
     ColliderProxy& p = *up;
@@ -110,7 +110,7 @@ void PhysicsImpl::Sync() {
       Rigidbody* rb = c->attachedRigidbody();
       Rigidbody* body = rb && ProxyOf(rb) ? rb : nullptr;
       if (body != p.body) {
-        if (p.body && ProxyOf(p.body)) rebuild.insert(ProxyOf(p.body));
+        if (p.body && ProxyOf(p.body)) QueueRebuild(ProxyOf(p.body));
         p.body = body;
       }
       ShapeDesc desc = c->shapeDesc();
@@ -121,11 +121,11 @@ void PhysicsImpl::Sync() {
         p.scale = scale;
         p.shape = MakeShape(desc, scale);
         p.object.setCollisionShape(p.shape.get());
-        if (p.body) rebuild.insert(ProxyOf(p.body));
+        if (p.body) QueueRebuild(ProxyOf(p.body));
       }
       if (p.trigger != c->isTrigger()) {
         p.trigger = c->isTrigger();
-        if (p.body) rebuild.insert(ProxyOf(p.body));
+        if (p.body) QueueRebuild(ProxyOf(p.body));
       }
       bool dynamicBody = p.body && !p.body->isKinematic();
       int group = (c->isTrigger() || dynamicBody) ? kGroupQuery : kGroupSolid;
@@ -147,7 +147,7 @@ void PhysicsImpl::Sync() {
       p.shape = MakeShape(p.desc, scale);
       p.object.setCollisionShape(p.shape.get());
       p.posed = false;
-      if (p.body) rebuild.insert(ProxyOf(p.body));
+      if (p.body) QueueRebuild(ProxyOf(p.body));
     }
     Vector3 pos = t->TransformPoint(p.desc.center);
     Quaternion rot = t->rotation();
@@ -162,8 +162,12 @@ void PhysicsImpl::Sync() {
 
   if (full)
     for (auto& bp : bodies)
-      if (bp->needsRebuild) rebuild.insert(bp.get());
-  for (BodyProxy* bp : rebuild) RebuildBody(*bp);
+      if (bp->needsRebuild) QueueRebuild(bp.get());
+  for (BodyProxy* bp : rebuild) {
+    bp->queued = false;
+    RebuildBody(*bp);
+  }
+  rebuild.clear();
   if (full) UpdateJoints();
 
   // A dynamic body whose transform was set by game code jumps there.
@@ -183,6 +187,12 @@ void PhysicsImpl::Sync() {
     }
   }
   syncedStamp = Transform::changeStamp();
+}
+
+void PhysicsImpl::QueueRebuild(BodyProxy* bp) {
+  if (bp->queued) return;
+  bp->queued = true;
+  rebuild.push_back(bp);
 }
 
 void PhysicsImpl::RebuildBody(BodyProxy& bp) {
@@ -375,7 +385,13 @@ PhysicsWorld* PhysicsWorld::Find() {
 
 void PhysicsWorld::Add(Collider* c) {
   if (PhysicsImpl::ProxyOf(c)) return;
-  auto p = std::make_unique<detail::ColliderProxy>();
+  std::unique_ptr<detail::ColliderProxy> p;
+  if (!impl_->spareColliders.empty()) {
+    p = std::move(impl_->spareColliders.back());
+    impl_->spareColliders.pop_back();
+  } else {
+    p = std::make_unique<detail::ColliderProxy>();
+  }
   p->collider = c;
   p->object.setUserPointer(c);
   PhysicsImpl::ProxyOf(c) = p.get();
@@ -397,12 +413,24 @@ void PhysicsWorld::Remove(Collider* c) {
       break;
     }
   impl_->dirty = true;
+  if (keep) {
+    // Back to a fresh proxy in the same memory; its shape goes back to Bullet's free lists.
+    std::destroy_at(keep.get());
+    std::construct_at(keep.get());
+    impl_->spareColliders.push_back(std::move(keep));
+  }
   impl_->DropPairsOf(c);
 }
 
 void PhysicsWorld::Add(Rigidbody* rb) {
   if (PhysicsImpl::ProxyOf(rb)) return;
-  auto bp = std::make_unique<detail::BodyProxy>();
+  std::unique_ptr<detail::BodyProxy> bp;
+  if (!impl_->spareBodies.empty()) {
+    bp = std::move(impl_->spareBodies.back());
+    impl_->spareBodies.pop_back();
+  } else {
+    bp = std::make_unique<detail::BodyProxy>();
+  }
   bp->rb = rb;
   PhysicsImpl::ProxyOf(rb) = bp.get();
   impl_->bodies.push_back(std::move(bp));
@@ -420,7 +448,24 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   }
   PhysicsImpl::ProxyOf(rb) = nullptr;
   auto& v = impl_->bodies;
-  std::erase_if(v, [bp](auto& p) { return p.get() == bp; });
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (it->get() == bp) {
+      // Kept for the next body; the shape list keeps its room.
+      std::unique_ptr<detail::BodyProxy> keep = std::move(*it);
+      v.erase(it);
+      keep->body.reset();
+      keep->compound.reset();
+      keep->children.clear();
+      keep->rb = nullptr;
+      keep->solid = false;
+      keep->needsRebuild = true;
+      keep->writtenPos = {};
+      keep->writtenRot = {};
+      if (keep->queued) std::erase(impl_->rebuild, keep.get());
+      keep->queued = false;
+      impl_->spareBodies.push_back(std::move(keep));
+      break;
+    }
   for (auto& p : impl_->colliders)
     if (p->body == rb) p->body = nullptr;
   impl_->dirty = true;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/io/key_value_file.h"
 #include "platform/engine/io/prefs.h"
 #include "support/test_folder.h"
 
@@ -131,7 +132,8 @@ TEST_F(PrefsTest, EverySetThatReturnedSurvivesAKill) {
   close(pipeFds[1]);
   std::set<int> acknowledged;
   int value;
-  while (acknowledged.size() < 150 && read(pipeFds[0], &value, sizeof value) == sizeof value) acknowledged.insert(value);
+  while (acknowledged.size() < 150 && read(pipeFds[0], &value, sizeof value) == sizeof value)
+    acknowledged.insert(value);
   kill(child, SIGKILL);
   // Drain what the child reported before it died.
   while (read(pipeFds[0], &value, sizeof value) == sizeof value) acknowledged.insert(value);
@@ -142,6 +144,51 @@ TEST_F(PrefsTest, EverySetThatReturnedSurvivesAKill) {
 
   PlayerPrefs::Open(file);
   for (int i : acknowledged) ASSERT_EQ(PlayerPrefs::GetInt("key" + std::to_string(i), -1), i) << "key" << i;
+}
+
+// A batch's sets read back at once, reach the file together when the outermost
+// batch ends, and all survive a kill from then on; a batch the process dies in
+// leaves none of them, the earlier values stay.
+TEST_F(PrefsTest, ABatchIsOneTransactionThatEndsWithTheOutermost) {
+  std::string file = File("prefs.sqlite");
+  PlayerPrefs::Open(file);
+  PlayerPrefs::SetInt("kills", 1);
+  {
+    PlayerPrefs::Batch outer;
+    PlayerPrefs::SetInt("kills", 2);
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::SetFloat("look", 0.5f);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("kills"), 2);  // seen inside the batch
+    // A second connection sees none of it until the outermost batch ends.
+    KeyValueFile other;
+    ASSERT_TRUE(other.Open(file));
+    EXPECT_EQ(std::get<int64_t>(*other.Get("kills")), 1);
+    EXPECT_FALSE(other.Get("look").has_value());
+  }
+  KeyValueFile other;
+  ASSERT_TRUE(other.Open(file));
+  EXPECT_EQ(std::get<int64_t>(*other.Get("kills")), 2);
+  EXPECT_DOUBLE_EQ(std::get<double>(*other.Get("look")), 0.5);
+  other.Close();
+
+  PlayerPrefs::Close();  // no connection crosses the fork
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PlayerPrefs::Open(file);
+    PlayerPrefs::Batch dying;
+    PlayerPrefs::SetInt("kills", 99);
+    PlayerPrefs::SetInt("stars", 3);
+    kill(getpid(), SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  PlayerPrefs::Open(file);
+  EXPECT_EQ(PlayerPrefs::GetInt("kills"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("stars"));
 }
 
 TEST_F(PrefsTest, SaveGameIsASeparateStoreThatReportsAbsence) {
