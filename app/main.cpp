@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   bb::Debug::SetEcho(true);
   bb::Debug::SetCaptureLimit(10000);
 
+  if (options.headless) UseGameTimeClock();  // before the stores and ads first read "now"
   bb::World world;
   std::string first, error;
   if (!PrepareGame(options, first, error)) {

@@ -1,5 +1,6 @@
 #include "app/launch/run_loop.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -48,7 +49,20 @@ void RunAutoplay(std::ostream& out, const std::function<bool()>& step) {
   out << bot.Summary() << '\n' << std::flush;
 }
 
+void UseGameTimeClock() {
+  static bool set = false;
+  if (set) return;
+  set = true;
+  const bb::Clock::TimePoint launch = bb::Clock::Now();
+  const double since = bb::Time::unscaledTimeD;
+  bb::Clock::SetSource([launch, since] {
+    return launch + std::chrono::duration_cast<bb::Clock::TimePoint::duration>(
+                        std::chrono::duration<double>(bb::Time::unscaledTimeD - since));
+  });
+}
+
 int RunHeadless(bb::World& world, const CommandLine& o, std::ostream& out) {
+  UseGameTimeClock();
   StopLimits limits(o);
   auto step = [&]() {
     if (limits.Reached() || bb::Application::isQuitRequested() || world.quitRequested()) return false;

@@ -36,6 +36,11 @@ void RunDrive(std::istream& in, std::ostream& out, std::function<bool()> step,
 // The bot, one frame at a time, printing its lines to `out`. Returns at its end or when `step` fails.
 void RunAutoplay(std::ostream& out, const std::function<bool()>& step);
 
+// Headless runs read the wall clock as the launch instant plus the game's
+// unscaled time, so what waits on "now" (the ads' intervals) falls on the same
+// frame in every run of one seed, however fast the machine steps.
+void UseGameTimeClock();
+
 // Headless: the drive mode, the autoplay, or (neither) the autoplay as well.
 // Returns the process exit code.
 int RunHeadless(bb::World& world, const CommandLine& options, std::ostream& out);
