@@ -1,6 +1,6 @@
 // deps: bb_core bb_physics bb_ragdoll
 // Frames of a level with humanoid puppets: alive ones following a walking
-// character, dead ones lying on the floor.
+// character, dead ones lying on the floor; 1 to 128 of them, with the cost per puppet.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/core/test_world.h"
@@ -16,9 +16,14 @@ void Puppets(benchmark::State& state, bool dead) {
   floor->transform()->SetPosition({0, -0.5f, 0});
   floor->AddComponent<BoxCollider>(Vector3{60, 1, 60});
   std::vector<HumanoidPuppet> puppets;
-  for (int i = 0; i < state.range(0); ++i) {
+  // Rows of four up to eight puppets, a square 3 m apart beyond (128 fit on the floor).
+  const int n = static_cast<int>(state.range(0));
+  int cols = 4;
+  while (cols * cols < n) ++cols;
+  const float zOffset = cols > 4 ? (cols - 1) * 1.5f : 0;
+  for (int i = 0; i < n; ++i) {
     GameObject* root = GameObject::Create("skeleton");
-    root->transform()->SetPosition({(i % 4) * 3.0f - 4.5f, 0, (i / 4) * 3.0f});
+    root->transform()->SetPosition({(i % cols) * 3.0f - (cols - 1) * 1.5f, 0, (i / cols) * 3.0f - zOffset});
     puppets.push_back(BuildHumanoidPuppet(root->transform()));
   }
   tw.StepFrames(10);
@@ -34,6 +39,9 @@ void Puppets(benchmark::State& state, bool dead) {
     dz = -dz;
   }
   state.SetLabel(dead ? "dead" : "alive, walking");
+  // Per puppet and frame: linear scaling keeps this flat from 8 to 128.
+  state.counters["per_puppet"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_PuppetsAlive(benchmark::State& state) { Puppets(state, false); }
@@ -41,6 +49,6 @@ void BM_PuppetsDead(benchmark::State& state) { Puppets(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_PuppetsAlive)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PuppetsDead)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuppetsAlive)->Arg(1)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuppetsDead)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
