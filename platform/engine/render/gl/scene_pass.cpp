@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <functional>
+#include <optional>
 
 #include "platform/engine/render/gl/scene_shaders.h"
 #include "platform/engine/render/render_settings.h"
@@ -54,10 +54,8 @@ Matrix4x4 SunViewProj(Vector3 dir, Vector3 centre, float radius) {
 }  // namespace
 
 bool ScenePass::Init() {
-  if (!shader_.Build(shaders::kSceneVertex, shaders::kSceneFragment)) {
-    error_ = shader_.error();
-    return false;
-  }
+  if (!UseScene(false)) return false;
+  glUseProgram(0);
   if (!shadowShader_.Build(shaders::kShadowVertex, shaders::kShadowFragment)) {
     error_ = "shadow: " + shadowShader_.error();
     return false;
@@ -66,48 +64,6 @@ bool ScenePass::Init() {
     error_ = "sky: " + skyShader_.error();
     return false;
   }
-  const ShaderProgram& s = shader_;
-  // Designated, so a field and its uniform cannot drift apart.
-  u_ = {
-      .viewProj = s.Uniform("uViewProj"),
-      .shadowMatrix = s.Uniform("uShadowMatrix"),
-      .textured = s.Uniform("uTextured"),
-      .worldUv = s.Uniform("uWorldUv"),
-      .tiling = s.Uniform("uTiling"),
-      .lit = s.Uniform("uLit"),
-      .surface = s.Uniform("uSurface"),
-      .baseColor = s.Uniform("uBaseColor"),
-      .bump = s.Uniform("uBump"),
-      .specular = s.Uniform("uSpecular"),
-      .shininess = s.Uniform("uShininess"),
-      .emissive = s.Uniform("uEmissive"),
-      .lightDir = s.Uniform("uLightDir"),
-      .lightColor = s.Uniform("uLightColor"),
-      .ambient = s.Uniform("uAmbient"),
-      .groundAmbient = s.Uniform("uGroundAmbient"),
-      .shadows = s.Uniform("uShadows"),
-      .shadowStrength = s.Uniform("uShadowStrength"),
-      .shadowMap = s.Uniform("uShadowMap"),
-      .occlusion = s.Uniform("uOcclusion"),
-      .occlusionMap = s.Uniform("uOcclusionMap"),
-      .occlusionRect = s.Uniform("uOcclusionRect"),
-      .occlusionHeight = s.Uniform("uOcclusionHeight"),
-      .pointCount = s.Uniform("uPointCount"),
-      .pointPos = s.Uniform("uPointPos"),
-      .pointColor = s.Uniform("uPointColor"),
-      .fog = s.Uniform("uFog"),
-      .fogColor = s.Uniform("uFogColor"),
-      .fogDensity = s.Uniform("uFogDensity"),
-      .cameraPos = s.Uniform("uCameraPos"),
-      .accentColor = s.Uniform("uAccentColor"),
-      .bakedShadow = s.Uniform("uBakedShadow"),
-      .shadowRange = s.Uniform("uShadowRange"),
-  };
-  shader_.Use();
-  glUniform1i(u_.surface, kSurfaceUnit);
-  glUniform1i(u_.shadowMap, kShadowUnit);
-  glUniform1i(u_.occlusionMap, kOcclusionUnit);
-  glUseProgram(0);
   shadowViewProj_ = shadowShader_.Uniform("uViewProj");
   skyInverse_ = skyShader_.Uniform("uInverseViewProj");
   skyZenith_ = skyShader_.Uniform("uZenith");
@@ -146,6 +102,67 @@ bool ScenePass::Init() {
   return true;
 }
 
+bool ScenePass::UseScene(bool movingShadows) {
+  const int v = movingShadows ? 1 : 0;
+  ShaderProgram& s = scene_[v];
+  if (s.id() == 0) {
+    if (!s.error().empty()) return false;  // tried once already
+    // The define goes after the version line, which must come first.
+    auto source = [&](const char* text) {
+      std::string t = text;
+      if (movingShadows) t.insert(t.find('\n') + 1, "#define MOVING_SHADOWS\n");
+      return t;
+    };
+    if (!s.Build(source(shaders::kSceneVertex).c_str(), source(shaders::kSceneFragment).c_str())) {
+      error_ = s.error();
+      return false;
+    }
+    // Designated, so a field and its uniform cannot drift apart.
+    sceneUniforms_[v] = {
+        .viewProj = s.Uniform("uViewProj"),
+        .shadowMatrix = s.Uniform("uShadowMatrix"),
+        .textured = s.Uniform("uTextured"),
+        .worldUv = s.Uniform("uWorldUv"),
+        .tiling = s.Uniform("uTiling"),
+        .lit = s.Uniform("uLit"),
+        .surface = s.Uniform("uSurface"),
+        .baseColor = s.Uniform("uBaseColor"),
+        .bump = s.Uniform("uBump"),
+        .specular = s.Uniform("uSpecular"),
+        .shininess = s.Uniform("uShininess"),
+        .emissive = s.Uniform("uEmissive"),
+        .lightDir = s.Uniform("uLightDir"),
+        .lightColor = s.Uniform("uLightColor"),
+        .ambient = s.Uniform("uAmbient"),
+        .groundAmbient = s.Uniform("uGroundAmbient"),
+        .shadowStrength = s.Uniform("uShadowStrength"),
+        .shadowMap = s.Uniform("uShadowMap"),
+        .occlusion = s.Uniform("uOcclusion"),
+        .occlusionMap = s.Uniform("uOcclusionMap"),
+        .occlusionRect = s.Uniform("uOcclusionRect"),
+        .occlusionHeight = s.Uniform("uOcclusionHeight"),
+        .pointCount = s.Uniform("uPointCount"),
+        .pointPos = s.Uniform("uPointPos"),
+        .pointColor = s.Uniform("uPointColor"),
+        .fog = s.Uniform("uFog"),
+        .fogColor = s.Uniform("uFogColor"),
+        .fogDensity = s.Uniform("uFogDensity"),
+        .cameraPos = s.Uniform("uCameraPos"),
+        .accentColor = s.Uniform("uAccentColor"),
+        .bakedShadow = s.Uniform("uBakedShadow"),
+        .shadowRange = s.Uniform("uShadowRange"),
+    };
+    s.Use();
+    glUniform1i(sceneUniforms_[v].surface, kSurfaceUnit);
+    glUniform1i(sceneUniforms_[v].shadowMap, kShadowUnit);
+    glUniform1i(sceneUniforms_[v].occlusionMap, kOcclusionUnit);
+  }
+  s.Use();
+  u_ = sceneUniforms_[v];
+  scene_current_ = v;
+  return true;
+}
+
 void ScenePass::Release() {
   surfaces_.Release();
   meshes_.Release();
@@ -156,7 +173,8 @@ void ScenePass::Release() {
   if (occlusionMap_) glDeleteTextures(1, &occlusionMap_);
   instanceBuffer_ = skyVao_ = shadowFbo_ = shadowMap_ = occlusionMap_ = 0;
   occlusionSource_ = nullptr;
-  shader_.Release();
+  for (ShaderProgram& p : scene_) p.Release();
+  sceneUniforms_[0] = sceneUniforms_[1] = u_ = {};
   shadowShader_.Release();
   skyShader_.Release();
 }
@@ -217,7 +235,7 @@ void ScenePass::DrawBatches(bool materials) {
 }
 
 void ScenePass::SetCamera(const CameraView& cam, int width, int height) {
-  shader_.Use();
+  scene_[scene_current_].Use();
   float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   Matrix4x4 vp = cam.ProjectionMatrix(aspect) * cam.ViewMatrix();
   glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, vp.m);
@@ -366,6 +384,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  if (!UseScene(false)) return;
   SetCamera(cam, width, height);
   SceneLighting studio;
   studio.lightDirection = (cam.rotation * Vector3{0.35f, -0.6f, 1.0f}).normalized();
@@ -374,7 +393,6 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   studio.groundAmbient = {0.4f, 0.4f, 0.42f, 1};
   studio.fog = false;
   SetLighting(studio, {});
-  glUniform1i(u_.shadows, 0);
   glUniform1i(u_.occlusion, 0);
   glUniform1i(u_.bakedShadow, 0);
   SortOpaque(scratch_, cam);
@@ -395,7 +413,9 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glDepthFunc(GL_LESS);
   std::optional<Matrix4x4> shadowMap;
   if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam);
-  const bool shadows = shadowMap.has_value();
+  // Without a caster near, the program without the map (a failed build of the other drops the map).
+  const bool shadows = shadowMap.has_value() && UseScene(true);
+  if (!shadows && !UseScene(false)) return;
   const Matrix4x4 shadowMatrix = shadows ? *shadowMap : Matrix4x4{};
 
   glViewport(0, 0, width, height);
@@ -407,7 +427,6 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
 
   SetCamera(cam, width, height);
   SetLighting(L, f.pointLights);
-  glUniform1i(u_.shadows, shadows ? 1 : 0);
   glUniform1f(u_.shadowStrength, L.shadowStrength);
   glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -422,7 +441,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   DrawSky(L, cam, width, height);
 
   if (!f.transparent.empty()) {
-    shader_.Use();
+    scene_[scene_current_].Use();
     scratch_ = f.transparent;
     CullToView(scratch_, cam, aspect);
     glEnable(GL_BLEND);

@@ -43,8 +43,11 @@ class ScenePass {
   std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera);
   void DrawSky(const SceneLighting& lighting, const CameraView& camera, int width, int height);
   void BindOcclusion(const SceneLighting& lighting);
+  // Makes the scene program with or without the moving casters' shadow map current (built on first
+  // use, so start-up compiles only the one the first frame needs); false when it does not build.
+  bool UseScene(bool movingShadows);
 
-  ShaderProgram shader_, shadowShader_, skyShader_;
+  ShaderProgram scene_[2], shadowShader_, skyShader_;  // scene_[1]: with the moving casters' shadow map
   MeshCache meshes_;
   SurfaceTextureCache surfaces_;
   std::vector<InstanceData> instances_;
@@ -56,10 +59,13 @@ class ScenePass {
   std::string error_;
   struct Uniforms {
     int viewProj, shadowMatrix, textured, worldUv, tiling, lit, surface, baseColor, bump, specular, shininess, emissive,
-        lightDir, lightColor, ambient, groundAmbient, shadows, shadowStrength, shadowMap, occlusion, occlusionMap,
-        occlusionRect, occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity, cameraPos,
-        accentColor, bakedShadow, shadowRange;
-  } u_{};
+        lightDir, lightColor, ambient, groundAmbient, shadowStrength, shadowMap, occlusion, occlusionMap, occlusionRect,
+        occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity, cameraPos, accentColor,
+        bakedShadow, shadowRange;
+  };
+  Uniforms sceneUniforms_[2]{};
+  Uniforms u_{};  // the current scene program's
+  int scene_current_ = 0;
   int shadowViewProj_ = -1;
   int skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyGround_ = -1, skySunDir_ = -1, skySunColor_ = -1;
 };

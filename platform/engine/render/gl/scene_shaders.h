@@ -1,6 +1,8 @@
 #pragma once
 // GLSL of the scene pass. Meshes come instanced: the model matrix and colour per instance.
-// Fog matches FogFactor (exponential squared).
+// Fog matches FogFactor (exponential squared). The software renderer runs both sides of a branch
+// under a mask, so the moving casters' shadow map is a compiled variant (MOVING_SHADOWS), not a
+// uniform switch: frames without a caster near pay nothing for it.
 
 namespace bb::shaders {
 
@@ -18,7 +20,10 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 aColor;  // a mesh's own paint, white on primitives
 uniform mat4 uViewProj;
+#ifdef MOVING_SHADOWS
 uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
 uniform int uWorldUv;
 uniform float uTiling;
 out vec3 vWorld;
@@ -27,7 +32,6 @@ out vec4 vColor;
 out vec2 vUv;
 out vec3 vTangent;
 out vec3 vBitangent;
-out vec3 vShadow;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -51,8 +55,10 @@ void main() {
   else if (an.y >= an.z) { vUv = p.xz; vTangent = ax; vBitangent = az; }
   else { vUv = p.xy; vTangent = ax; vBitangent = ay; }
   vUv /= uTiling;
+#ifdef MOVING_SHADOWS
   // A little along the normal, so a lit face does not shadow itself.
   vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -64,7 +70,6 @@ in vec4 vColor;
 in vec2 vUv;
 in vec3 vTangent;
 in vec3 vBitangent;
-in vec3 vShadow;
 uniform int uLit;
 uniform int uTextured;
 uniform sampler2D uSurface;
@@ -78,9 +83,11 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uGroundAmbient;
-uniform int uShadows;
 uniform float uShadowStrength;
+#ifdef MOVING_SHADOWS
+in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
+#endif
 uniform int uOcclusion;
 uniform sampler2D uOcclusionMap;
 uniform vec4 uOcclusionRect;    // origin x, z; 1 / extent x, z
@@ -113,8 +120,10 @@ void main() {
   vec3 toLight = -uLightDir;
   float diffuse = max(dot(n, toLight), 0.0);
   float lit = 1.0;
-  if (uShadows != 0 && diffuse > 0.0 && all(lessThan(abs(vShadow - 0.5), vec3(0.5))))
+#ifdef MOVING_SHADOWS
+  if (diffuse > 0.0 && all(lessThan(abs(vShadow - 0.5), vec3(0.5))))
     lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadow));
+#endif
   vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
   if (uOcclusion != 0) {
     vec2 grid = texture(uOcclusionMap, (vWorld.xz - uOcclusionRect.xy) * uOcclusionRect.zw).rg;
@@ -136,13 +145,14 @@ void main() {
   vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * spec * lit;
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i].xyz - vWorld;
-    float fall = max(1.0 - length(d) * uPointPos[i].w, 0.0);
-    colour += albedo * uPointColor[i] * (fall * fall * max(dot(n, normalize(d)), 0.0));
+    float dd = dot(d, d), inv = inversesqrt(max(dd, 1e-8));  // one root gives the length and the direction
+    float fall = max(1.0 - dd * inv * uPointPos[i].w, 0.0);
+    colour += albedo * uPointColor[i] * (fall * fall * max(dot(n, d) * inv, 0.0));
   }
   colour += uEmissive;
   if (uFog != 0) {
-    float f = length(uCameraPos - vWorld) * uFogDensity;
-    colour = mix(uFogColor, colour, clamp(exp(-f * f), 0.0, 1.0));
+    vec3 e = uCameraPos - vWorld;  // exp(-(distance * density)^2) without the root
+    colour = mix(uFogColor, colour, exp(-dot(e, e) * (uFogDensity * uFogDensity)));
   }
   fragColor = vec4(colour, vColor.a);
 }
