@@ -7,6 +7,7 @@
 #include "app/launch/game_start.h"
 #include "app/launch/run_loop.h"
 #include "platform/engine/core/engine.h"
+#include "platform/engine/io/settings.h"
 #ifdef BB_WITH_WINDOW
 #include "app/window/window_loop.h"
 #endif
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.options.help) {
     std::cout << UsageText();
+    return 0;
+  }
+  if (parsed.options.version && parsed.error.empty()) {
+    std::cout << "boneblast " << bb::Settings::Get().version << '\n';
     return 0;
   }
   if (!parsed.error.empty()) {

@@ -39,6 +39,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "play") {
       o.play = true;
     } else if (a == "--headless") {
@@ -85,27 +87,40 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown argument: " + a);
     }
   }
-  if (!o.help && !o.play) return fail("nothing to do: use `boneblast play` (see --help)");
+  if (!o.help && !o.version && !o.play) return fail("nothing to do: use `boneblast play` (see --help)");
   if (o.autoplay && !o.drive.empty()) return fail("--autoplay and --drive cannot be combined");
   return r;
 }
 
 std::string UsageText() {
-  return
-      "usage: boneblast play [options]\n"
-      "       boneblast --help\n"
-      "\n"
-      "  play               open the game's window (headless when there is no display)\n"
-      "  --headless         run without a window\n"
-      "  --map NAME         start in a level scene (MazeWall, Bridge, Center)\n"
-      "  --autoplay         let the bot play and print one line per level\n"
-      "  --drive FILE|-     read JSON-line commands from FILE or stdin, print JSON results\n"
-      "  --data-dir DIR     keep preferences and saves in DIR\n"
-      "  --settings FILE    read the game's settings (JSON) from FILE\n"
-      "  --seed N           seed the random generator\n"
-      "  --frames N         stop after N frames\n"
-      "  --seconds S        stop after S seconds\n"
-      "  --screenshot FILE  window: save the last frame as a PNG\n"
-      "  --window WxH       window: open at this size (default 1280x720)\n"
-      "  --help             this text\n";
+  return "usage: boneblast play [options]\n"
+         "       boneblast --help | --version\n"
+         "\n"
+         "  play               open the game's window (headless when there is no display)\n"
+         "  --headless         run without a window\n"
+         "  --map NAME         start in this scene: MazeWall, Bridge, Center (the maps) or Home\n"
+         "  --autoplay         let the bot play and print one line per level\n"
+         "  --drive FILE|-     read JSON-line commands from FILE or stdin, print JSON results\n"
+         "  --data-dir DIR     keep preferences and saves in DIR\n"
+         "  --settings FILE    read the game's settings (JSON) from FILE\n"
+         "  --seed N           seed the random generator\n"
+         "  --frames N         stop after N frames\n"
+         "  --seconds S        stop after S seconds\n"
+         "  --screenshot FILE  window: save the last frame as a PNG\n"
+         "  --window WxH       window: open at this size (default 1280x720)\n"
+         "  --help             this text\n"
+         "  --version          the game's version\n"
+         "\n"
+         "controls (keys can be changed in Options; F1 in a level lists them):\n"
+         "  W A S D / arrows   move                 mouse              look\n"
+         "  left button        fire                 right button / Z   zoom (sniper gun)\n"
+         "  R                  reload               Q / wheel          next gun\n"
+         "  B                  + ammunition         Space              jump\n"
+         "  P                  pause                Esc                quit dialog (again: back)\n"
+         "  hold Alt           pointer for the on-screen buttons\n"
+         "  F1                 controls             F11 / Alt+Enter    full screen\n"
+         "  F12                screenshot\n"
+         "  gamepad            left stick move, right stick look, RT fire, LT zoom, X reload, Y next gun,\n"
+         "                     LB ammunition, A jump / press, B back, Start pause, D-pad choose on panels\n"
+         "  touch              left half moves, right half looks and fires, tap the buttons\n";
 }

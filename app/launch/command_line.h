@@ -7,18 +7,19 @@
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool play = false;
   bool headless = false;
   bool autoplay = false;
-  std::string map;           // start in this level scene
-  std::string drive;         // a file of JSON-line commands, or "-" for stdin
+  std::string map;    // start in this level scene
+  std::string drive;  // a file of JSON-line commands, or "-" for stdin
   std::string dataDir;
   std::string settingsFile;
   std::optional<uint64_t> seed;
-  int frames = 0;            // stop after this many frames (0: no limit)
-  float seconds = 0;         // stop after this much unscaled time (0: no limit)
-  std::string screenshot;    // window: capture the last frame to this PNG
-  int windowWidth = 0;       // window: size asked for (0: the default)
+  int frames = 0;          // stop after this many frames (0: no limit)
+  float seconds = 0;       // stop after this much unscaled time (0: no limit)
+  std::string screenshot;  // window: capture the last frame to this PNG
+  int windowWidth = 0;     // window: size asked for (0: the default)
   int windowHeight = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/launch/game_start.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,17 @@ std::string ChooseFirstScene(const std::string& map, const std::vector<std::stri
     }
   if (map.empty()) return "Home";
   if (has(map)) return map;
-  error = "unknown map: " + map;
+  // A typo gets the names that work, and the one it most likely meant.
+  std::string names, meant;
+  for (const char* name : kGameScenes) {
+    names += std::string(names.empty() ? "" : ", ") + name;
+    std::string a(name), b(map);
+    if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+          return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        }))
+      meant = name;
+  }
+  error = "unknown map: " + map + (meant.empty() ? "" : " (did you mean " + meant + "?)") + "; the maps are " + names;
   return "";
 }
 
@@ -85,9 +96,11 @@ bool ConfigureTestAds(bb::World& world) {
 }
 
 bool PrepareGame(const CommandLine& o, std::string& firstScene, std::string& error) {
-  if (!o.settingsFile.empty() && !bb::Settings::LoadFile(o.settingsFile))
-    // A broken settings file is not worth refusing to play: the defaults stay.
-    bb::Debug::LogWarning("settings: could not use " + o.settingsFile + ", playing with the defaults");
+  std::string problem;
+  if (!o.settingsFile.empty() && !bb::Settings::LoadFile(o.settingsFile, &problem))
+    // A broken settings file is not worth refusing to play: the defaults stay. One line says where it broke.
+    bb::Debug::LogWarning("settings: could not use " + o.settingsFile + " (" + problem +
+                          "), playing with the defaults");
   if (!o.dataDir.empty()) bb::Paths::SetDataDirOverride(o.dataDir);
   FindAssets();
   bb::PlayerPrefs::Open(bb::Paths::PersistentDataPath() + "/prefs.sqlite");

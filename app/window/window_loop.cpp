@@ -277,6 +277,22 @@ std::optional<int> RunWindow(bb::World& world, const CommandLine& options) {
     g_error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
     return std::nullopt;
   }
+  // A display named but out of reach: SDL would quietly open its invisible offscreen window instead.
+  if (const char* asked = std::getenv("SDL_VIDEODRIVER"); !asked || !*asked) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      g_error = std::string("no display: ") + SDL_GetError();
+      return std::nullopt;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string found = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (found.empty() || found == "offscreen" || found == "dummy") {
+      const char* display = std::getenv("DISPLAY");
+      g_error = std::string("no display: ") +
+                (display && *display ? "DISPLAY=" + std::string(display) : "the display") + " cannot be reached";
+      return std::nullopt;
+    }
+  }
   WindowRun run(world, options);
   if (!run.Open()) return std::nullopt;
   return run.Run();

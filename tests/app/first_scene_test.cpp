@@ -29,7 +29,8 @@ TEST(FirstScene, AMissingSceneOrAnUnknownMapStopsTheStart) {
       {"MazeWall", {"Bridge", "Center", "MazeWall"}, "\"Home\" is not registered"},
       {"", {"Home", "MazeWall", "Center"}, "\"Bridge\" is not registered"},
       {"", {}, "\"Home\" is not registered"},
-      {"Mazewall", kAll, "unknown map: Mazewall"},
+      {"Mazewall", kAll, "unknown map: Mazewall (did you mean MazeWall?); the maps are Home, MazeWall, Bridge, Center"},
+      {"Bridj", kAll, "unknown map: Bridj; the maps are Home, MazeWall, Bridge, Center"},
   };
   for (const Case& c : cases) {
     std::string error;

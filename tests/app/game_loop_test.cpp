@@ -107,7 +107,9 @@ TEST_F(GameLoopTest, ABrokenSettingsFileStartsOnTheHomeScreenWithDefaults) {
   ASSERT_TRUE(PrepareGame(o, first, error));
   EXPECT_EQ(first, "Home");
   EXPECT_EQ(Settings::Get().channel, "TapTap");
-  EXPECT_TRUE(tw.Logged("settings: could not use " + file + ", playing with the defaults"));
+  // One warning, saying where the file breaks.
+  EXPECT_TRUE(tw.Logged("settings: could not use " + file +
+                        " (not valid JSON at line 1, column 13), playing with the defaults"));
 }
 
 // A run started on a map plays with the player's saved progress and knows its map,

@@ -46,6 +46,28 @@ std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, const Json
   return json;
 }
 
+std::string WhereJsonBreaks(std::string_view text) {
+  size_t byte = 0;
+  try {
+    nlohmann::json parsed = nlohmann::json::parse(text);
+    (void)parsed;
+    return "";
+  } catch (const nlohmann::json::parse_error& e) {
+    byte = e.byte;  // 1-based: the character the parser stopped at
+  }
+  if (byte == 0) return "";
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 std::optional<std::string> ReadFileHead(const std::string& path, size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

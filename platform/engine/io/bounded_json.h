@@ -21,6 +21,8 @@ int JsonDepth(std::string_view text, int limit);
 
 // The parsed value, or nothing with `error` saying why ("too big", "nested too
 // deep", "not valid JSON"). Never throws.
+// " at line L, column C" of the first syntax fault in `text` (1-based), or "" when it parses.
+std::string WhereJsonBreaks(std::string_view text);
 std::optional<nlohmann::json> ParseBoundedJson(std::string_view text, const JsonLimits& limits = {},
                                                std::string* error = nullptr);
 

@@ -164,11 +164,17 @@ Settings& Global() {
 Settings& Settings::Get() { return Global(); }
 void Settings::Reset() { Global() = Settings{}; }
 
-bool Settings::LoadJson(const std::string& text) {
+namespace {
+bool LoadJsonText(const std::string& text, std::string* problem) {
   std::string why;
   std::optional<Json> j = ParseBoundedJson(text, {}, &why);
   if (!j || !j->is_object()) {
-    Debug::LogError("Settings: " + (j ? std::string("not a JSON object") : why) + "; keeping the current settings");
+    // Where a hand-edited file breaks, so it can be mended.
+    why = j ? std::string("not a JSON object") : why + (why == "not valid JSON" ? WhereJsonBreaks(text) : "");
+    if (problem)
+      *problem = why;
+    else
+      Debug::LogError("Settings: " + why + "; keeping the current settings");
     return false;
   }
   Settings s;
@@ -176,14 +182,20 @@ bool Settings::LoadJson(const std::string& text) {
   Global() = std::move(s);
   return true;
 }
+}  // namespace
 
-bool Settings::LoadFile(const std::string& path) {
+bool Settings::LoadJson(const std::string& text) { return LoadJsonText(text, nullptr); }
+
+bool Settings::LoadFile(const std::string& path, std::string* problem) {
   std::optional<std::string> text = ReadFileHead(path, JsonLimits{}.maxBytes);
   if (!text) {
-    Debug::LogError("Settings: cannot read " + path + "; keeping the current settings");
+    if (problem)
+      *problem = "cannot read it";
+    else
+      Debug::LogError("Settings: cannot read " + path + "; keeping the current settings");
     return false;
   }
-  return LoadJson(*text);
+  return LoadJsonText(*text, problem);
 }
 
 }  // namespace bb

@@ -75,7 +75,8 @@ struct Settings {
   // Replace the settings with defaults overlaid by the JSON. On a parse error
   // the previous settings stay and false is returned.
   static bool LoadJson(const std::string& text);
-  static bool LoadFile(const std::string& path);
+  // With `problem`, a failure is not logged but described there (the caller logs one line).
+  static bool LoadFile(const std::string& path, std::string* problem = nullptr);
 };
 
 }  // namespace bb

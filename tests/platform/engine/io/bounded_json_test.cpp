@@ -69,3 +69,16 @@ TEST(BoundedJson, HugeNumbersInSettingsAreClampedNotUndefined) {
 }
 
 }  // namespace
+
+TEST(BoundedJson, WhereJsonBreaksGivesLineAndColumn) {
+  struct Case {
+    const char* text;
+    const char* where;
+  };
+  for (Case c :
+       {Case{"{\"a\": 1}", ""}, Case{"{\"a\": }", " at line 1, column 7"},
+        Case{"{\n  \"a\": 1,\n  \"b\" 2\n}", " at line 3, column 7"}, Case{"{\"a\": [1,\n", " at line 2, column 1"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(bb::WhereJsonBreaks(c.text), c.where);
+  }
+}
