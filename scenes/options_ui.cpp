@@ -57,7 +57,7 @@ Button* MakeOptionsButton(const char* name, Transform* parent, const char* key, 
 }
 
 OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool withLook) {
-  GameObject* panel = scene_widgets::MakePanel("optionsUI", canvasRoot, Color{0.03f, 0.04f, 0.07f, 0.92f}, false);
+  GameObject* panel = scene_widgets::MakePanel("optionsUI", canvasRoot, Color{0.03f, 0.04f, 0.07f, 1}, false);
   Transform* p = panel->transform();
   auto* options = canvasRoot->gameObject()->AddComponent<OptionsPanel>();
   options->panel = panel;

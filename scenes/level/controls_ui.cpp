@@ -34,7 +34,7 @@ static_assert(std::size(kActionKeys) == KeyBindings::kCount);
 }  // namespace
 
 void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
-  GameObject* panel = scene_widgets::MakePanel("controlsUI", root, Color{0.03f, 0.04f, 0.07f, 0.94f}, false);
+  GameObject* panel = scene_widgets::MakePanel("controlsUI", root, Color{0.03f, 0.04f, 0.07f, 1}, false);
   Transform* p = panel->transform();
   auto* controls = root->gameObject()->AddComponent<ControlsPanel>();
   controls->panel = panel;
