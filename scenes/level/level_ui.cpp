@@ -236,9 +236,10 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   // The pause panel's ways to the options and to the list of controls.
   Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pause->transform(), "Options.Open", -320, -226);
   Button* controlsBtn = MakeOptionsButton("pauseControlsBtn", pause->transform(), "Controls.Open", 320, -226);
+  BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
+  // Over the tips strip the offers leave on top: a tip must not cover the options or the controls.
   BuildOptionsPanel(root, optionsBtn, false);
   BuildControlsPanel(root, hud->transform(), controlsBtn);
-  BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
   Tovo_SocialShare* shot = BuildScreenshotUI(ui, root);
   if (auto* keys = root->gameObject()->GetComponent<LevelPanelKeys>()) keys->screenshot = shot;
 }
