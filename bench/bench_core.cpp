@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_alloc_count.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -9,10 +9,10 @@
 #include "game/combat/spider_ai.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "scenes/enemies/enemy_templates.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

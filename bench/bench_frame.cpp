@@ -5,7 +5,7 @@
 
 #include "app/autoplay/autoplay.h"
 #include "bench_level_scenes.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -15,7 +15,7 @@
 #include "platform/engine/io/http.h"
 #include "platform/engine/io/key_value_file.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/test_http_server.h"
+#include "support/test_http_server.h"
 
 namespace {
 

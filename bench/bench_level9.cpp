@@ -16,10 +16,10 @@
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/weapons.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh_service.h"
 #include "platform/engine/physics/physics_world.h"
 #include "platform/fps/fps.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

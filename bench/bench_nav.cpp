@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/nav/nav_mesh_service.h"
 #include "platform/engine/physics/physics.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -2,8 +2,8 @@
 // Ray casts in a level-sized world: a 60 x 60 m floor, 40 walls and 120 crates.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/physics/physics.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

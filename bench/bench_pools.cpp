@@ -8,7 +8,7 @@
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/audio/audio_source.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -3,8 +3,8 @@
 // character, dead ones lying on the floor; 1 to 128 of them, with the cost per puppet.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/ragdoll/ragdoll.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "game/util/lume_tween_scale.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
 #include "platform/tween/shortcuts.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "platform/engine/video/test_video_file.h"
 #include "platform/engine/video/video_decoder.h"
+#include "support/test_video_file.h"
 
 namespace {
 

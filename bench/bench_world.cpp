@@ -7,9 +7,9 @@
 #include "platform/engine/audio/audio_mixer.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/audio/audio_synth.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_service.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -39,7 +39,7 @@ endfunction()
 function(bb_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} bb_testing benchmark::benchmark benchmark::benchmark_main)
   # The repository's data files, whatever folder the benchmark is run from.
   target_compile_definitions(${name} PRIVATE BB_BENCH_ASSETS="${PROJECT_SOURCE_DIR}/assets")
 endfunction()

@@ -9,7 +9,6 @@
 #include "game/combat/new_enemy.h"
 #include "game/state/game_data.h"
 #include "platform/engine/app/input.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/physics/character_controller.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/ui/button.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_input.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using nlohmann::json;

@@ -14,11 +14,11 @@
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

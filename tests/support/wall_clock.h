@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 namespace bbtest {
 

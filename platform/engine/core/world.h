@@ -90,8 +90,20 @@ class World {
         if (auto* t = Component::As<T>(c)) out.push_back(t);
     return out;
   }
+  const std::string& activeScene() const { return activeScene_; }
 
-  // Engine internals used by objects and components.
+ private:
+  // The engine's own bookkeeping, for objects, components, transforms and the engine-wide calls
+  // below; game code goes through those.
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend void Destroy(Object* obj, float delaySeconds);
+  friend void DestroyImmediate(Object* obj);
+  friend void DontDestroyOnLoad(GameObject* go);
+  friend void SceneManager::LoadScene(std::string_view name);
+  friend std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name);
+
   GameObject* NewObject(std::string name, Transform* parent);
   void OnComponentAttached(GameObject* go, Component* c);
   void RefreshActive(GameObject* go);
@@ -107,11 +119,9 @@ class World {
   void CancelInvokes(Component* owner, std::string_view name, bool all);
   bool HasInvoke(const Component* owner, std::string_view name) const;
   void RequestScene(const std::string& name, std::shared_ptr<AsyncOperation> op);
-  const std::string& activeScene() const { return activeScene_; }
   int RootIndex(const GameObject* go) const;
   void SetRootIndex(GameObject* go, int index);
 
- private:
   struct Invocation {
     Component* owner;
     std::string name;

@@ -18,16 +18,16 @@
 #include "game/publisher/nuvo.h"
 #include "game/state/game_data.h"
 #include "platform/engine/app/application.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 #include "support/wall_clock.h"
 
-// The widget headers clash with the HTTP ones: the object is built in ads_fixture_build.cpp,
-// the analytics and time-server parts live in ads_fixture_io.cpp.
+// The facade's object is built in ads_fixture_build.cpp; the analytics and time-server parts
+// live in ads_fixture_io.cpp.
 namespace bb {
 class TestHttpServer;
 }

@@ -1,6 +1,6 @@
 // The fixture's analytics and time-server parts, without the widget headers (see ads_fixture.h).
-#include "platform/engine/io/test_http_server.h"
 #include "platform/sdk/analytics/analytics.h"
+#include "support/test_http_server.h"
 #include "tests/game/ads/ads_fixture.h"
 
 void AdsTest::InitAnalytics() { bb::analytics::Analytics::Initialize({dir_.string(), "", 0}); }

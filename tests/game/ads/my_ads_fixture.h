@@ -13,14 +13,14 @@
 #include "game/ads/my_ads.h"
 #include "game/publisher/nuvo.h"
 #include "platform/engine/app/application.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/settings.h"
-#include "platform/engine/io/test_http_server.h"
 #include "support/captured_log.h"
 #include "support/mini_mp4.h"
 #include "support/test_folder.h"
+#include "support/test_http_server.h"
+#include "support/test_world.h"
 #include "support/wall_clock.h"
 
 class MyAdsTest : public ::testing::Test {

@@ -12,11 +12,11 @@
 #include "game/ads/my_mediation_ads.h"
 #include "game/ads/pell_ads.h"
 #include "game/publisher/nuvo.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 #include "support/wall_clock.h"
 
 using namespace bb;

@@ -1,4 +1,4 @@
-#include "platform/engine/io/test_http_server.h"
+#include "support/test_http_server.h"
 #include "tests/game/ads/ads_fixture.h"
 
 using namespace bb;

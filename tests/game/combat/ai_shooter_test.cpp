@@ -6,7 +6,7 @@
 #include "game/combat/tovo_ai_shooter.h"
 #include "game/combat/tovo_skeleton_control.h"
 #include "game/util/tovo_pool_manager.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

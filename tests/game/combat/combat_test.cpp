@@ -12,8 +12,8 @@
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
 #include "game/util/my_pool_manager.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/fps/damage_handler.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -10,8 +10,8 @@
 #include "game/combat/player_weapon_hooks.h"
 #include "game/state/my_data.h"
 #include "game/util/my_pool_manager.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/physics/physics.h"
+#include "support/test_world.h"
 
 namespace damage_test {
 

@@ -13,13 +13,13 @@
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "platform/engine/anim/animator.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/fps/player_damage_handler.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 namespace enemy_test {
 

@@ -3,7 +3,7 @@
 #include "game/combat/bridge_level_door_set.h"
 #include "game/combat/tovo_mace_set.h"
 #include "game/combat/tovo_moving_platform.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -6,12 +6,12 @@
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/audio/audio_source.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_handler.h"
 #include "platform/fps/weapon_reloader.h"
 #include "platform/fps/weapon_shooter.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -2,9 +2,9 @@
 
 #include "game/home/home_npc.h"
 #include "platform/engine/anim/animator.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/rigidbody.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -3,11 +3,11 @@
 #include "game/home/language_manager.h"
 #include "game/home/language_setting.h"
 #include "game/publisher/nuvo.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_lookup.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using Languages = LanguageManager::Languages;

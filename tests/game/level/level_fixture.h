@@ -16,13 +16,13 @@
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
 #include "game/util/my_pool_manager.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/fps.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 namespace leveltest {
 using namespace bb;

@@ -8,13 +8,13 @@
 #include "game/publisher/nuvo.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/input.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
 #include "support/captured_log.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using bbtest::LogHas;

@@ -3,8 +3,8 @@
 #include "game/publisher/ad_star_reset.h"
 #include "game/publisher/nuvo.h"
 #include "platform/engine/app/haptics.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/settings.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

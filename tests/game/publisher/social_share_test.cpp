@@ -8,11 +8,11 @@
 #include "platform/engine/app/screen.h"
 #include "platform/engine/app/screen_capture.h"
 #include "platform/engine/app/share_sheet.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/settings.h"
 #include "platform/fps/gameplay.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

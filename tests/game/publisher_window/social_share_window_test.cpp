@@ -9,7 +9,6 @@
 #include "game/publisher/nuvo.h"
 #include "game/publisher/tovo_social_share.h"
 #include "platform/engine/app/screen_capture.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/render/gl/frame_overlays.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/ui/screen.h"
 #include "platform/fps/gameplay.h"
 #include "support/hidden_window.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

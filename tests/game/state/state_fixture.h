@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/state/state_flow.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 class StateTest : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include "game/util/lume_tween_rotation.h"
 #include "game/util/lume_tween_scale.h"
 #include "game/util/lume_tween_text_alpha.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -4,7 +4,7 @@
 
 #include "game/util/my_pool_manager.h"
 #include "game/util/tovo_pool_manager.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 // Remembers where its object stood when it was enabled.
 struct EnableProbe : bb::Component {

@@ -9,10 +9,10 @@
 #include "game/util/tovo_dont_destroy.h"
 #include "game/util/tovo_ui_display.h"
 #include "platform/engine/app/screen.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/fps/gameplay.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/util/singleton.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,16 +1,15 @@
 // The frame-rate labels and the gizmo markers as the window draws them.
 #include <gtest/gtest.h>
 
-
 #include "game/util/my_gizmo.h"
 #include "game/util/show_fps.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/gl/frame_overlays.h"
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/immediate_gui.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/screen.h"
 #include "support/hidden_window.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/fps/fps.h"
+#include "support/test_world.h"
 
 namespace fpstest {
 using namespace bb;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_service.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/engine/anim/animator.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

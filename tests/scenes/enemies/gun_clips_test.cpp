@@ -6,7 +6,7 @@
 
 #include "game/combat/tovo_weapon_sound.h"
 #include "game/state/weapons.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

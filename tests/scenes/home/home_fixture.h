@@ -8,11 +8,11 @@
 #include <string>
 
 #include "game/ads/ads.h"
-#include "game/ads/pell_ads.h"
-#include "game/ads/pell_events.h"
 #include "game/ads/my_ads.h"
 #include "game/ads/my_icon_ad.h"
 #include "game/ads/my_video_ad.h"
+#include "game/ads/pell_ads.h"
+#include "game/ads/pell_events.h"
 #include "game/home/tovo_home_ui.h"
 #include "game/publisher/nuvo.h"
 #include "game/state/game_data.h"
@@ -20,7 +20,6 @@
 #include "game/state/state_flow.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/share_sheet.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
@@ -29,6 +28,7 @@
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "scenes/home/home_scene.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 class HomeSceneTest : public ::testing::Test {
  protected:

@@ -11,9 +11,9 @@
 #include "platform/engine/app/input.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/io/image.h"
-#include "platform/engine/io/test_http_server.h"
 #include "platform/fps/gameplay.h"
 #include "support/mini_mp4.h"
+#include "support/test_http_server.h"
 #include "tests/scenes/home/home_fixture.h"
 
 using namespace bb;

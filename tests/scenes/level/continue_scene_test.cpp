@@ -9,13 +9,13 @@
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
 #include "level_scene_fixture.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "scenes/level/level_scenes.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

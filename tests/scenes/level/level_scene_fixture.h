@@ -14,7 +14,6 @@
 #include "game/combat/new_enemy.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/state_flow.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/physics/collider.h"
@@ -26,6 +25,7 @@
 #include "platform/fps/player_input.h"
 #include "scenes/level/level_scenes.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 namespace levelscene {
 using namespace bb;

@@ -11,7 +11,6 @@
 #include "game/state/state_flow.h"
 #include "level_scene_fixture.h"
 #include "platform/engine/app/input.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -25,6 +24,7 @@
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_handler.h"
 #include "scenes/level/level_scenes.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

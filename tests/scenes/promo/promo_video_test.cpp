@@ -5,10 +5,10 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/video_player.h"
-#include "platform/engine/video/test_video_file.h"
 #include "platform/engine/video/video_decoder.h"
 #include "platform/engine/video/video_surface.h"
 #include "scenes/promo/promo_templates.h"
+#include "support/test_video_file.h"
 #include "tests/game/ads/my_ads_fixture.h"
 
 using namespace bb;

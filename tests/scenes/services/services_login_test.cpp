@@ -7,11 +7,11 @@
 #include "game/ads/ads.h"
 #include "game/ads/pell_events.h"
 #include "game/publisher/anti_addiction_main.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "scenes/services/services_template.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -6,13 +6,13 @@
 #include "game/ads/my_mediation_ads.h"
 #include "game/ads/pell_events.h"
 #include "game/publisher/nuvo.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "scenes/services/services_template.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

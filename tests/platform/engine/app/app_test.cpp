@@ -12,8 +12,8 @@
 #include "platform/engine/app/haptics.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/app/share_sheet.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/settings.h"
+#include "support/test_world.h"
 
 namespace bb {
 namespace {

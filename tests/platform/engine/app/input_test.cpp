@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 namespace bb {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/audio/audio_spatial.h"
 #include "platform/engine/audio/audio_synth.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -2,7 +2,7 @@
 // components come and go, and nothing destroyed is touched once its frame ended.
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

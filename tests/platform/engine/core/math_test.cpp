@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/engine.h"
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

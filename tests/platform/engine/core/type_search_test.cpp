@@ -3,7 +3,7 @@
 // exactly those of dynamic_cast, pointer adjustments included.
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

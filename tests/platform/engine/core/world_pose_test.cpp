@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/http.h"
 #include "platform/engine/io/settings.h"
-#include "platform/engine/io/test_http_server.h"
+#include "support/test_http_server.h"
+#include "support/test_world.h"
 
 namespace bb {
 namespace {

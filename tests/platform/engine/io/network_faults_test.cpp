@@ -13,9 +13,9 @@
 #include "platform/engine/io/http.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/settings.h"
-#include "platform/engine/io/test_http_server.h"
 #include "support/mini_mp4.h"
 #include "support/test_folder.h"
+#include "support/test_http_server.h"
 
 namespace bb {
 namespace {

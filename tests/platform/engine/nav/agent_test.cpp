@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/nav/nav_mesh_agent.h"
 #include "platform/engine/physics/physics.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small scene builders shared by the physics tests.
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/physics/physics.h"
+#include "support/test_world.h"
 
 namespace bb::testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/render.h"
 #include "platform/engine/ui/camera.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/render/surface_cache.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/sprite_library.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
-#include "platform/engine/render/sprite_library.h"
 #include "platform/engine/ui/slider.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

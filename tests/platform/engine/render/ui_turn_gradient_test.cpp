@@ -2,12 +2,12 @@
 // interface's drawing commands.
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
 #include "platform/engine/ui/ui_gradient.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/mesh_builders.h"
 #include "platform/engine/render/render.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "support/hidden_window.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

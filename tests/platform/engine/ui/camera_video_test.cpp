@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/screen.h"
 #include "platform/engine/ui/video_player.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
+#include "support/test_world.h"
 
 namespace bbtest {
 

@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "platform/engine/audio/audio_source.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/video_player.h"
-#include "platform/engine/video/test_video_file.h"
 #include "platform/engine/video/video_decoder.h"
 #include "platform/engine/video/video_surface.h"
+#include "support/test_video_file.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

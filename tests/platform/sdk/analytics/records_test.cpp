@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/sdk/analytics/analytics.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using namespace bb::analytics;

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/settings.h"
-#include "platform/engine/io/test_http_server.h"
 #include "platform/sdk/analytics/analytics.h"
+#include "support/test_http_server.h"
+#include "support/test_world.h"
 #include "support/wall_clock.h"
 
 using namespace bb;

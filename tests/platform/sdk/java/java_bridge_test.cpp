@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/settings.h"
 #include "platform/sdk/java/hykb_context.h"
 #include "platform/sdk/java/java_bridge.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
 #include "support/captured_log.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using bbtest::LogHas;

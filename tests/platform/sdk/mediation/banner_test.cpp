@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/sdk/mediation/mediation_sdk.h"
 #include "recording_listener.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using namespace bb::mediation;

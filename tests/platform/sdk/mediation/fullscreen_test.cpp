@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/sdk/mediation/mediation_sdk.h"
 #include "recording_listener.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using namespace bb::mediation;

@@ -1,4 +1,4 @@
-#include "platform/engine/core/test_world.h"
+#include "support/test_world.h"
 
 #include <chrono>
 

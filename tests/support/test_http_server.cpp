@@ -1,4 +1,4 @@
-#include "platform/engine/io/test_http_server.h"
+#include "support/test_http_server.h"
 
 #include <httplib.h>
 

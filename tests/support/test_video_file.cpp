@@ -1,4 +1,4 @@
-#include "platform/engine/video/test_video_file.h"
+#include "support/test_video_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,8 @@ bool Write(const std::string& path, const TestVideoFormat& format) {
   for (int i = 0; ok && i < format.frames; ++i) {
     ok = av_frame_make_writable(frame) >= 0;
     auto luma = static_cast<uint8_t>(std::min(235, 20 + 20 * i));
-    for (int y = 0; ok && y < format.height; ++y) std::fill_n(frame->data[0] + y * frame->linesize[0], format.width, luma);
+    for (int y = 0; ok && y < format.height; ++y)
+      std::fill_n(frame->data[0] + y * frame->linesize[0], format.width, luma);
     for (int p = 1; ok && p < 3; ++p)
       for (int y = 0; y < format.height / 2; ++y)
         std::fill_n(frame->data[p] + y * frame->linesize[p], format.width / 2, 128);
