@@ -35,4 +35,11 @@ GameObject* MirrorForRightToLeft(GameObject* go) {
   return go;
 }
 
+void AnchorTo(GameObject* go, Vector2 anchor) {
+  auto* rt = go->GetComponent<RectTransform>();
+  if (!rt) return;
+  rt->anchorMin = anchor;
+  rt->anchorMax = anchor;
+}
+
 }  // namespace scene_widgets

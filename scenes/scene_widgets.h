@@ -1,5 +1,5 @@
 #pragma once
-// The two builders every screen of the scenes starts from; each screen adds its own
+// The builders every screen of the scenes starts from; each screen adds its own
 // texts and buttons on top, in its own sizes and colours.
 #include <string>
 
@@ -10,6 +10,8 @@ namespace scene_widgets {
 
 // An interface object of the given size at an anchored position.
 bb::GameObject* Widget(const std::string& name, bb::Transform* parent, bb::Vector2 size, bb::Vector2 position = {});
+// Pins a widget to one point of its parent (0..1 each way); its position is then measured from there.
+void AnchorTo(bb::GameObject* go, bb::Vector2 anchor);
 // A panel over the whole parent with a backdrop colour.
 bb::GameObject* MakePanel(const std::string& name, bb::Transform* parent, bb::Color color, bool active = false);
 // Makes `text` follow the localization table's text of `key` in the current language.

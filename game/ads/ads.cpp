@@ -10,6 +10,7 @@
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/app/screen.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
 
@@ -19,9 +20,6 @@ namespace {
 constexpr const char* kNetworkName = "topon";
 constexpr const char* kNoPlacement = "null";
 
-void SetActive(const Ref<GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 void OnClick(const Ref<Button>& button, std::function<void()> action) {
   if (!button) return;
   button->onClick.AddListener([action = std::move(action)] {
@@ -55,11 +53,11 @@ void Ads::WireButtons() {
   OnClick(yesBtn, [] { Application::Quit(); });
   OnClick(noBtn, [this] { CloseQuitDialog(); });
   OnClick(quitGameAgeCheckBtn, [] { Application::Quit(); });
-  OnClick(recheckAgeCheckBtn, [this] { SetActive(QuitPanelAgeCheckUI, false); });
+  OnClick(recheckAgeCheckBtn, [this] { Show(QuitPanelAgeCheckUI, false); });
 }
 
 void Ads::AnswerPrivacy() {
-  SetActive(RequestPrivacy01UI, false);
+  Show(RequestPrivacy01UI, false);
   showPrivacy = 1;
   PlayerPrefs::SetInt(SavedKeys::showPrivacy, 1);
   InitService();
@@ -89,11 +87,11 @@ void Ads::OpenQuitDialog() {
   if (!QuitGameUI || QuitDialogShown()) return;
   timeScaleBehindQuit_ = Time::timeScale;
   Time::timeScale = 0;
-  SetActive(QuitGameUI, true);
+  Show(QuitGameUI, true);
 }
 
 void Ads::CloseQuitDialog() {
-  SetActive(QuitGameUI, false);
+  Show(QuitGameUI, false);
   if (timeScaleBehindQuit_) Time::timeScale = *timeScaleBehindQuit_;
   timeScaleBehindQuit_.reset();
 }
@@ -101,7 +99,7 @@ void Ads::CloseQuitDialog() {
 bool Ads::QuitDialogShown() const { return QuitGameUI && QuitGameUI->activeSelf(); }
 
 Routine Ads::IEStartShowHealthTips() {
-  SetActive(healthTips, true);
+  Show(healthTips, true);
   // Counted in real time: a level started directly pauses for its weapon offer at 1 s, and a
   // game-time wait would then leave this overlay over the paused offer for good.
   co_await WaitForSecondsRealtime{1.5f};
@@ -113,7 +111,7 @@ void Ads::CheckShowMyPrivacyUI() {
   if (showPrivacy != 0)
     InitService();
   else
-    SetActive(RequestPrivacy01UI, true);
+    Show(RequestPrivacy01UI, true);
 }
 
 void Ads::CheckShowIDFA() { InitService(); }
@@ -150,10 +148,10 @@ void Ads::ShowVideoAd() {
 }
 
 Routine Ads::IEStartShowVideoAd() {
-  SetActive(showAdsTips, true);
+  Show(showAdsTips, true);
   co_await WaitForSeconds{1.5f};
   // A period that started during the tip keeps this one away too.
   if (myMediationAds && noAds != 1) myMediationAds->ShowVideoAd();
   if (auto* events = PellSDK::PellEvents::Instance()) events->LogVdoAdShow(kNetworkName, kNoPlacement);
-  SetActive(showAdsTips, false);
+  Show(showAdsTips, false);
 }

@@ -15,7 +15,7 @@
 
 class MyMediationAds;
 class AntiAddictionBridge;
-// Forward only: the widget headers clash with the HTTP/image headers the clock code needs.
+// Forward only: the facade holds its buttons by handle; its includers need no widget headers.
 namespace bb {
 class Button;
 }

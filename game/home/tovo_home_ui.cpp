@@ -14,6 +14,7 @@
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/app/share_sheet.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/fps/gameplay.h"
@@ -24,12 +25,6 @@ using namespace bb;
 
 namespace {
 Ads* TheAds() { return Nuvo::Instance ? Nuvo::Instance->ads.get() : nullptr; }
-void SetActive(GameObject* go, bool active) {
-  if (go) go->SetActive(active);
-}
-void SetActive(Component* c, bool active) {
-  if (c) c->gameObject()->SetActive(active);
-}
 void Listen(Button* b, std::function<void()> fn) {
   if (b) b->onClick.AddListener(std::move(fn));
 }
@@ -85,7 +80,7 @@ void Tovo_HomeUI::BtnListen() {
   for (Button* close : {closeNoAdsBtn.get(), closeNoAdsBtn2.get(), closeNoAdsBtn3.get()})
     Listen(close, [this] {
       SoundManager::PlayBtnSound();
-      SetActive(noAdsUI.get(), false);
+      Show(noAdsUI.get(), false);
     });
   Listen(videoRemoveAdsBtn.get(), [this] { OnClickVideoRemoveAdsBtn(); });
   Listen(updateBtn.get(), [this] { OnClickUpdateBtn(); });
@@ -99,24 +94,24 @@ void Tovo_HomeUI::BtnListen() {
   Listen(part1Level3Btn.get(), [this] { OnClickMapUICenterBtn(); });
   Listen(settingBtn.get(), [this] {
     SoundManager::PlayBtnSound();
-    SetActive(settingUI.get(), true);
+    Show(settingUI.get(), true);
     HideVideo(myVideoAD);
   });
   Listen(settingCloseBtn.get(), [this] {
     SoundManager::PlayBtnSound();
-    SetActive(settingUI.get(), false);
+    Show(settingUI.get(), false);
     ShowIcon(myIconAD);
     ShowVideo(myVideoAD);
   });
 }
 
 void Tovo_HomeUI::Start() {
-  SetActive(playBtn.get(), false);
-  SetActive(mapUI.get(), false);
-  SetActive(part1UI.get(), false);
+  Show(playBtn.get(), false);
+  Show(mapUI.get(), false);
+  Show(part1UI.get(), false);
   bool rateShare = Nuvo::ShowRateShare();
-  SetActive(shareBtn.get(), rateShare);
-  SetActive(homeRateBtn.get(), rateShare);
+  Show(shareBtn.get(), rateShare);
+  Show(homeRateBtn.get(), rateShare);
   if (!TakeFirstLogin()) {
     ShowVideo(myVideoAD);
     ShowIcon(myIconAD);
@@ -129,7 +124,7 @@ void Tovo_HomeUI::Start() {
 void Tovo_HomeUI::Update() {
   if (!Input::BackKeyPressed()) return;
   SoundManager::PlayBtnSound();
-  SetActive(exitUI.get(), true);
+  Show(exitUI.get(), true);
 }
 
 void Tovo_HomeUI::PlayButtonSound() { SoundManager::PlaySound(buttonSound, SoundManager::soundVolume); }
@@ -137,14 +132,14 @@ void Tovo_HomeUI::PlayButtonSound() { SoundManager::PlaySound(buttonSound, Sound
 void Tovo_HomeUI::UpdateShowReleaseTips() {
   MyAds* my = MyAds::Current();
   std::string published = my ? my->version : std::string();
-  SetActive(updateBtn.get(), !published.empty() && Application::version() != published);
+  Show(updateBtn.get(), !published.empty() && Application::version() != published);
 }
 
 void Tovo_HomeUI::OnClickHomeUIPlayBtn() {
   HideVideo(myVideoAD);
   PlayButtonSound();
-  SetActive(playBtnTips.get(), false);
-  SetActive(playBtn.get(), false);
+  Show(playBtnTips.get(), false);
+  Show(playBtn.get(), false);
   HideIcon(myIconAD);
   if (Door)
     if (auto* platform = Door->GetComponent<MovingPlatform>()) platform->TryAutoStart();
@@ -161,10 +156,10 @@ void Tovo_HomeUI::DrawStars(int count, Image* s1, Image* s2, Image* s3) {
 }
 
 void Tovo_HomeUI::OpenMap(Image* s1, Image* s2, Image* s3, GameObject* lock, bool open) {
-  SetActive(s1, open);
-  SetActive(s2, open);
-  SetActive(s3, open);
-  SetActive(lock, !open);
+  Show(s1, open);
+  Show(s2, open);
+  Show(s3, open);
+  Show(lock, !open);
 }
 
 Routine Tovo_HomeUI::ShowMapUI() {
@@ -252,7 +247,7 @@ Routine Tovo_HomeUI::LoadLevel(std::string levelName) {
 void Tovo_HomeUI::OnClickUpdateBtn() {
   PlayButtonSound();
   Application::OpenURL(Nuvo::StoreURL());
-  SetActive(updateBtn.get(), false);
+  Show(updateBtn.get(), false);
 }
 
 void Tovo_HomeUI::OnClickHomeShareBtn() {
@@ -274,7 +269,7 @@ void Tovo_HomeUI::OnClickExitUIYesBtn() {
 
 void Tovo_HomeUI::OnClickExitUINoBtn() {
   SoundManager::PlayBtnSound();
-  SetActive(exitUI.get(), false);
+  Show(exitUI.get(), false);
   Time::timeScale = 1;
 }
 
@@ -284,9 +279,9 @@ void Tovo_HomeUI::ShowNoAdsUI() {
   std::string minutes = std::to_string(ads->noAdsTime);
   if (noAdsTimeText2) noAdsTimeText2->text = minutes;
   if (noAdsTimeText) noAdsTimeText->text = minutes;
-  SetActive(showAdsPanel.get(), ads->noAds == 0);
-  SetActive(noAdsPanel.get(), ads->noAds != 0);
-  SetActive(noAdsUI.get(), true);
+  Show(showAdsPanel.get(), ads->noAds == 0);
+  Show(noAdsPanel.get(), ads->noAds != 0);
+  Show(noAdsUI.get(), true);
   ads->hasShowRemoveAdsTipsUI = true;
 }
 
@@ -314,9 +309,9 @@ void Tovo_HomeUI::OnClickVideoRemoveAdsBtn() {
 
 Routine Tovo_HomeUI::ShowVideoNotReadyTips() {
   SoundManager::PlayBtnSound();
-  SetActive(videoNotReadyTipsUI.get(), true);
+  Show(videoNotReadyTipsUI.get(), true);
   co_await WaitForSeconds{1.5f};
-  SetActive(videoNotReadyTipsUI.get(), false);
+  Show(videoNotReadyTipsUI.get(), false);
 }
 
 void Tovo_HomeUI::OnRewardedVideoClosed() {
@@ -329,8 +324,8 @@ Routine Tovo_HomeUI::StartCheckingRewards() {
   Ads* ads = TheAds();
   if (!ads || !ads->shouldGetRewards || GameData::CurrentRwdPlacement != GameData::AdPlacement::RwdRemoveAds) co_return;
   SoundManager::PlayUnlockSound();
-  SetActive(showAdsPanel.get(), false);
-  SetActive(noAdsPanel.get(), true);
-  SetActive(noAdsUI.get(), true);
+  Show(showAdsPanel.get(), false);
+  Show(noAdsPanel.get(), true);
+  Show(noAdsUI.get(), true);
   ads->StartRemoveAdsNow();
 }

@@ -36,13 +36,3 @@ struct BulletSlotView {
 // slot 0, 1, 2 = A, B, C
 WeaponSlotView WeaponSlot(Tovo_GameUI& ui, int slot);
 BulletSlotView BulletSlot(Tovo_GameUI& ui, int slot);
-
-namespace offers {
-inline void Show(const bb::Ref<bb::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-template <class C>
-void ShowWidget(const bb::Ref<C>& c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-}  // namespace offers

@@ -5,18 +5,17 @@
 #include "game/level/level_ads.h"
 #include "game/level/level_table.h"
 #include "game/level/number_text.h"
-#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
 
 using namespace bb;
-using PanelShow::Show;
 
 void Tovo_GameUI::StartContinueFlow() { StartCoroutine(ShowContinueGameUI(), "ShowContinueGameUI"); }
 

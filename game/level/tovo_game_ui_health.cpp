@@ -1,16 +1,15 @@
 // The low-health warning, the add-health panel (once per level scene) and the
 // health top-up routine with the health text's pulse.
 #include "game/level/level_ads.h"
-#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/tween/shortcuts.h"
 
 using namespace bb;
-using PanelShow::Show;
 
 namespace {
 bool Shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }

@@ -9,14 +9,13 @@
 #include "game/state/game_data.h"
 #include "game/state/weapons.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/fps/player_event_handler.h"
 
 using namespace bb;
-using offers::Show;
-using offers::ShowWidget;
 
 namespace {
 const std::string* GunName(const Tovo_GameUI& u, Weapons w) {
@@ -93,7 +92,7 @@ void PressWeaponSlot(Tovo_GameUI& u, int slot) {
     WeaponSlotView o = WeaponSlot(u, other);
     if (!o.hasGetWeapon) Show(o.video, true);
   }
-  ShowWidget(u.CloseChooseWeaponBtn, true);
+  Show(u.CloseChooseWeaponBtn, true);
 }
 
 void WeaponReward(Tovo_GameUI& u, int slot) {

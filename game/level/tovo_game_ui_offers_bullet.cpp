@@ -8,12 +8,11 @@
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 
 using namespace bb;
-using offers::Show;
-using offers::ShowWidget;
 
 namespace {
 void GetWeaponBullet(Tovo_GameUI& u, int slot) {
@@ -54,7 +53,7 @@ void BulletReward(Tovo_GameUI& u, int slot) {
 void FillBulletSlot(Tovo_GameUI& u, int slot) {
   BulletSlotView s = BulletSlot(u, slot);
   if (!s.hasGetWeapon || s.hasGetBullet) {
-    ShowWidget(s.button, false);
+    Show(s.button, false);
     return;
   }
   if (s.text) s.text->text = s.weaponText ? s.weaponText->text : std::string();
@@ -69,7 +68,7 @@ void FillBulletSlot(Tovo_GameUI& u, int slot) {
   Show(s.gift, !u.hasFreeGetBullet);
   Show(s.video, u.hasFreeGetBullet);
   Show(s.freeTaken, false);
-  ShowWidget(s.button, true);
+  Show(s.button, true);
 }
 }  // namespace
 
@@ -79,12 +78,12 @@ void Tovo_GameUI::TryShowAddBulletBtn() {
     BulletSlotView s = BulletSlot(*this, slot);
     open |= s.hasGetWeapon && !s.hasGetBullet;
   }
-  if (open) ShowWidget(addBulletBtn, true);
+  if (open) Show(addBulletBtn, true);
 }
 
 void Tovo_GameUI::OnClickAddBulletBtn() {
   SoundManager::PlayBtnSound();
-  ShowWidget(addBulletBtn, false);
+  Show(addBulletBtn, false);
   StartCoroutine(ShowChooseBulletUI(), "ShowChooseBulletUI");
 }
 

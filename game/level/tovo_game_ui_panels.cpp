@@ -3,7 +3,6 @@
 #include "game/level/level_table.h"
 #include "game/level/look_sensitivity.h"
 #include "game/level/number_text.h"
-#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
@@ -11,6 +10,7 @@
 #include "game/state/saved_keys.h"
 #include "game/state/state_flow.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
@@ -19,14 +19,6 @@
 #include "platform/fps/touch_look.h"
 
 using namespace bb;
-using PanelShow::Show;
-
-namespace {
-template <class T>
-void ShowWidget(const Ref<T>& c, bool on) {
-  if (c) c->gameObject()->SetActive(on);
-}
-}  // namespace
 
 void Tovo_GameUI::ShowKillTexts() {
   if (killCount1Text) killCount1Text->text = NumberText(GameData::totalKillEnemyCount);
@@ -76,8 +68,8 @@ void Tovo_GameUI::OnClickClosePassLevelInfoBtn() {
 
 Routine Tovo_GameUI::ShowWinUI() {
   const bool rateShare = LevelAds::ShowRateShare();
-  ShowWidget(winRateBtn, rateShare);
-  ShowWidget(winShareBtn, rateShare);
+  Show(winRateBtn, rateShare);
+  Show(winShareBtn, rateShare);
   Show(gameUI, false);
   co_await WaitForSeconds{0.8f};
   if (currentLevelCount > 2) LevelAds::ShowVideoAd();
@@ -105,7 +97,7 @@ void Tovo_GameUI::PlayerDie() {
 }
 
 Routine Tovo_GameUI::ShowGameOverUI() {
-  ShowWidget(gameOverShareBtn, LevelAds::ShowRateShare());
+  Show(gameOverShareBtn, LevelAds::ShowRateShare());
   co_await WaitForSeconds{0.2f};
   // The head-up display goes with it: its pause button would open the pause panel over game over.
   Show(gameUI, false);

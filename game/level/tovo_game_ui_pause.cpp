@@ -1,14 +1,13 @@
 // Head-up display buttons (next weapon, reload, pause) and the pause panel.
 #include "game/level/level_ads.h"
-#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_event_handler.h"
 
 using namespace bb;
-using PanelShow::Show;
 
 void Tovo_GameUI::OnClickGameUINextWeaponBtn() {
   SoundManager::PlayBtnSound();

@@ -1,15 +1,14 @@
 // Rewarded videos of the level: the triple-ammunition and full-health
 // buttons, the check a second after a video closes, and each placement's reward.
 #include "game/level/level_ads.h"
-#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/game_data.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/io/localization.h"
 
 using namespace bb;
-using PanelShow::Show;
 using Placement = GameData::AdPlacement;
 
 Routine Tovo_GameUI::ShowVideoNotReadyTips() { return StartShowTips(Localization::Get("Game.Video")); }

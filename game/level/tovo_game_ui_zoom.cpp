@@ -1,17 +1,16 @@
 // The sniper zoom view: the main camera's field of view follows the zoom
 // slider and the look turns slower the further it zooms.
 #include "game/level/look_sensitivity.h"
-#include "game/level/panel_show.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/my_data.h"
 #include "game/util/sound_manager.h"
+#include "platform/engine/core/show.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/touch_look.h"
 
 using namespace bb;
-using PanelShow::Show;
 
 namespace {
 constexpr float kNormalFieldOfView = 60;

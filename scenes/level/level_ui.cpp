@@ -44,6 +44,7 @@ Text* MakeTitle(const std::string& name, Transform* parent, const std::string& k
   return scene_widgets::Localize(t, key);
 }
 
+using scene_widgets::AnchorTo;
 using scene_widgets::MakePanel;
 
 // `key` names the label in the localization table; `fixed` is a label no language changes ("+30").
@@ -84,13 +85,6 @@ TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::
   area->width = 0.5f;
   area->target = input;
   return area;
-}
-
-// Pins a widget to one point of its parent (0..1 each way); its position is then measured from there.
-void AnchorTo(GameObject* go, Vector2 anchor) {
-  auto* rt = go->GetComponent<RectTransform>();
-  rt->anchorMin = anchor;
-  rt->anchorMax = anchor;
 }
 
 const Color kDim{0, 0, 0, 0.7f};

@@ -30,6 +30,7 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& te
   return t;
 }
 
+using scene_widgets::AnchorTo;
 using scene_widgets::MakePanel;
 
 // `key` names the label in the localization table; a key-less button shows `fixed` ("II").
@@ -52,13 +53,6 @@ void Bind(Button* b, Tovo_GameUI& ui, void (Tovo_GameUI::*handler)()) {
   b->onClick.AddListener([ref, handler] {
     if (ref) (ref.get()->*handler)();
   });
-}
-
-// Pins a widget to one point of its parent (0..1 each way); its position is then measured from there.
-void AnchorTo(GameObject* go, Vector2 anchor) {
-  auto* rt = go->GetComponent<RectTransform>();
-  rt->anchorMin = anchor;
-  rt->anchorMax = anchor;
 }
 
 const Color kDim{0, 0, 0, 0.7f};
