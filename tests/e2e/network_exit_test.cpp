@@ -7,8 +7,8 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/engine/io/test_http_server.h"
 #include "support/test_folder.h"
+#include "support/test_http_server.h"
 #include "tests/e2e/game_process.h"
 
 namespace {

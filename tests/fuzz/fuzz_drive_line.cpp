@@ -5,8 +5,8 @@
 
 #include "app/drive/driver.h"
 #include "platform/engine/core/log.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/core/time.h"
+#include "support/test_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bb::TestWorld tw;

@@ -2,10 +2,10 @@
 // while the spider moves.
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "scenes/art/spider_look.h"
 #include "support/mesh_checks.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

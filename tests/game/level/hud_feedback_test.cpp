@@ -4,10 +4,10 @@
 
 #include "game/combat/combat_feedback.h"
 #include "game/level/hud_feedback.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/fps/player_damage_handler.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

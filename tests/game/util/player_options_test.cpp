@@ -7,11 +7,11 @@
 
 #include "game/util/player_options.h"
 #include "game/util/sound_manager.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/fps/key_bindings.h"
 #include "platform/fps/keyboard_mouse_input.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 using namespace bb;
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "game/state/save_warning.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "scenes/services/services_template.h"
 #include "support/fault_folders.h"
 #include "support/test_folder.h"
+#include "support/test_world.h"
 
 using namespace bb;
 
