@@ -6,7 +6,6 @@
 #include "damage_fixture.h"
 #include "game/combat/new_enemy.h"
 #include "game/state/game_data.h"
-#include "platform/engine/core/test_world.h"
 #include "platform/engine/nav/nav_mesh.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/fps/player_damage_handler.h"
@@ -17,6 +16,7 @@
 #include "scenes/art/skeleton_meshes.h"
 #include "scenes/combat/combat_templates.h"
 #include "support/mesh_checks.h"
+#include "support/test_world.h"
 
 using namespace bb;
 using namespace damage_test;
