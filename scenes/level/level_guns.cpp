@@ -17,10 +17,12 @@
 #include "platform/engine/anim/animation_clip.h"
 #include "platform/engine/anim/animator.h"
 #include "platform/engine/audio/audio_synth.h"
+#include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/point_light.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_reloader.h"
 #include "platform/fps/weapon_shooter.h"
+#include "scenes/art/muzzle_flash_mesh.h"
 #include "scenes/combat/combat_templates.h"
 #include "scenes/combat/gun_clips.h"
 #include "scenes/enemies/enemy_templates.h"
@@ -75,13 +77,19 @@ void BuildPlayerGuns(Transform* camera, Tovo_PlayerInventory& pickUps, GameObjec
     gun->transform()->SetLocalScale(Vector3::one() * 0.8f);
     GameObject* muzzle = GameObject::Create("muzzle", gun->transform());
     muzzle->transform()->SetLocalPosition({0, 0.02f, 0.5f});
-    // Each shot lights the surroundings for a moment.
+    // Each shot lights the surroundings for a moment. The light sits well ahead of the
+    // muzzle and stays mild so the gun itself is not washed out; the flash mesh below it
+    // (sitting on the muzzle) is what reads as the flame. One blink shows both.
     GameObject* flashLight = GameObject::Create("muzzleLight", muzzle->transform());
-    flashLight->transform()->SetLocalPosition({0, 0, 0.15f});
+    flashLight->transform()->SetLocalPosition({0, 0, 0.6f});
     auto* light = flashLight->AddComponent<PointLight>();
     light->color = {1.0f, 0.78f, 0.42f, 1};
-    light->intensity = 2.5f;
+    light->intensity = 1.2f;
     light->range = 7;
+    GameObject* flash = GameObject::Create("muzzleFlash", flashLight->transform());
+    flash->transform()->SetLocalPosition({0, 0, -0.58f});
+    flash->transform()->SetLocalScale(Vector3::one() * 0.07f);
+    flash->AddComponent<MeshRenderer>(MuzzleFlashMesh(), Color{1.0f, 0.85f, 0.45f, 1}, "Unlit");
     muzzle->AddComponent<MuzzleFlashBlink>()->flashVisual = flashLight;
 
     auto* weapon = gun->AddComponent<Weapon>();

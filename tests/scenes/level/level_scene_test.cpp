@@ -3,9 +3,11 @@
 // pass, next level, close the add-ammunition panel, and the saved keys.
 #include "level_scene_fixture.h"
 
+#include "game/combat/muzzle_flash_blink.h"
 #include "game/combat/tovo_cover.h"
 #include "game/state/game_data.h"
 #include "game/util/my_pool_manager.h"
+#include "platform/fps/messages.h"
 #include "scenes/level/level_map.h"
 #include "scenes/level/level_scene.h"
 #include "support/captured_log.h"
@@ -165,4 +167,33 @@ TEST_F(LevelSceneTest, LeavingALevelAnyWayReturnsItsCratesAndSkeletonsToThePool)
   tw.StepFrames(2);
   for (auto& go : spawned)
     if (go) EXPECT_FALSE(go->activeInHierarchy()) << go->name << " is still out in the next scene";
+}
+
+// One blink drives the gun's light and its flash mesh: both show for a moment on a shot, and the
+// flash sits on the muzzle while the light stands ahead of it.
+TEST_F(LevelSceneTest, AShotShowsTheMuzzleFlashMeshAndLightTogetherForAMoment) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(1);
+  TakeTwoFreeGuns();
+  tw.StepFrames(2);
+  MuzzleFlashBlink* blink = nullptr;
+  for (MuzzleFlashBlink* b : FindObjectsOfType<MuzzleFlashBlink>())
+    if (b->gameObject()->activeInHierarchy() && b->transform()->Find("muzzleLight/muzzleFlash")) blink = b;
+  ASSERT_NE(blink, nullptr) << "the drawn gun's muzzle";
+  Transform* muzzle = blink->transform();
+  Transform* light = muzzle->Find("muzzleLight");
+  ASSERT_NE(light, nullptr);
+  Transform* flash = light->Find("muzzleFlash");
+  ASSERT_NE(flash, nullptr);
+  EXPECT_FALSE(flash->gameObject()->activeInHierarchy());
+  EXPECT_LT(Vector3::Distance(flash->position(), muzzle->position()), 0.05f) << "on the muzzle";
+  EXPECT_GT(Vector3::Distance(light->position(), muzzle->position()), 0.3f) << "the light is ahead";
+
+  blink->gameObject()->SendMessage(msg::Shoot);
+  tw.StepFrames(1);
+  EXPECT_TRUE(flash->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(light->gameObject()->activeInHierarchy());
+  tw.StepSeconds(0.2f);
+  EXPECT_FALSE(flash->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(light->gameObject()->activeInHierarchy());
 }
