@@ -1,5 +1,7 @@
 #include "game/combat/player_bullet.h"
 
+#include "game/combat/bullet_holes.h"
+#include "game/combat/combat_layers.h"
 #include "game/combat/player_hit.h"
 #include "game/util/my_pool_manager.h"
 #include "platform/engine/physics/physics.h"
@@ -33,6 +35,10 @@ void PlayerBullet::Update() {
   if (CurrentBulletType == BulletType::Bullet) {
     GameObject* struck = myHit.collider ? myHit.collider->gameObject() : nullptr;
     SurfaceEffects::Get().SpawnHitEffect(ImpactEvent, myHit.point, myHit.normal, struck);
+    // Holes only on what stands still: a moving body or a bone would leave one in the air.
+    const bool still = struck && !myHit.collider->attachedRigidbody() && struck->layer != CombatLayers::Enemy &&
+                       struck->layer != CombatLayers::Ragdoll;
+    if (still && BulletHoles::Instance) BulletHoles::Instance->Leave(myHit.point, myHit.normal);
     TryDamage(myHit, damage, unpin, force, myRay);
   } else if (explosionObj) {
     MyPoolManager::Spawn(explosionObj, myHit.point, Quaternion::identity());

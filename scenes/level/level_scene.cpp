@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/combat/bullet_holes.h"
 #include "game/combat/combat_layers.h"
 #include "game/combat/enemy_manager.h"
 #include "game/combat/player_born.h"
@@ -389,6 +390,7 @@ void BuildLevelSceneFromMap(const LevelMap& map, const std::string& sceneName) {
   GameObject* level = GameObject::Create("Map");
   level->AddComponent<LevelNodeSnapper>();
   BuildGeometry(map, level->transform(), look);
+  GameObject::Create("bulletHoles")->AddComponent<BulletHoles>();
 
   Points points{};
   points.root = level->transform();

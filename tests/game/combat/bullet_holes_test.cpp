@@ -1,0 +1,51 @@
+// Holes left by the player's shots: on the surface, facing out of it, never more than the cap,
+// and a reused disc starts its life over.
+#include "game/combat/bullet_holes.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_world.h"
+
+using namespace bb;
+
+namespace {
+
+struct Holes : ::testing::Test {
+  TestWorld tw;
+  BulletHoles* holes = nullptr;
+  void SetUp() override { holes = GameObject::Create("holes")->AddComponent<BulletHoles>(); }
+};
+
+}  // namespace
+
+TEST_F(Holes, ADiscSitsJustOffItsSurfaceFacingAlongTheNormal) {
+  const Vector3 normals[] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, -1}, Vector3{1, 1, 0}.normalized()};
+  for (const Vector3& n : normals) {
+    const Vector3 point{2, 1, -3};
+    holes->Leave(point, n);
+    Transform* hole = holes->Hole(0);
+    for (int i = 1; i < BulletHoles::kCap; ++i)
+      if (holes->Hole(i)->gameObject()->activeSelf()) hole = holes->Hole(i);
+    const Vector3 off = hole->position() - point;
+    EXPECT_GT(Vector3::Dot(off, n), 0.0f) << "in front of the surface";
+    EXPECT_LT(off.magnitude(), 0.01f) << "and on it";
+    EXPECT_GT(Vector3::Dot(hole->up(), n), 0.999f) << "its face turned along the normal";
+    for (int i = 0; i < BulletHoles::kCap; ++i) holes->Hole(i)->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(Holes, NeverMoreThanTheCapAndTheOldestIsReusedFromTheStart) {
+  for (int i = 0; i < BulletHoles::kCap; ++i) holes->Leave({static_cast<float>(i), 0, 0}, {0, 1, 0});
+  EXPECT_EQ(holes->Shown(), BulletHoles::kCap);
+  tw.StepSeconds(holes->holdSeconds + holes->fadeSeconds * 0.5f);
+  const float faded = holes->Hole(0)->localScale().x;
+  EXPECT_LT(faded, holes->radius * 2 * 0.75f) << "shrinking after its hold";
+  // One more: the oldest disc is taken, moved and grown back to full size; the count stays.
+  holes->Leave({100, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(holes->Shown(), BulletHoles::kCap);
+  EXPECT_NEAR(holes->Hole(0)->position().x, 100, 0.01f);
+  EXPECT_FLOAT_EQ(holes->Hole(0)->localScale().x, holes->radius * 2);
+  tw.StepSeconds(holes->fadeSeconds);
+  EXPECT_EQ(holes->Shown(), 1) << "the others are gone, the fresh one stays";
+  EXPECT_TRUE(holes->Hole(0)->gameObject()->activeSelf());
+}
