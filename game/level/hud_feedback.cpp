@@ -109,7 +109,10 @@ void HudFeedback::LateUpdate() {
   mc.a = markerSeconds > 0 ? Mathf::Clamp01(markerLeft_ / markerSeconds) : 0;
   for (auto& m : hitMarker)
     if (m)
-      for (Image* part : m->GetComponentsInChildren<Image>(true)) part->color = mc;
+      if (GameObject* go = m->gameObject()) {
+        go->GetComponentsInChildren<Image>(markerParts_, true);
+        for (Image* part : markerParts_) part->color = mc;
+      }
 
   for (int i = 0; i < 8; ++i) {
     if (!segmentFresh_[i]) segmentLeft_[i] = std::max(0.0f, segmentLeft_[i] - dt);

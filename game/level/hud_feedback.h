@@ -7,6 +7,7 @@
 // red vignette at the screen's edges that deepens as health falls and flashes
 // with each hit; and a bar under the crosshair while the gun reloads.
 #include <array>
+#include <vector>
 
 #include "game/combat/combat_feedback.h"
 #include "platform/engine/audio/audio_clip.h"
@@ -54,6 +55,7 @@ class HudFeedback : public bb::Component {
   static int SegmentFor(bb::Vector3 at, float yawDegrees, bb::Vector3 from);
 
  private:
+  std::vector<bb::Image*> markerParts_;  // scratch for the markers' strokes, reused every frame
   void OnHit(HitKind kind);
   void OnDamagedFrom(bb::Vector3 from);
   bb::WeaponHandler* weapons() const;

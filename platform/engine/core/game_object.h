@@ -58,6 +58,12 @@ class GameObject final : public Object {
     CollectInChildren<T>(this, includeInactive, out, false);
     return out;
   }
+  // The same into `out` (cleared first), for a caller that asks every frame and keeps the list's room.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(this, includeInactive, out, false);
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     return FirstInChildren<T>(this, includeInactive);
@@ -118,14 +124,20 @@ class GameObject final : public Object {
 };
 
 template <class T>
-T* Component::GetComponent() const { return go_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return go_->GetComponent<T>();
+}
 template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const { return go_->GetComponentInChildren<T>(includeInactive); }
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return go_->GetComponentInChildren<T>(includeInactive);
+}
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return go_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return go_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+  return go_->GetComponentInParent<T>();
+}
 
 }  // namespace bb

@@ -79,7 +79,8 @@ struct PhysicsImpl {
   // switches on (pooled objects come and go many times a second).
   std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
   std::vector<std::unique_ptr<BodyProxy>> spareBodies;
-  std::vector<BodyProxy*> rebuild;  // bodies to rebuild in this sync, in the order found
+  std::vector<BodyProxy*> rebuild;        // bodies to rebuild in this sync, in the order found
+  std::vector<Collider*> overlapScratch;  // what one trigger touches, reused every step
   std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
   bool dirty = true;
   uint64_t syncedStamp = ~uint64_t{0};

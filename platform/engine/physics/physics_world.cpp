@@ -38,8 +38,11 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const btCollisionObject* self;
   int mask;
   bool triggers;
-  std::vector<Collider*> found;
-  OverlapCallback(const btCollisionObject* s, int m, bool t) : self(s), mask(m), triggers(t) {}
+  std::vector<Collider*>& found;  // the caller's list, cleared here: triggers reuse one every step
+  OverlapCallback(const btCollisionObject* s, int m, bool t, std::vector<Collider*>& out)
+      : self(s), mask(m), triggers(t), found(out) {
+    found.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
     auto* c = static_cast<Collider*>(obj->getUserPointer());
@@ -277,7 +280,7 @@ void PhysicsImpl::UpdateTriggers() {
     ColliderProxy& p = *up;
     Collider* trig = p.collider;
     if (!trig->isTrigger() || !p.group) continue;
-    OverlapCallback cb(&p.object, LayerMask::Everything, true);
+    OverlapCallback cb(&p.object, LayerMask::Everything, true, overlapScratch);
     world.contactTest(&p.object, cb);
     Rigidbody* trb = trig->attachedRigidbody();
     for (Collider* other : cb.found) {
@@ -654,9 +657,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBt(center)));
-  detail::OverlapCallback cb(&probe, layerMask, includeTriggers);
+  std::vector<Collider*> found;
+  detail::OverlapCallback cb(&probe, layerMask, includeTriggers, found);
   impl_->world.contactTest(&probe, cb);
-  return cb.found;
+  return found;
 }
 
 }  // namespace bb
