@@ -1,6 +1,7 @@
 #include "game/combat/bullet_holes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/core/time.h"
 #include "platform/engine/render/mesh_renderer.h"
@@ -57,6 +58,15 @@ void BulletHoles::Update() {
       continue;
     }
     if (age_[i] > holdSeconds) hole->SetLocalScale(Size(age_[i]));
+  }
+}
+
+void BulletHoles::ClearOn(const Transform& box) {
+  constexpr float kHalf = 0.5f + kLift * 2;
+  for (const auto& h : holes_) {
+    if (!h || !h->gameObject()->activeSelf()) continue;
+    const Vector3 p = box.InverseTransformPoint(h->position());
+    if (std::abs(p.x) <= kHalf && std::abs(p.y) <= kHalf && std::abs(p.z) <= kHalf) h->gameObject()->SetActive(false);
   }
 }
 

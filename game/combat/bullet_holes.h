@@ -19,6 +19,8 @@ class BulletHoles : public bb::Component {
   void Update() override;
   // Leaves a hole on the surface through `point` facing `normal`.
   void Leave(bb::Vector3 point, bb::Vector3 normal);
+  // Takes away the holes on a unit box around `box` (a crate that breaks leaves none in the air).
+  void ClearOn(const bb::Transform& box);
   int Shown() const;
   bb::Transform* Hole(int i) const { return holes_[i].get(); }
 

@@ -1,5 +1,6 @@
 #include "game/combat/crate_damage_handle.h"
 
+#include "game/combat/bullet_holes.h"
 #include "game/combat/combat_random.h"
 #include "game/util/my_pool_manager.h"
 #include "game/util/sound_manager.h"
@@ -30,6 +31,7 @@ void CrateDamageHandle::Damage(int damage) {
   currentHealth = 0;
   gameObject()->SendMessage(msg::DoDieMessage);
   if (!deathSounds.empty()) SoundManager::PlaySound(RandomClip(deathSounds), transform());
+  if (BulletHoles::Instance) BulletHoles::Instance->ClearOn(*transform());
   const Vector3 pos = transform()->position();
   const Quaternion rot = transform()->rotation();
   for (const Template* t : deathSpawnObjects)

@@ -6,6 +6,7 @@
 #include "platform/engine/audio/audio_synth.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "scenes/art/chip_burst.h"
 #include "scenes/level/level_look.h"
 
 using namespace bb;
@@ -43,6 +44,9 @@ void BuildBrokenPieces(GameObject& root) {
     piece->transform()->SetLocalScale({0.4f, 0.15f, 0.2f});
     piece->AddComponent<MeshRenderer>(PrimitiveType::Box, Color::white(), kCrateMaterial);
   }
+  // Splinters thrown out of the break that fall and shrink away, with a puff of wood dust.
+  BuildChipBurst(root, Color{0.62f, 0.46f, 0.28f, 1}, 0.45f);
+  root.GetComponent<ChipBurst>()->seconds = 0.9f;
   root.AddComponent<BrokenCratePieces>();
 }
 }  // namespace

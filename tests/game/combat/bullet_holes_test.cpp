@@ -49,3 +49,17 @@ TEST_F(Holes, NeverMoreThanTheCapAndTheOldestIsReusedFromTheStart) {
   EXPECT_EQ(holes->Shown(), 1) << "the others are gone, the fresh one stays";
   EXPECT_TRUE(holes->Hole(0)->gameObject()->activeSelf());
 }
+
+// A crate (a unit box, here scaled and turned) that breaks takes its holes with it; those on the
+// wall behind it stay.
+TEST_F(Holes, ABrokenCrateTakesOnlyItsOwnHoles) {
+  Transform* crate = GameObject::Create("crate")->transform();
+  crate->SetPositionAndRotation({5, 0.5f, 0}, Quaternion::Euler(0, 45, 0));
+  holes->Leave(crate->TransformPoint({0, 0, -0.5f}), crate->rotation() * Vector3{0, 0, -1});
+  holes->Leave(crate->TransformPoint({0, 0.5f, 0}), {0, 1, 0});
+  holes->Leave({5, 0.5f, 1.2f}, {0, 0, -1});  // the wall a little behind it
+  ASSERT_EQ(holes->Shown(), 3);
+  holes->ClearOn(*crate);
+  EXPECT_EQ(holes->Shown(), 1);
+  EXPECT_TRUE(holes->Hole(2)->gameObject()->activeSelf());
+}
