@@ -88,8 +88,11 @@ TEST(CrashSafetyTest, KilledAtRandomMomentsTheGameLosesNoAcknowledgedValue) {
     if (after && std::fabs(*after - inFlight) < 1e-6) acknowledged = inFlight;
     EXPECT_EQ(CorruptFiles(data), 0) << "no store was found broken";
   }
-  for (const char* f : {"prefs.sqlite", "savegame.sqlite"})
-    if (fs::exists(data / f)) EXPECT_TRUE(Intact(data / f)) << f;
+  for (const char* f : {"prefs.sqlite", "savegame.sqlite"}) {
+    if (fs::exists(data / f)) {
+      EXPECT_TRUE(Intact(data / f)) << f;
+    }
+  }
   std::printf("[ crash ] %d SIGKILLs during writes, %d acknowledged values lost, %d corrupt stores\n", kills, lost,
               CorruptFiles(data));
 }

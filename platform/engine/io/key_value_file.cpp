@@ -257,8 +257,14 @@ bool KeyValueFile::RetryWrites() {
 
 bool KeyValueFile::Set(std::string_view key, const StoredValue& value) {
   if (canSave() && db_) {
-    if (Step(set_, key, value)) return true;
-    Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    if (Step(set_, key, value)) {
+      if (inBatch_) batch_[std::string(key)] = value;
+      return true;
+    }
+    if (inBatch_)
+      HoldBatch(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    else
+      Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
     unsaved_[std::string(key)] = value;
     return false;
   }
@@ -272,8 +278,14 @@ bool KeyValueFile::Set(std::string_view key, const StoredValue& value) {
 
 bool KeyValueFile::Delete(std::string_view key) {
   if (canSave() && db_) {
-    if (Step(del_, key, std::nullopt)) return true;
-    Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    if (Step(del_, key, std::nullopt)) {
+      if (inBatch_) batch_[std::string(key)] = std::nullopt;
+      return true;
+    }
+    if (inBatch_)
+      HoldBatch(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    else
+      Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
   }
   unsaved_[std::string(key)] = std::nullopt;
   if (std::chrono::steady_clock::now() >= nextRetry_) return RetryWrites();
@@ -282,8 +294,17 @@ bool KeyValueFile::Delete(std::string_view key) {
 
 bool KeyValueFile::DeleteAll() {
   if (canSave() && db_) {
-    if (sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    if (sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      if (inBatch_) {
+        batchCleared_ = true;
+        batch_.clear();
+      }
+      return true;
+    }
+    if (inBatch_)
+      HoldBatch(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
+    else
+      Hold(std::string("cannot be written (") + sqlite3_errmsg(db_) + ")");
   }
   unsaved_.clear();
   clearPending_ = true;
@@ -297,17 +318,35 @@ bool KeyValueFile::Begin() {
     LogFailure("begin");
     return false;
   }
+  inBatch_ = true;
+  batchCleared_ = false;
+  batch_.clear();
   return true;
 }
 
 bool KeyValueFile::Commit() {
-  if (!db_ || sqlite3_get_autocommit(db_)) return false;
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    LogFailure("commit");
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!inBatch_) return false;
+  if (!db_ || sqlite3_get_autocommit(db_)) {  // the file ended the transaction itself
+    HoldBatch("lost its open transaction");
     return false;
   }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    HoldBatch(std::string("cannot be written (commit: ") + sqlite3_errmsg(db_) + ")");
+    return false;
+  }
+  inBatch_ = false;
+  batch_.clear();
   return true;
+}
+
+void KeyValueFile::HoldBatch(const std::string& why) {
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  inBatch_ = false;
+  // Nothing was held while the batch ran (a held store opens no batch), so the batch is all there is.
+  clearPending_ = clearPending_ || batchCleared_;
+  for (auto& [key, value] : batch_) unsaved_[key] = std::move(value);
+  batch_.clear();
+  Hold(why);
 }
 
 }  // namespace bb

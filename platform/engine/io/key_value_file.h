@@ -62,6 +62,8 @@ class KeyValueFile {
   // Starts holding values in memory; one log line per time it happens.
   void Hold(const std::string& why);
   bool WriteHeld();
+  // A batch that cannot reach the file: its values join the held ones, so none is lost.
+  void HoldBatch(const std::string& why);
   std::optional<StoredValue> ReadFile(std::string_view key);
 
   sqlite3* db_ = nullptr;
@@ -74,6 +76,10 @@ class KeyValueFile {
   // Values not yet on disk (nothing: deleted), and whether everything before them was cleared.
   std::map<std::string, std::optional<StoredValue>, std::less<>> unsaved_;
   bool clearPending_ = false;
+  // What the open batch has set (or cleared) so far, for when its commit fails.
+  bool inBatch_ = false;
+  bool batchCleared_ = false;
+  std::map<std::string, std::optional<StoredValue>, std::less<>> batch_;
   std::chrono::steady_clock::time_point nextRetry_{};
 };
 

@@ -165,8 +165,11 @@ TEST_F(LevelSceneTest, LeavingALevelAnyWayReturnsItsCratesAndSkeletonsToThePool)
   // Not through the exit buttons: a plain scene load (the quit dialog, the drive mode, a test).
   ASSERT_TRUE(tw.LoadScene("Home"));
   tw.StepFrames(2);
-  for (auto& go : spawned)
-    if (go) EXPECT_FALSE(go->activeInHierarchy()) << go->name << " is still out in the next scene";
+  for (auto& go : spawned) {
+    if (go) {
+      EXPECT_FALSE(go->activeInHierarchy()) << go->name << " is still out in the next scene";
+    }
+  }
 }
 
 // One blink drives the gun's light and its flash mesh: both show for a moment on a shot, and the

@@ -61,6 +61,15 @@ class StoreFallbackTest : public ::testing::Test {
     EXPECT_EQ(std::get<int64_t>(*f.Get("part1Map1Star")), 3) << "the stored progress still shows";
     EXPECT_LE(ErrorLines() - before, 1) << "one line, not one per write";
   }
+  // Fills the disk, leaving the store's own pages; the filler's path.
+  static std::string FillDisk(const fs::path& folder) {
+    std::string filler = (folder / "filler").string();
+    std::ofstream out(filler, std::ios::binary);
+    std::string block(4096, 'x');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    }
+    return filler;
+  }
   fs::path dir_;
 };
 
@@ -92,19 +101,36 @@ TEST_F(StoreFallbackTest, AFullDiskHoldsTheWritesAndRetriesThemWhenThereIsRoom) 
   std::string path = Stored(folder);
   KeyValueFile f;
   ASSERT_TRUE(f.Open(path));
-  // Fill the disk, leaving the store's own pages.
-  std::string filler = (folder / "filler").string();
-  {
-    std::ofstream out(filler, std::ios::binary);
-    std::string block(4096, 'x');
-    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-    }
-  }
+  std::string filler = FillDisk(folder);
   // Values big enough to need new pages.
   bool anyRefused = false;
   for (int i = 0; i < 50 && !anyRefused; ++i) anyRefused = !f.Set("big" + std::to_string(i), std::string(8000, 'b'));
   ASSERT_TRUE(anyRefused) << "the disk is full";
   PlayARun(f);
+  fs::remove(filler);
+  EXPECT_TRUE(f.RetryWrites());
+  f.Close();
+  EXPECT_EQ(IntIn(path, "passedLevel"), 13);
+}
+
+// A level's saves go in one transaction: when the disk refuses it, every value of it is held,
+// not only the ones set after the refusal.
+TEST_F(StoreFallbackTest, ABatchTheFullDiskRefusesKeepsEveryValueOfIt) {
+  fs::path folder = dir_ / "disk";
+  bbtest::SmallDisk disk(folder, 256);
+  if (!disk.ok()) GTEST_SKIP() << "this machine cannot mount a small tmpfs";
+  std::string path = Stored(folder);
+  KeyValueFile f;
+  ASSERT_TRUE(f.Open(path));
+  std::string filler = FillDisk(folder);
+  ASSERT_TRUE(f.Begin());
+  f.Set("passedLevel", int64_t{13});
+  for (int i = 0; i < 50; ++i) f.Set("big" + std::to_string(i), std::string(8000, 'b'));
+  EXPECT_FALSE(f.Commit()) << "the disk is full";
+  EXPECT_FALSE(f.canSave());
+  EXPECT_EQ(std::get<int64_t>(*f.Get("passedLevel")), 13) << "the batch's progress is kept";
+  EXPECT_EQ(std::get<std::string>(*f.Get("big49")).size(), 8000u);
+  EXPECT_EQ(std::get<int64_t>(*f.Get("part1Map1Star")), 3);
   fs::remove(filler);
   EXPECT_TRUE(f.RetryWrites());
   f.Close();

@@ -39,7 +39,9 @@ TEST_P(ClosedShape, IsClosedFacesOutwardAndHoldsItsVolume) {
   const ShapeCase& c = GetParam();
   MeshData m = c.build();
   ASSERT_TRUE(IsClosedWithNormals(m)) << c.name;
-  if (c.volume > 0) EXPECT_NEAR(SignedVolume(m), c.volume, c.volume * c.tolerance) << c.name;
+  if (c.volume > 0) {
+    EXPECT_NEAR(SignedVolume(m), c.volume, c.volume * c.tolerance) << c.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
