@@ -125,11 +125,12 @@ TEST_F(StoreFallbackTest, ABatchTheFullDiskRefusesKeepsEveryValueOfIt) {
   std::string filler = FillDisk(folder);
   ASSERT_TRUE(f.Begin());
   f.Set("passedLevel", int64_t{13});
-  for (int i = 0; i < 50; ++i) f.Set("big" + std::to_string(i), std::string(8000, 'b'));
+  // Enough to need new pages, little enough to fit once the filler is gone.
+  for (int i = 0; i < 10; ++i) f.Set("big" + std::to_string(i), std::string(8000, 'b'));
   EXPECT_FALSE(f.Commit()) << "the disk is full";
   EXPECT_FALSE(f.canSave());
   EXPECT_EQ(std::get<int64_t>(*f.Get("passedLevel")), 13) << "the batch's progress is kept";
-  EXPECT_EQ(std::get<std::string>(*f.Get("big49")).size(), 8000u);
+  EXPECT_EQ(std::get<std::string>(*f.Get("big9")).size(), 8000u);
   EXPECT_EQ(std::get<int64_t>(*f.Get("part1Map1Star")), 3);
   fs::remove(filler);
   EXPECT_TRUE(f.RetryWrites());
