@@ -122,14 +122,38 @@ void MakeKinds(int n) {
   for (int i = 0; i < n; ++i) {
     GameObject* go = GameObject::Create("o");
     switch (i % 8) {
-      case 0: go->AddComponent<Kind<0>>(); go->AddComponent<Kind<1>>(); break;
-      case 1: go->AddComponent<Kind<1>>(); go->AddComponent<Kind<2>>(); break;
-      case 2: go->AddComponent<Kind<2>>(); go->AddComponent<Kind<3>>(); break;
-      case 3: go->AddComponent<Kind<3>>(); go->AddComponent<Kind<4>>(); break;
-      case 4: go->AddComponent<Kind<4>>(); go->AddComponent<Kind<5>>(); break;
-      case 5: go->AddComponent<Kind<5>>(); go->AddComponent<Kind<6>>(); break;
-      case 6: go->AddComponent<Kind<6>>(); go->AddComponent<Kind<7>>(); break;
-      default: go->AddComponent<Kind<7>>(); go->AddComponent<Probe>(); break;
+      case 0:
+        go->AddComponent<Kind<0>>();
+        go->AddComponent<Kind<1>>();
+        break;
+      case 1:
+        go->AddComponent<Kind<1>>();
+        go->AddComponent<Kind<2>>();
+        break;
+      case 2:
+        go->AddComponent<Kind<2>>();
+        go->AddComponent<Kind<3>>();
+        break;
+      case 3:
+        go->AddComponent<Kind<3>>();
+        go->AddComponent<Kind<4>>();
+        break;
+      case 4:
+        go->AddComponent<Kind<4>>();
+        go->AddComponent<Kind<5>>();
+        break;
+      case 5:
+        go->AddComponent<Kind<5>>();
+        go->AddComponent<Kind<6>>();
+        break;
+      case 6:
+        go->AddComponent<Kind<6>>();
+        go->AddComponent<Kind<7>>();
+        break;
+      default:
+        go->AddComponent<Kind<7>>();
+        go->AddComponent<Probe>();
+        break;
     }
   }
 }

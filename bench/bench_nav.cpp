@@ -25,7 +25,8 @@ void BuildMap() {
   };
   box({0, -0.5f, 0}, {60, 1, 60});
   for (int i = 0; i < 40; ++i)
-    box({Random::RangeFloat(-26, 26), 1.5f, Random::RangeFloat(-26, 26)}, i % 2 ? Vector3{8, 3, 0.5f} : Vector3{0.5f, 3, 8});
+    box({Random::RangeFloat(-26, 26), 1.5f, Random::RangeFloat(-26, 26)},
+        i % 2 ? Vector3{8, 3, 0.5f} : Vector3{0.5f, 3, 8});
 }
 
 void BM_NavMeshBuild60x60(benchmark::State& state) {

@@ -17,8 +17,7 @@ static void BM_Tweens1000(benchmark::State& state) {
   TestWorld tw(1.0f / 60.0f);
   std::vector<GameObject*> objects;
   for (int i = 0; i < 1000; ++i) objects.push_back(tw.Make("t"));
-  for (size_t i = 0; i < objects.size(); ++i)
-    DOScale(objects[i]->transform(), 2, 1e6f).SetLoops(-1, LoopType::Yoyo);
+  for (size_t i = 0; i < objects.size(); ++i) DOScale(objects[i]->transform(), 2, 1e6f).SetLoops(-1, LoopType::Yoyo);
   auto& service = World::Current().Service<TweenService>();
   Time::deltaTime = 1.0f / 60.0f;
   for (auto _ : state) service.OnAnimate();

@@ -12,8 +12,10 @@ constexpr double kMaxSeconds = 3600;
 constexpr int kMaxFrames = 1'000'000;
 
 json TimeFields() {
-  return json{{"time", Num(bb::Time::timeD)}, {"unscaledTime", Num(bb::Time::unscaledTimeD)},
-              {"timeScale", Num(bb::Time::timeScale)}, {"frame", bb::Time::frameCount}};
+  return json{{"time", Num(bb::Time::timeD)},
+              {"unscaledTime", Num(bb::Time::unscaledTimeD)},
+              {"timeScale", Num(bb::Time::timeScale)},
+              {"frame", bb::Time::frameCount}};
 }
 
 json Wait(Driver& d, const json& cmd) {

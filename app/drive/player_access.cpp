@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/character_controller.h"
+#include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/fps/player_controller.h"
 #include "platform/fps/player_input.h"
@@ -37,7 +37,6 @@ float Lift(bb::PlayerController* p) {
   if (!cc) return 1.0f;
   return p->transform()->position().y - cc->bounds().min().y + cc->skinWidth;
 }
-
 
 bool IsPartOf(const bb::Transform* t, const bb::GameObject& target) {
   for (; t; t = t->parent())
@@ -81,7 +80,8 @@ Spot FindStandingSpot(const bb::GameObject& target, bb::Vector3 from, float dist
         if (needSight) {
           bb::RaycastHit hit;
           bb::Vector3 eye{spot.x, ground.point.y + 1.6f, spot.z};
-          if (bb::Physics::Linecast(eye, aim, hit, mask) && !(hit.collider && IsPartOf(hit.collider->transform(), target)))
+          if (bb::Physics::Linecast(eye, aim, hit, mask) &&
+              !(hit.collider && IsPartOf(hit.collider->transform(), target)))
             continue;
         }
         return {true, ground.point};
@@ -107,7 +107,8 @@ std::string TeleportNear(const bb::GameObject& target, float distance) {
     bb::Vector3 at = goal + away.normalized() * distance;
     spot.feet = {at.x, from.y - Lift(p), at.z};
     bb::RaycastHit hit;
-    if (bb::Physics::Raycast({at.x, goal.y + 20.0f, at.z}, bb::Vector3::down(), hit, 60.0f, mask)) spot.feet.y = hit.point.y;
+    if (bb::Physics::Raycast({at.x, goal.y + 20.0f, at.z}, bb::Vector3::down(), hit, 60.0f, mask))
+      spot.feet.y = hit.point.y;
   }
   p->Teleport({spot.feet.x, spot.feet.y + Lift(p), spot.feet.z});
   p->LookAt(CenterOf(target));

@@ -47,6 +47,7 @@ void DrawMiniMap(ImDrawList& l, int width, int height) {
     float dist = std::sqrt(right * right + ahead * ahead);
     float k = radius * 0.9f / kRangeMetres;
     if (dist > kRangeMetres) k *= kRangeMetres / dist;  // far ones sit on the rim
-    l.AddCircleFilled({c.x + right * k, c.y - ahead * k}, std::max(3.0f, radius * 0.07f), IM_COL32(255, 60, 50, 255), 12);
+    l.AddCircleFilled({c.x + right * k, c.y - ahead * k}, std::max(3.0f, radius * 0.07f), IM_COL32(255, 60, 50, 255),
+                      12);
   }
 }

@@ -3,6 +3,6 @@
 // still passed to the SDK (test accounts use their own), with a warning.
 #include <string_view>
 
-bool IsAdAppIdForm(std::string_view id);         // "a" + 13 lowercase hexadecimal digits
-bool IsAdAppKeyForm(std::string_view key);       // 32 lowercase hexadecimal digits
-bool IsAdPlacementIdForm(std::string_view id);   // "b" + 13 lowercase hexadecimal digits
+bool IsAdAppIdForm(std::string_view id);        // "a" + 13 lowercase hexadecimal digits
+bool IsAdAppKeyForm(std::string_view key);      // 32 lowercase hexadecimal digits
+bool IsAdPlacementIdForm(std::string_view id);  // "b" + 13 lowercase hexadecimal digits

@@ -15,17 +15,29 @@ std::string RwdPlacement() { return std::string(EnumName(GameData::CurrentRwdPla
 }  // namespace
 
 template <class Base>
-void LogsAdSources<Base>::startLoadingADSource(const std::string&) { Debug::Log("Developer startLoadingADSource------"); }
+void LogsAdSources<Base>::startLoadingADSource(const std::string&) {
+  Debug::Log("Developer startLoadingADSource------");
+}
 template <class Base>
-void LogsAdSources<Base>::finishLoadingADSource(const std::string&) { Debug::Log("Developer finishLoadingADSource------"); }
+void LogsAdSources<Base>::finishLoadingADSource(const std::string&) {
+  Debug::Log("Developer finishLoadingADSource------");
+}
 template <class Base>
-void LogsAdSources<Base>::failToLoadADSource(const std::string&, const AdError&) { Debug::Log("Developer failToLoadADSource------"); }
+void LogsAdSources<Base>::failToLoadADSource(const std::string&, const AdError&) {
+  Debug::Log("Developer failToLoadADSource------");
+}
 template <class Base>
-void LogsAdSources<Base>::startBiddingADSource(const std::string&) { Debug::Log("Developer startBiddingADSource------"); }
+void LogsAdSources<Base>::startBiddingADSource(const std::string&) {
+  Debug::Log("Developer startBiddingADSource------");
+}
 template <class Base>
-void LogsAdSources<Base>::finishBiddingADSource(const std::string&) { Debug::Log("Developer finishBiddingADSource------"); }
+void LogsAdSources<Base>::finishBiddingADSource(const std::string&) {
+  Debug::Log("Developer finishBiddingADSource------");
+}
 template <class Base>
-void LogsAdSources<Base>::failBiddingADSource(const std::string&, const AdError&) { Debug::Log("Developer failBiddingADSource------"); }
+void LogsAdSources<Base>::failBiddingADSource(const std::string&, const AdError&) {
+  Debug::Log("Developer failBiddingADSource------");
+}
 
 template class LogsAdSources<bb::mediation::BannerListener>;
 template class LogsAdSources<bb::mediation::InterstitialListener>;
@@ -57,7 +69,9 @@ void MyMediationAds::BannerCallback::onAdImpress(const std::string& id) {
     ads->ContinueReflashBannerAd();
   }
 }
-void MyMediationAds::BannerCallback::onAdClick(const std::string& id) { Debug::Log("Developer callback onAdClick :" + id); }
+void MyMediationAds::BannerCallback::onAdClick(const std::string& id) {
+  Debug::Log("Developer callback onAdClick :" + id);
+}
 void MyMediationAds::BannerCallback::onAdAutoRefresh(const std::string& id) {
   Debug::Log("Developer callback onAdAutoRefresh :" + id);
 }
@@ -68,7 +82,9 @@ void MyMediationAds::BannerCallback::onAdCloseButtonTapped(const std::string& id
   Debug::Log("Developer callback onAdCloseButtonTapped :" + id);
   if (Ads* ads = MyMediationAds::Facade()) ads->OnPlayerClosedBannerAd();
 }
-void MyMediationAds::BannerCallback::onAdClose(const std::string& id) { Debug::Log("Developer callback onAdClose :" + id); }
+void MyMediationAds::BannerCallback::onAdClose(const std::string& id) {
+  Debug::Log("Developer callback onAdClose :" + id);
+}
 
 // Interstitial-type placements.
 void InterstitialEventsLog::onInterstitialAdLoad(const std::string& id) {

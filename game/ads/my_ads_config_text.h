@@ -28,7 +28,7 @@ struct MyADConfigReading {
   std::vector<int> offered;
   std::vector<int> downloaded;
   std::vector<int> firstShow;
-  bool complete = false;  // read to its end: the download chain may start
+  bool complete = false;   // read to its end: the download chain may start
   std::string stopReason;  // why it ended early, for the log
 };
 

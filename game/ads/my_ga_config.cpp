@@ -33,7 +33,8 @@ std::function<bool(const std::string&)> Switch(bool MyAds::*field) {
 }
 
 template <class Target, class Field>
-std::function<bool(const std::string&)> Integer(const char* key, std::function<Target*()> target, Field Target::*field) {
+std::function<bool(const std::string&)> Integer(const char* key, std::function<Target*()> target,
+                                                Field Target::*field) {
   return [key, target, field](const std::string& value) {
     std::optional<int> number = ParseDecimalInt(value);
     if (!number) {
@@ -46,7 +47,9 @@ std::function<bool(const std::string&)> Integer(const char* key, std::function<T
 }
 
 std::function<Ads*()> AdsTarget() { return Facade; }
-std::function<PellSDK::PellAds*()> PellTarget() { return [] { return PellSDK::PellAds::Instance(); }; }
+std::function<PellSDK::PellAds*()> PellTarget() {
+  return [] { return PellSDK::PellAds::Instance(); };
+}
 
 const std::vector<RemoteKey>& Keys() {
   using PellSDK::PellAds;

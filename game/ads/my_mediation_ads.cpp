@@ -32,7 +32,8 @@ void MyMediationAds::Awake() {
   if (!s.adAppKey.empty() && !IsAdAppKeyForm(s.adAppKey))
     Debug::LogWarning("MyMediationAds: ads.appKey is not in the publisher's form");
   for (const std::string* id : {&bannerId, &videoId, &interstitialId, &rewardedVideoId})
-    if (!IsAdPlacementIdForm(*id)) Debug::LogWarning("MyMediationAds: placement id \"" + *id + "\" is not in the publisher's form");
+    if (!IsAdPlacementIdForm(*id))
+      Debug::LogWarning("MyMediationAds: placement id \"" + *id + "\" is not in the publisher's form");
   InitMediationAds();
 }
 
@@ -72,7 +73,9 @@ void MyMediationAds::AddAutoLoadInterstitialAdPlacementID() {
   InterstitialAutoAd::AddAutoLoadAdPlacementID({interstitialId});
 }
 
-bool MyMediationAds::HasRewardedVideo() { return RewardedAutoVideo::AutoLoadRewardedVideoReadyForPlacementID(rewardedVideoId); }
+bool MyMediationAds::HasRewardedVideo() {
+  return RewardedAutoVideo::AutoLoadRewardedVideoReadyForPlacementID(rewardedVideoId);
+}
 void MyMediationAds::ShowRewardedVideo() { RewardedAutoVideo::ShowAutoAd(rewardedVideoId); }
 
 bool MyMediationAds::HasVideoAd() { return InterstitialAutoAd::AutoLoadInterstitialAdReadyForPlacementID(videoId); }

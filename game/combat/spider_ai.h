@@ -19,7 +19,15 @@ class Tovo_AIShooter;
 class SpiderAI : public bb::Component {
  public:
   // Numbered apart from the skeleton's states.
-  enum class CurrentState : int32_t { None = 0, Guard = 1, Trace = 2, Attack = 3, PlayerDie = 4, Die = 5, PlayerReborn = 6 };
+  enum class CurrentState : int32_t {
+    None = 0,
+    Guard = 1,
+    Trace = 2,
+    Attack = 3,
+    PlayerDie = 4,
+    Die = 5,
+    PlayerReborn = 6
+  };
 
   std::vector<bb::Ref<bb::Transform>> EnemyRandomBornTransforms;
   int randomX = 0;

@@ -44,6 +44,6 @@ class Tovo_DamageHandler : public bb::Component {
   void DestroyObj();
   void Respawn();
 
-  bool removed_ = false;       // deactivated at death and not yet back
+  bool removed_ = false;         // deactivated at death and not yet back
   bool respawnWaiting_ = false;  // respawn delay over before the removal
 };

@@ -17,6 +17,7 @@ std::vector<std::pair<Vector3, Vector3>> Tovo_DrawNodeLine::PatrolLines() const 
   std::vector<std::pair<Vector3, Vector3>> lines;
   if (!isShowPatrolPath_b) return lines;
   for (size_t i = 0; i + 1 < patrolNodes.size(); ++i)
-    if (patrolNodes[i] && patrolNodes[i + 1]) lines.emplace_back(patrolNodes[i]->position(), patrolNodes[i + 1]->position());
+    if (patrolNodes[i] && patrolNodes[i + 1])
+      lines.emplace_back(patrolNodes[i]->position(), patrolNodes[i + 1]->position());
   return lines;
 }

@@ -10,9 +10,10 @@ using Languages = LanguageManager::Languages;
 
 namespace {
 constexpr std::array<const char*, LanguageManager::kLanguageCount> kNames = {
-    "English",  "Russian",    "Spanish",  "Turkish",  "Arabic",  "French",
-    "Indonesian", "Ukrainian", "Vietnamese", "Thai",  "Portuguese", "Japanese",
-    "Korean",   "ChineseSimplified", "ChineseTraditional", "Persian", "Uzbek", "German"};
+    "English",    "Russian",    "Spanish",   "Turkish",           "Arabic",
+    "French",     "Indonesian", "Ukrainian", "Vietnamese",        "Thai",
+    "Portuguese", "Japanese",   "Korean",    "ChineseSimplified", "ChineseTraditional",
+    "Persian",    "Uzbek",      "German"};
 }  // namespace
 
 std::string LanguageName(Languages language) {

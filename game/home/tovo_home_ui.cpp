@@ -200,8 +200,7 @@ Routine Tovo_HomeUI::ShowMapUI() {
         DrawStars(GameData::part1Map2Star, m2a, m2b, m2c);
       }
       break;
-    default:
-      break;
+    default: break;
   }
   Tovo_Utility::Activate(part1UI.get(), true);
 }

@@ -7,12 +7,9 @@ using namespace bb;
 
 std::string KeyHint::Caption() const {
   switch (LastInputDevice::current) {
-    case InputDevice::KeyboardMouse:
-      return KeyBindings::KeyCapName(KeyBindings::Get(action));
-    case InputDevice::Gamepad:
-      return padButton;
-    case InputDevice::Touch:
-      return "";
+    case InputDevice::KeyboardMouse: return KeyBindings::KeyCapName(KeyBindings::Get(action));
+    case InputDevice::Gamepad: return padButton;
+    case InputDevice::Touch: return "";
   }
   return "";
 }

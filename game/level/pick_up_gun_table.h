@@ -11,12 +11,12 @@
 
 struct PickUpGun {
   Weapons weapon;
-  const char* name;       // display name, also the one in the grant tip
-  const char* givenLog;   // logged when the gun is first given
+  const char* name;      // display name, also the one in the grant tip
+  const char* givenLog;  // logged when the gun is first given
   int magazine;
   int normalAmount;
-  int tripleAmount;       // GameData::shouldGet3XBullet
-  int rewardedAmount;     // GameData::isRwdGetBullet
+  int tripleAmount;    // GameData::shouldGet3XBullet
+  int rewardedAmount;  // GameData::isRwdGetBullet
   const char* freeLabel;
   const char* rewardedLabel;
   // The pool record created when the gun is given; null: no pool (the M95).

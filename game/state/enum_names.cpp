@@ -11,10 +11,9 @@ std::string_view Pick(const std::array<std::string_view, N>& names, int v) {
 
 std::string_view EnumName(GameData::AdPlacement v) {
   static constexpr std::array<std::string_view, 16> names{
-      "Null",           "RwdGetWeaponA",   "RwdGetWeaponB",        "RwdGetWeaponC",
-      "RwdGetBulletA",  "RwdGetBulletB",   "RwdGetBulletC",        "RwdContinueGame",
-      "RwdRandomGet3XBullet", "RwdAddFullHealth", "IntPause",      "IntGameOver",
-      "BnrHome",        "BnrPause",        "BnrGameOver",          "RwdRemoveAds"};
+      "Null",          "RwdGetWeaponA",   "RwdGetWeaponB",        "RwdGetWeaponC",    "RwdGetBulletA", "RwdGetBulletB",
+      "RwdGetBulletC", "RwdContinueGame", "RwdRandomGet3XBullet", "RwdAddFullHealth", "IntPause",      "IntGameOver",
+      "BnrHome",       "BnrPause",        "BnrGameOver",          "RwdRemoveAds"};
   return Pick(names, static_cast<int>(v));
 }
 
@@ -47,9 +46,8 @@ std::string_view EnumName(MyData::SkeletonType v) {
 }
 
 std::string_view EnumName(Weapons v) {
-  static constexpr std::array<std::string_view, 13> names{"Null", "Deagle",   "AK47",       "M4A1",
-                                                          "MAC10", "P90",     "AUG",        "M95",
-                                                          "Pistol", "Revolver", "Machinegun", "AssaultRifle",
-                                                          "Shotgun"};
+  static constexpr std::array<std::string_view, 13> names{"Null",       "Deagle",       "AK47",   "M4A1",   "MAC10",
+                                                          "P90",        "AUG",          "M95",    "Pistol", "Revolver",
+                                                          "Machinegun", "AssaultRifle", "Shotgun"};
   return Pick(names, static_cast<int>(v));
 }

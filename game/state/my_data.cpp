@@ -2,6 +2,4 @@
 
 #include "platform/engine/core/random.h"
 
-void MyData::OnRandomSkeletonType() {
-  CurrentSkeletonType = static_cast<SkeletonType>(bb::Random::RangeInt(0, 7) + 1);
-}
+void MyData::OnRandomSkeletonType() { CurrentSkeletonType = static_cast<SkeletonType>(bb::Random::RangeInt(0, 7) + 1); }

@@ -16,8 +16,7 @@ const std::array<GunInfo, 12>& GunTable() {
       {Weapons::M95, &MyData::has_M95_Count, &MyData::has_M95Bullet_Count, "has_BarrettBullet_Count"},
       {Weapons::Pistol, &MyData::hasPistolCount, &MyData::hasPistolBulletCount, "hasPistolBulletCount"},
       {Weapons::Revolver, &MyData::hasRevolverCount, &MyData::hasRevolverBulletCount, "hasRevolverBulletCount"},
-      {Weapons::Machinegun, &MyData::hasMachinegunCount, &MyData::hasMachinegunBulletCount,
-       "hasMachinegunBulletCount"},
+      {Weapons::Machinegun, &MyData::hasMachinegunCount, &MyData::hasMachinegunBulletCount, "hasMachinegunBulletCount"},
       {Weapons::AssaultRifle, &MyData::hasAssaultRifleCount, &MyData::hasRifleBulletCount, "hasRifleBulletCount"},
       {Weapons::Shotgun, &MyData::hasShotgunCount, &MyData::hasShotgunBulletCount, "hasShotgunBulletCount"},
   }};

@@ -74,8 +74,6 @@ void LumeTweenPosition::Run(Vector3 from, Vector3 to, float time) {
         if (ref) MoveTween(ref, to, from, time);
       });
       break;
-    case Style::PingPong:
-      PingPongLeg(ref, from, to, time, linear);
-      break;
+    case Style::PingPong: PingPongLeg(ref, from, to, time, linear); break;
   }
 }

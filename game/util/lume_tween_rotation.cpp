@@ -19,13 +19,10 @@ void LumeTweenRotation::Run(Vector3 by, float time) {
   Tween tween = DOBlendableLocalRotateBy(t, by, time).SetEase(Ease::Linear);
   switch (style) {
     case Style::Once:
-    case Style::Repeatedly:
-      break;
+    case Style::Repeatedly: break;
     case Style::Loop:
       tween.SetLoops(-1, LoopType::Restart);  // turns again each loop: a steady spin
       break;
-    case Style::PingPong:
-      tween.SetLoops(-1, LoopType::Yoyo);
-      break;
+    case Style::PingPong: tween.SetLoops(-1, LoopType::Yoyo); break;
   }
 }

@@ -21,6 +21,7 @@ void MyGizmo::OnDrawGizmos() {
   if (showForward) gui.DrawRay(p, transform()->forward() * length, Color::red());
   if (setHeight) {
     RaycastHit hit;
-    if (Physics::Raycast(p, Vector3::down(), hit, 20, groundLayer)) transform()->SetPosition(hit.point + Vector3::up() * height);
+    if (Physics::Raycast(p, Vector3::down(), hit, 20, groundLayer))
+      transform()->SetPosition(hit.point + Vector3::up() * height);
   }
 }

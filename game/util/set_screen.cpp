@@ -39,7 +39,8 @@ void SetScreen::SetDesignContentScale() {
     scaleWidth += (scaleWidth % 2 == 1) ? -1 : 1;
     Screen::SetResolution(scaleWidth, scaleHeight, true);
   }
-  Invoke("OnShow", [this] { OnShow(); }, 0.5f);
+  Invoke(
+      "OnShow", [this] { OnShow(); }, 0.5f);
 }
 
 void SetScreen::OnShow() { Tovo_Utility::Activate(Panel.get(), true); }

@@ -22,7 +22,9 @@ void ShowFPS::Update() {
   }
 }
 
-void ShowFPS::OnEnable() { drawer_ = ImmediateGui::Get().AddGuiDrawer(this, [this] { OnGUI(); }); }
+void ShowFPS::OnEnable() {
+  drawer_ = ImmediateGui::Get().AddGuiDrawer(this, [this] { OnGUI(); });
+}
 
 void ShowFPS::OnDisable() {
   if (auto* gui = World::Current().FindService<ImmediateGui>()) gui->Remove(drawer_);

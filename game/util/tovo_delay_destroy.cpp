@@ -11,13 +11,19 @@ void Tovo_DelayDestroy::Start() {
   Ref<Tovo_DelayDestroy> self = this;
   if (delayDestroy_b) {
     float delay = Random::RangeFloat(MinDestroyDelay, MaxDestroyDelay);
-    OneShotTimer::Get().In(delay, [self] {
-      if (self) self->DestroyObj();
-    }, gameObject());
+    OneShotTimer::Get().In(
+        delay,
+        [self] {
+          if (self) self->DestroyObj();
+        },
+        gameObject());
   }
-  OneShotTimer::Get().In(PlaySoundDelay, [self] {
-    if (self) self->PlaySound();
-  }, gameObject());
+  OneShotTimer::Get().In(
+      PlaySoundDelay,
+      [self] {
+        if (self) self->PlaySound();
+      },
+      gameObject());
 }
 
 void Tovo_DelayDestroy::DestroyObj() { bb::Destroy(gameObject()); }
@@ -28,6 +34,7 @@ void Tovo_DelayDestroy::PlaySound() {
 
 SoundManager* Tovo_DelayDestroy::Tovo_SoundManager() {
   if (!tovo_SoundManager)
-    if (GameObject* go = GameObject::FindWithTag("Tovo_SoundManager")) tovo_SoundManager = go->GetComponent<SoundManager>();
+    if (GameObject* go = GameObject::FindWithTag("Tovo_SoundManager"))
+      tovo_SoundManager = go->GetComponent<SoundManager>();
   return tovo_SoundManager.get();
 }

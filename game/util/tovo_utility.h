@@ -21,8 +21,8 @@ struct Tovo_Utility {
   static void Destroy(bb::Object* obj, float t);
 
   // Depth-first, pre-order below `trans` (never `trans` itself); names compared ignoring case.
-  static bb::Transform* GetTransformByNameInChildren(bb::Transform* trans, std::string_view name,
-                                                     bool includeInactive, bool subString);
+  static bb::Transform* GetTransformByNameInChildren(bb::Transform* trans, std::string_view name, bool includeInactive,
+                                                     bool subString);
 
   static int UniqueID();
   static void ClearUniqueIDs();

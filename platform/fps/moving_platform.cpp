@@ -25,14 +25,12 @@ void MovingPlatform::GoTo(int index) {
 int MovingPlatform::NextIndex() {
   int n = static_cast<int>(waypoints.size());
   switch (pathMode) {
-    case PathMode::Loop:
-      return (current_ + 1) % n;
+    case PathMode::Loop: return (current_ + 1) % n;
     case PathMode::PingPong:
       if (current_ + direction_ < 0 || current_ + direction_ >= n) direction_ = -direction_;
       return current_ + direction_;
     case PathMode::Target:
-    default:
-      return current_ + direction_;
+    default: return current_ + direction_;
   }
 }
 
@@ -50,8 +48,10 @@ void MovingPlatform::Update() {
     pos = goal;
     step -= dist;
     current_ = next_;
-    if (pathMode == PathMode::Target && current_ == target_) moving_ = false;
-    else next_ = NextIndex();
+    if (pathMode == PathMode::Target && current_ == target_)
+      moving_ = false;
+    else
+      next_ = NextIndex();
     if (step <= 1e-6f) break;
   }
   transform()->SetPosition(pos);

@@ -7,7 +7,8 @@ namespace bb {
 OneShotTimer::Handle OneShotTimer::In(float delay, std::function<void()> callback, Object* owner) {
   if (!callback) return 0;
   Handle id = ++next_;
-  timers_.push_back({id, Time::timeD + std::max(0.0f, delay), std::move(callback), Ref<Object>(owner), owner != nullptr});
+  timers_.push_back(
+      {id, Time::timeD + std::max(0.0f, delay), std::move(callback), Ref<Object>(owner), owner != nullptr});
   return id;
 }
 
@@ -21,7 +22,8 @@ bool OneShotTimer::Active(Handle h) const {
 }
 
 size_t OneShotTimer::count() const {
-  return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Entry& t) { return t.fn != nullptr; }));
+  return static_cast<size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const Entry& t) { return t.fn != nullptr; }));
 }
 
 void OneShotTimer::OnTimers() {

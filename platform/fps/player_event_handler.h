@@ -13,9 +13,9 @@ class WeaponHandler;
 
 class PlayerEventHandler : public Component {
  public:
-  int CurrentWeaponIndex() const;        // 0 when no gun is drawn
-  int CurrentWeaponAmmoCount() const;    // rounds in its magazine
-  int CurrentWeaponClipCount() const;    // reserve units of its ammunition type
+  int CurrentWeaponIndex() const;      // 0 when no gun is drawn
+  int CurrentWeaponAmmoCount() const;  // rounds in its magazine
+  int CurrentWeaponClipCount() const;  // reserve units of its ammunition type
   float Health() const;
   float MaxHealth() const;
   void SetHealth(float h);

@@ -10,11 +10,13 @@ void SurfaceEffects::Register(std::string impactEvent, const Template* effect, s
 
 const Template* SurfaceEffects::Find(std::string_view impactEvent, std::string_view surface) const {
   auto it = effects_.find(std::make_pair(std::string(impactEvent), std::string(surface)));
-  if (it == effects_.end() && !surface.empty()) it = effects_.find(std::make_pair(std::string(impactEvent), std::string()));
+  if (it == effects_.end() && !surface.empty())
+    it = effects_.find(std::make_pair(std::string(impactEvent), std::string()));
   return it == effects_.end() ? nullptr : it->second;
 }
 
-GameObject* SurfaceEffects::SpawnHitEffect(std::string_view impactEvent, Vector3 point, Vector3 normal, GameObject* struck) {
+GameObject* SurfaceEffects::SpawnHitEffect(std::string_view impactEvent, Vector3 point, Vector3 normal,
+                                           GameObject* struck) {
   std::string surface;
   if (struck)
     if (auto* s = struck->GetComponent<SurfaceType>()) surface = s->surface;

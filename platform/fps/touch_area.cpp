@@ -28,8 +28,10 @@ void TouchArea::PointerUp() {
   if (!pressed_) return;
   pressed_ = false;
   if (!target) return;
-  if (kind == Kind::Move) target->AddTouchMove({});
-  else target->SetTouchFire(false);
+  if (kind == Kind::Move)
+    target->AddTouchMove({});
+  else
+    target->SetTouchFire(false);
 }
 
 }  // namespace bb

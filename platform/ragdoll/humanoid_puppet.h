@@ -13,9 +13,17 @@ namespace bb {
 class HumanoidGait;
 
 enum class HumanoidPart {
-  Pelvis, Spine, Head,
-  UpperArmL, LowerArmL, UpperArmR, LowerArmR,
-  UpperLegL, LowerLegL, UpperLegR, LowerLegR,
+  Pelvis,
+  Spine,
+  Head,
+  UpperArmL,
+  LowerArmL,
+  UpperArmR,
+  LowerArmR,
+  UpperLegL,
+  LowerLegL,
+  UpperLegR,
+  LowerLegR,
 };
 inline constexpr int kHumanoidPartCount = 11;
 // "Pelvis", "Spine", "Head", "UpperArmL", ...: the part objects' names (bones add "Bone").

@@ -27,7 +27,7 @@ struct Muscle {
   Ref<Transform> visual;  // optional: drawn at the mapped pose
 
   // Kept by the controller.
-  float pinWeightMlp = 1;  // lowered by hits, regained over time
+  float pinWeightMlp = 1;        // lowered by hits, regained over time
   Vector3 targetOffsetPosition;  // the part's pose in its target's space
   Quaternion targetOffsetRotation;
   Vector3 visualOffsetPosition;  // the visual's pose in the part's space

@@ -26,7 +26,8 @@ Tween Make(std::function<V()> getter, std::function<void(V)> setter, V endValue,
 }
 }  // namespace
 
-Tween detail::MakeTween(std::function<void()> start, std::function<void(float, const TweenCore&)> apply, float duration) {
+Tween detail::MakeTween(std::function<void()> start, std::function<void(float, const TweenCore&)> apply,
+                        float duration) {
   auto core = std::make_shared<detail::TweenCore>();
   core->duration = std::max(0.0f, duration);
   core->ease = Tween::defaultEase;
@@ -44,7 +45,8 @@ Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter
   return Make<float>(std::move(getter), std::move(setter), endValue, duration);
 }
 
-Tween Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration) {
+Tween Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
+                float duration) {
   return Make<Vector3>(std::move(getter), std::move(setter), endValue, duration);
 }
 

@@ -21,7 +21,7 @@ struct TweenCore {
   std::function<void()> start;
   std::function<void(float eased, const TweenCore&)> apply;
   std::function<void()> onUpdate, onComplete, onKill;
-  Object* targetRaw = nullptr;  // identity only, for Kill(target)
+  Object* targetRaw = nullptr;             // identity only, for Kill(target)
   std::shared_ptr<detail::Handle> target;  // watched: the tween dies with it
   float duration = 0;
   float delay = 0;
@@ -54,8 +54,10 @@ class Tween {
 
   // Generic tweens through a getter and a setter (the start value is read when the tween starts).
   static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
-  static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration);
+  static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
+                  float duration);
+  static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+                       float duration);
   // Kills every tween of `target`; returns how many.
   static int Kill(const Object* target, bool complete = false);
   static int KillAll(bool complete = false);

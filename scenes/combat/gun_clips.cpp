@@ -58,8 +58,7 @@ Handling HandlingOf(Weapons gun) {
                {0.3f, "Play_M95_clipout"},
                {0.6f, "Play_M95_clipin"},
                {0.85f, "Play_M95_bulletdrop"}}};
-    case Weapons::Null:
-      break;
+    case Weapons::Null: break;
   }
   return {nullptr, {}};
 }

@@ -10,9 +10,10 @@ struct Case {
 };
 
 TEST(CommandLine, ParsesEveryOption) {
-  auto r = ParseCommandLine({"play", "--headless", "--map", "Bridge", "--drive", "-", "--data-dir", "/tmp/d",
-                             "--settings", "s.json", "--seed", "42", "--frames", "600", "--seconds", "2.5",
-                             "--screenshot", "shot.png", "--window", "1024x768"});
+  auto r =
+      ParseCommandLine({"play",      "--headless", "--map",        "Bridge",   "--drive",  "-",        "--data-dir",
+                        "/tmp/d",    "--settings", "s.json",       "--seed",   "42",       "--frames", "600",
+                        "--seconds", "2.5",        "--screenshot", "shot.png", "--window", "1024x768"});
   ASSERT_EQ(r.error, "");
   const CommandLine& o = r.options;
   EXPECT_TRUE(o.play);

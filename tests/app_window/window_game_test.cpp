@@ -59,17 +59,26 @@ class WindowGame : public ::testing::Test {
 TEST_F(WindowGame, MazeWallFramesShowTheSceneTheHudAndTheTurn) {
   std::ofstream(Path("settings.json")) << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US"})";
   std::ofstream(Path("drive.jsonl"))
-      << R"({"cmd":"until","name":"chooseWeaponABtn","prop":"active","equals":true,"timeout":10})" "\n"
-      << R"({"cmd":"click","name":"chooseWeaponABtn"})" "\n"
-      << R"({"cmd":"click","name":"chooseWeaponBBtn"})" "\n"
-      << R"({"cmd":"click","name":"CloseChooseWeaponBtn"})" "\n"
-      << R"({"cmd":"wait","seconds":1})" "\n"
+      << R"({"cmd":"until","name":"chooseWeaponABtn","prop":"active","equals":true,"timeout":10})"
+         "\n"
+      << R"({"cmd":"click","name":"chooseWeaponABtn"})"
+         "\n"
+      << R"({"cmd":"click","name":"chooseWeaponBBtn"})"
+         "\n"
+      << R"({"cmd":"click","name":"CloseChooseWeaponBtn"})"
+         "\n"
+      << R"({"cmd":"wait","seconds":1})"
+         "\n"
       << R"({"cmd":"screenshot","file":")" << Path("a.png") << "\"}\n"
-      << R"({"cmd":"until","name":"skeletonTemplate","prop":"active","equals":true,"timeout":10})" "\n"
-      << R"({"cmd":"look_at","name":"skeletonTemplate"})" "\n"
-      << R"({"cmd":"frames","n":2})" "\n"
+      << R"({"cmd":"until","name":"skeletonTemplate","prop":"active","equals":true,"timeout":10})"
+         "\n"
+      << R"({"cmd":"look_at","name":"skeletonTemplate"})"
+         "\n"
+      << R"({"cmd":"frames","n":2})"
+         "\n"
       << R"({"cmd":"screenshot","file":")" << Path("b.png") << "\"}\n"
-      << R"({"cmd":"quit"})" "\n";
+      << R"({"cmd":"quit"})"
+         "\n";
   CommandLine o;
   o.play = true;
   o.map = "MazeWall";

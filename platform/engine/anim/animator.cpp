@@ -124,7 +124,8 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
   for (const auto& c : t.conditions) {
     const Param* p = Find(StringToHash(c.parameter));
     if (!p) return false;
-    bool isNumber = p->type == AnimatorControllerParameterType::Float || p->type == AnimatorControllerParameterType::Int;
+    bool isNumber =
+        p->type == AnimatorControllerParameterType::Float || p->type == AnimatorControllerParameterType::Int;
     float v = p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i) : p->f;
     bool ok = false;
     switch (c.mode) {

@@ -75,7 +75,10 @@ class Animator : public Component {
     float velocity = 0;  // of the damped float
   };
   Param& Slot(int id, AnimatorControllerParameterType type);
-  const Param* Find(int id) const { auto it = params_.find(id); return it == params_.end() ? nullptr : &it->second; }
+  const Param* Find(int id) const {
+    auto it = params_.find(id);
+    return it == params_.end() ? nullptr : &it->second;
+  }
   const AnimatorState* StateNamed(std::string_view n) const;
   bool ConditionsHold(const AnimatorStateTransition& t) const;
   void ConsumeTriggers(const AnimatorStateTransition& t);

@@ -39,7 +39,7 @@ struct AnimatorStateTransition {
   std::string to;
   std::vector<AnimatorCondition> conditions;  // all must hold
   bool hasExitTime = false;
-  float exitTime = 1;  // normalized time of the source state
+  float exitTime = 1;               // normalized time of the source state
   bool canTransitionToSelf = true;  // any-state transitions only
 };
 

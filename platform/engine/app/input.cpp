@@ -56,9 +56,7 @@ void InputService::OnInput() {
         if (!e.down && buttonHeld[e.code]) buttonReleased[e.code] = true;
         buttonHeld[e.code] = e.down;
         break;
-      case Event::Pointer:
-        pointer = {e.x, e.y};
-        break;
+      case Event::Pointer: pointer = {e.x, e.y}; break;
     }
   }
 }

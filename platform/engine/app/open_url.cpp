@@ -20,8 +20,9 @@ std::string SchemeOf(const std::string& url) {
   if (colon == std::string::npos || colon == 0) return {};
   std::string scheme = url.substr(0, colon);
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!std::all_of(scheme.begin(), scheme.end(),
-                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }))
+  if (!std::all_of(scheme.begin(), scheme.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+      }))
     return {};
   return scheme;
 }
@@ -58,14 +59,16 @@ bool IsAllowedUrl(const std::string& url) {
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7f) return false;
   std::string scheme = SchemeOf(url);
-  if (scheme == "http" || scheme == "https") return url.size() > scheme.size() + 3 && url.compare(scheme.size(), 3, "://") == 0;
+  if (scheme == "http" || scheme == "https")
+    return url.size() > scheme.size() + 3 && url.compare(scheme.size(), 3, "://") == 0;
   return scheme == "market" || scheme == "itms-apps";
 }
 
 bool OpenURL(const std::string& url) {
   if (!IsAllowedUrl(url)) {
     std::string scheme = SchemeOf(url);
-    Debug::LogWarning("OpenURL: refused an address" + (scheme.empty() ? std::string() : " of scheme \"" + scheme + "\""));
+    Debug::LogWarning("OpenURL: refused an address" +
+                      (scheme.empty() ? std::string() : " of scheme \"" + scheme + "\""));
     return false;
   }
   bool ok = gLauncher ? gLauncher(url) : LaunchXdgOpen(url);

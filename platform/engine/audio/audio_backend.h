@@ -15,7 +15,10 @@ class AudioBackend {
   virtual bool wantsSamples() const { return false; }
   virtual int sampleRate() const { return 44100; }
   // Interleaved stereo frames.
-  virtual void Queue(const float* stereo, int frames) { (void)stereo; (void)frames; }
+  virtual void Queue(const float* stereo, int frames) {
+    (void)stereo;
+    (void)frames;
+  }
 };
 
 class NullAudioBackend final : public AudioBackend {

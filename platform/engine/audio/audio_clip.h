@@ -11,7 +11,9 @@ struct AudioClip {
   int frequency = 44100;       // samples per second
   std::vector<float> samples;  // mono, in [-1, 1]
   int samplesCount() const { return static_cast<int>(samples.size()); }
-  float length() const { return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency) : 0.0f; }
+  float length() const {
+    return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency) : 0.0f;
+  }
 
   static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int frequency = 44100);
 };

@@ -4,9 +4,7 @@
 
 namespace bb {
 
-void AudioListener::OnEnable() {
-  World::Current().Service<AudioMixer>().AddListener(this);
-}
+void AudioListener::OnEnable() { World::Current().Service<AudioMixer>().AddListener(this); }
 
 void AudioListener::OnDisable() {
   if (auto* w = World::CurrentOrNull())

@@ -52,8 +52,7 @@ class Ref {
     if (target) handle_ = static_cast<Object*>(target)->Handle();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const {
     if (!handle_ || !handle_->target) return nullptr;

@@ -17,19 +17,34 @@ class Transform final : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return lp_; }
-  void SetLocalPosition(Vector3 p) { lp_ = p; Touch(); }
+  void SetLocalPosition(Vector3 p) {
+    lp_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return lr_; }
-  void SetLocalRotation(Quaternion q) { lr_ = q.normalized(); Touch(); }
+  void SetLocalRotation(Quaternion q) {
+    lr_ = q.normalized();
+    Touch();
+  }
   Vector3 localScale() const { return ls_; }
-  void SetLocalScale(Vector3 s) { ls_ = s; Touch(); }
+  void SetLocalScale(Vector3 s) {
+    ls_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return lr_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { lr_ = Quaternion::Euler(e); Touch(); }
+  void SetLocalEulerAngles(Vector3 e) {
+    lr_ = Quaternion::Euler(e);
+    Touch();
+  }
 
   Vector3 position() const { return Pose().position; }
   void SetPosition(Vector3 p);
   Quaternion rotation() const { return Pose().rotation; }
   void SetRotation(Quaternion q);
-  void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+  void SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const { return Pose().scale; }

@@ -14,13 +14,13 @@ namespace bb {
 namespace {
 
 constexpr int64_t kTicksPerDay = 86400LL * DateTime::kTicksPerSecond;
-constexpr int64_t kDaysTo1970 = 719162;  // days from 0001-01-01 to 1970-01-01
+constexpr int64_t kDaysTo1970 = 719162;               // days from 0001-01-01 to 1970-01-01
 constexpr int64_t kMaxTicks = 3155378975999999999LL;  // 9999-12-31 23:59:59.9999999
 
-constexpr std::array<const char*, 7> kDays = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                                               "Saturday"};
+constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
 constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
+                                                 "July",    "August",   "September", "October", "November", "December"};
 
 // Proleptic Gregorian calendar <-> days since 1970-01-01.
 int64_t DaysFromCivil(int64_t y, int m, int d) {
@@ -89,7 +89,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 struct Parts {
   int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
   int64_t fraction = 0;
-  int dayName = -1;        // 0 = Sunday, when the text names one
+  int dayName = -1;  // 0 = Sunday, when the text names one
   bool hasZone = false;
   int64_t offsetSeconds = 0;  // local = universal + offset
 };
@@ -234,7 +234,9 @@ bool ParsePattern(Scanner& sc, std::string_view pattern, Parts& p) {
           ok = sc.Int(static_cast<int>(n), 2, p.month);
         }
         break;
-      case 'y': ok = n >= 3 ? sc.Int(static_cast<int>(n), static_cast<int>(std::max<size_t>(n, 4)), p.year) : false; break;
+      case 'y':
+        ok = n >= 3 ? sc.Int(static_cast<int>(n), static_cast<int>(std::max<size_t>(n, 4)), p.year) : false;
+        break;
       case 'H': ok = sc.Int(static_cast<int>(n), 2, p.hour); break;
       case 'm': ok = sc.Int(static_cast<int>(n), 2, p.minute); break;
       case 's': ok = sc.Int(static_cast<int>(n), 2, p.second); break;
@@ -411,7 +413,8 @@ std::string DateTime::ToRoundTrip() const {
     int64_t off = OffsetAtLocal(ticks);
     char sign = off < 0 ? '-' : '+';
     off = off < 0 ? -off : off;
-    std::snprintf(buf, sizeof buf, "%c%02d:%02d", sign, static_cast<int>(off / 3600), static_cast<int>(off % 3600 / 60));
+    std::snprintf(buf, sizeof buf, "%c%02d:%02d", sign, static_cast<int>(off / 3600),
+                  static_cast<int>(off % 3600 / 60));
     out += buf;
   }
   return out;

@@ -145,8 +145,7 @@ bool BuildNavMeshData(const NavGeometry& geo, const NavMeshBuildSettings& s, Nav
   Owned<rcPolyMesh> pmesh(rcAllocPolyMesh());
   if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
   Owned<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-  if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-    return false;
+  if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) return false;
   if (pmesh->npolys == 0) {
     Debug::LogWarning("NavMesh: the marked geometry has no walkable surface");
     return false;

@@ -15,10 +15,10 @@ struct NavMeshBuildSettings {
   float agentMaxSlope = 45.0f;  // degrees
   float cellSize = 0.3f;
   float cellHeight = 0.2f;
-  float regionMinSize = 8;      // cells per side
+  float regionMinSize = 8;  // cells per side
   float regionMergeSize = 20;
-  float edgeMaxLength = 12;     // metres
-  float edgeMaxError = 1.3f;    // cells
+  float edgeMaxLength = 12;        // metres
+  float edgeMaxError = 1.3f;       // cells
   float detailSampleDistance = 6;  // cells
   float detailSampleMaxError = 1;  // cell heights
 };

@@ -130,18 +130,10 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   b->activate(true);
   btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force:
-      b->applyTorque(t);
-      break;
-    case ForceMode::Acceleration:
-      b->applyTorque(t * mass_);
-      break;
-    case ForceMode::Impulse:
-      b->applyTorqueImpulse(t);
-      break;
-    case ForceMode::VelocityChange:
-      b->applyTorqueImpulse(t * mass_);
-      break;
+    case ForceMode::Force: b->applyTorque(t); break;
+    case ForceMode::Acceleration: b->applyTorque(t * mass_); break;
+    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+    case ForceMode::VelocityChange: b->applyTorqueImpulse(t * mass_); break;
   }
 }
 

@@ -51,7 +51,8 @@ void ImmediateGui::OnDraw() {
     if (!d.gizmo || showGizmos) now_.push_back(d);
   for (Drawer& d : now_) {
     if (!d.owner) continue;
-    bool removed = std::none_of(drawers_.begin(), drawers_.end(), [&](const Drawer& x) { return x.token == d.token && x.fn; });
+    bool removed =
+        std::none_of(drawers_.begin(), drawers_.end(), [&](const Drawer& x) { return x.token == d.token && x.fn; });
     if (!removed) d.fn();
   }
 }

@@ -76,7 +76,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
-  return ViewportToWorldPoint({s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z});
+  return ViewportToWorldPoint(
+      {s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z});
 }
 
 Ray Camera::ViewportPointToRay(Vector3 vp) const {
@@ -89,8 +90,12 @@ Ray Camera::ScreenPointToRay(Vector3 s) const {
   return ViewportPointToRay({s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), 0});
 }
 
-Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane); }
+Matrix4x4 Camera::projectionMatrix() const {
+  return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return Matrix4x4::View(transform()->position(), transform()->rotation()); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  return Matrix4x4::View(transform()->position(), transform()->rotation());
+}
 
 }  // namespace bb

@@ -8,8 +8,8 @@ namespace bb {
 
 class Canvas : public Component {
  public:
-  int sortingOrder = 0;            // higher draws (and takes clicks) on top
-  Vector2 referenceResolution;     // zero: one unit is one pixel
+  int sortingOrder = 0;             // higher draws (and takes clicks) on top
+  Vector2 referenceResolution;      // zero: one unit is one pixel
   float matchWidthOrHeight = 0.5f;  // 0 match width, 1 match height
 
   float scaleFactor() const;

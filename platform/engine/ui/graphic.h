@@ -20,14 +20,24 @@ enum class ImageType { Simple, Sliced, Filled };
 
 class Image : public Graphic {
  public:
-  std::string sprite;               // sprite name, resolved by the renderer
+  std::string sprite;                // sprite name, resolved by the renderer
   std::shared_ptr<Texture> texture;  // or a picture loaded at run time
   ImageType type = ImageType::Simple;
   float fillAmount = 1;
   bool preserveAspect = false;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Text : public Graphic {
  public:

@@ -26,9 +26,9 @@ class RectTransform : public Component {
   Rect GetScreenRect() const;
   // Widget-centre to screen mapping (scale only, no rotation).
   struct Frame {
-    Rect layout;                 // in the parent's layout units
-    Vector2 scale{1, 1};         // layout unit -> pixels
-    Vector2 offset;              // layout origin -> pixels
+    Rect layout;          // in the parent's layout units
+    Vector2 scale{1, 1};  // layout unit -> pixels
+    Vector2 offset;       // layout origin -> pixels
   };
   Frame ComputeFrame() const;
 

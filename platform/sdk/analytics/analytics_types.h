@@ -14,9 +14,9 @@ const char* ToText(AdAction action);
 const char* ToText(AdType type);
 
 struct AnalyticsSettings {
-  std::string dataFolder;             // the records go to <dataFolder>/analytics.jsonl; empty: memory only
-  std::string remoteConfigSource;     // a JSON file or an http(s) address; empty: no remote configuration
-  double remoteConfigInterval = 0;    // seconds between re-reads of the source; 0: read once
+  std::string dataFolder;           // the records go to <dataFolder>/analytics.jsonl; empty: memory only
+  std::string remoteConfigSource;   // a JSON file or an http(s) address; empty: no remote configuration
+  double remoteConfigInterval = 0;  // seconds between re-reads of the source; 0: read once
 };
 
 inline constexpr const char* kRecordsFileName = "analytics.jsonl";

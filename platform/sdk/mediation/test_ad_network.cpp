@@ -162,8 +162,12 @@ void TestAdNetwork::ClosePlaying() {
 
 std::optional<FullScreenAdView> TestAdNetwork::CurrentFullScreenAd() const {
   if (!playing_) return std::nullopt;
-  return FullScreenAdView{playing_->id, playing_->format, static_cast<float>(playing_->elapsed),
-                          static_cast<float>(playing_->length), playing_->ended, playing_->rewardGranted};
+  return FullScreenAdView{playing_->id,
+                          playing_->format,
+                          static_cast<float>(playing_->elapsed),
+                          static_cast<float>(playing_->length),
+                          playing_->ended,
+                          playing_->rewardGranted};
 }
 
 bool TestAdNetwork::CloseFullScreenAd() {

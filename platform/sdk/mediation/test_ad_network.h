@@ -22,8 +22,8 @@ enum class BannerPosition { Bottom, Top };
 // Banner extras under the SDK's keys.
 using BannerExtras = std::map<std::string, std::string>;
 namespace BannerExtra {
-inline constexpr const char* kSize = "banner_ad_size";                              // "<w>x<h>" pixels
-inline constexpr const char* kInlineAdaptiveWidth = "inline_adaptive_width";        // pixels
+inline constexpr const char* kSize = "banner_ad_size";                        // "<w>x<h>" pixels
+inline constexpr const char* kInlineAdaptiveWidth = "inline_adaptive_width";  // pixels
 inline constexpr const char* kInlineAdaptiveOrientation = "inline_adaptive_orientation";
 inline constexpr const char* kOrientationCurrent = "current";
 inline constexpr const char* kOrientationPortrait = "portrait";

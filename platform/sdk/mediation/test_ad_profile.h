@@ -12,15 +12,15 @@ namespace bb::mediation {
 enum class AdFormat { Rewarded, Interstitial, Banner };
 
 struct PlacementBehaviour {
-  bool fill = true;                // a load ends with an ad (else: no fill)
-  float loadDelay = 1.0f;          // seconds from a load request to its answer
-  float seconds = 5.0f;            // full-screen: how long the video plays
-  bool reward = true;              // rewarded: the video grants its reward at its end
-  float impressionInterval = 30;   // banner: seconds between impressions while visible (<= 0: only on show)
-  float retryDelay = 10;           // auto-load: seconds before a failed load is tried again
-  bool failShow = false;           // every show of a ready ad fails
-  bool failRefresh = false;        // banner: every refresh fails instead of showing an impression
-  bool rewardFlagOnly = false;     // rewarded: close says isReward true though no reward event came
+  bool fill = true;               // a load ends with an ad (else: no fill)
+  float loadDelay = 1.0f;         // seconds from a load request to its answer
+  float seconds = 5.0f;           // full-screen: how long the video plays
+  bool reward = true;             // rewarded: the video grants its reward at its end
+  float impressionInterval = 30;  // banner: seconds between impressions while visible (<= 0: only on show)
+  float retryDelay = 10;          // auto-load: seconds before a failed load is tried again
+  bool failShow = false;          // every show of a ready ad fails
+  bool failRefresh = false;       // banner: every refresh fails instead of showing an impression
+  bool rewardFlagOnly = false;    // rewarded: close says isReward true though no reward event came
 };
 
 struct TestAdProfile {

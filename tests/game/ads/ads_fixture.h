@@ -96,8 +96,8 @@ class AdsTest : public ::testing::Test {
   }
   // Rewarded and interstitial placements ready.
   bool WaitAdsReady(Ads* ads) {
-    return tw.StepUntil([&] { return ads->HasRewardedAd() && adapter(ads)->HasInterstitialAd() && adapter(ads)->HasVideoAd(); },
-                        3);
+    return tw.StepUntil(
+        [&] { return ads->HasRewardedAd() && adapter(ads)->HasInterstitialAd() && adapter(ads)->HasVideoAd(); }, 3);
   }
 
   void InitAnalytics();

@@ -9,8 +9,8 @@ const std::string kOwn = "com.boneblast.game";
 
 std::string Icon(const std::string& name, const std::string& platform, const std::string& appId,
                  const std::string& priority) {
-  return name + "\t" + platform + "\thttp://h/" + name + ".png\thttps://store/" + name + "\t" + appId + "\t" + priority +
-         "\tnote";
+  return name + "\t" + platform + "\thttp://h/" + name + ".png\thttps://store/" + name + "\t" + appId + "\t" +
+         priority + "\tnote";
 }
 
 MyADConfigReading Read(const std::string& text, std::function<bool(int, const std::vector<std::string>&)> cached = {}) {
@@ -56,9 +56,11 @@ TEST(MyAdsReading, AShortLineOrABadPriorityEndsTheReadingThere) {
     std::string bad;
     const char* why;
   };
-  for (const Case& c : {Case{"only\tfour\tfields\there", "fields"}, Case{Icon("bad", "GP", "x.b", "12.5"), "priority"},
-                        Case{Icon("bad", "GP", "x.b", "1,000"), "priority"}, Case{Icon("bad", "GP", "x.b", ""), "priority"}}) {
-    std::string body = "h\n" + Icon("a", "GP", "x.a", "150") + "\n" + c.bad + "\n" + Icon("c", "GP", "x.c", "20") + "\n";
+  for (const Case& c :
+       {Case{"only\tfour\tfields\there", "fields"}, Case{Icon("bad", "GP", "x.b", "12.5"), "priority"},
+        Case{Icon("bad", "GP", "x.b", "1,000"), "priority"}, Case{Icon("bad", "GP", "x.b", ""), "priority"}}) {
+    std::string body =
+        "h\n" + Icon("a", "GP", "x.a", "150") + "\n" + c.bad + "\n" + Icon("c", "GP", "x.c", "20") + "\n";
     auto r = Read(body);
     EXPECT_FALSE(r.complete) << c.bad;
     EXPECT_EQ(r.offered, (std::vector<int>{1})) << c.bad;
@@ -73,8 +75,9 @@ TEST(MyAdsReading, AShortLineOrABadPriorityEndsTheReadingThere) {
 }
 
 TEST(MyAdsReading, VideoLinesUseTheirOwnFieldPositions) {
-  std::string body = "h\nv1\tGP\t1\tT\thttp://h/v1.mp4\tstore\tcom.other\t130\tn\nv2\tGP\t0\tT\thttp://h/v2.mp4\tstore\t" +
-                     kOwn + "\t130\tn\nv3\tGP\t\tT\thttp://h/v3.mp4\tstore\tcom.x\t9\n";
+  std::string body =
+      "h\nv1\tGP\t1\tT\thttp://h/v1.mp4\tstore\tcom.other\t130\tn\nv2\tGP\t0\tT\thttp://h/v2.mp4\tstore\t" + kOwn +
+      "\t130\tn\nv3\tGP\t\tT\thttp://h/v3.mp4\tstore\tcom.x\t9\n";
   auto r = ReadMyADConfig(body, kVideoADLayout, "GP", kOwn, {});
   EXPECT_FALSE(r.complete);  // v3 has 8 fields
   EXPECT_EQ(r.offered, (std::vector<int>{1}));
@@ -86,11 +89,11 @@ TEST(MyAdsReading, DecimalIntegers) {
     const char* text;
     std::optional<int> value;
   };
-  for (const Case& c : {Case{"300", 300}, Case{" -7 ", -7}, Case{"+12", 12}, Case{"\t45\r\n", 45}, Case{"007", 7},
-                        Case{"2147483647", 2147483647}, Case{"2147483648", std::nullopt}, Case{"", std::nullopt},
-                        Case{"-", std::nullopt}, Case{"1.5", std::nullopt}, Case{"1,000", std::nullopt},
-                        Case{"1 000", std::nullopt}, Case{"0x10", std::nullopt}, Case{"true", std::nullopt},
-                        Case{"1e3", std::nullopt}, Case{"--1", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"300", 300}, Case{" -7 ", -7}, Case{"+12", 12}, Case{"\t45\r\n", 45}, Case{"007", 7},
+        Case{"2147483647", 2147483647}, Case{"2147483648", std::nullopt}, Case{"", std::nullopt},
+        Case{"-", std::nullopt}, Case{"1.5", std::nullopt}, Case{"1,000", std::nullopt}, Case{"1 000", std::nullopt},
+        Case{"0x10", std::nullopt}, Case{"true", std::nullopt}, Case{"1e3", std::nullopt}, Case{"--1", std::nullopt}}) {
     EXPECT_EQ(ParseDecimalInt(c.text), c.value) << '"' << c.text << '"';
   }
 }
@@ -106,8 +109,16 @@ TEST(MyAdsReading, HashIsStableAndSigned) {
 TEST(MyAdsReading, HighestPriorityTakesTheEarliestOnTies) {
   std::vector<int> prio = {0, 50, 150, 150, 120};
   auto priority = [&](int id) { return prio[static_cast<size_t>(id)]; };
-  EXPECT_EQ(HighestPriorityID({1, 2, 3, 4}, [](int) { return true; }, priority), 2);
-  EXPECT_EQ(HighestPriorityID({1, 3, 2, 4}, [](int) { return true; }, priority), 3);
-  EXPECT_EQ(HighestPriorityID({1, 2, 3, 4}, [](int id) { return id != 2 && id != 3; }, priority), 4);
-  EXPECT_EQ(HighestPriorityID({1, 2}, [](int) { return false; }, priority), -1);
+  EXPECT_EQ(HighestPriorityID(
+                {1, 2, 3, 4}, [](int) { return true; }, priority),
+            2);
+  EXPECT_EQ(HighestPriorityID(
+                {1, 3, 2, 4}, [](int) { return true; }, priority),
+            3);
+  EXPECT_EQ(HighestPriorityID(
+                {1, 2, 3, 4}, [](int id) { return id != 2 && id != 3; }, priority),
+            4);
+  EXPECT_EQ(HighestPriorityID(
+                {1, 2}, [](int) { return false; }, priority),
+            -1);
 }

@@ -1,9 +1,9 @@
 // The remote configuration applied to the facade, PellAds and the self-promotion switches.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <thread>
 
 #include "game/ads/ads.h"
@@ -192,13 +192,11 @@ TEST_F(MyGAConfigTest, SwitchedOnKindsGetTheirAddressesAndStartDownloading) {
 
 TEST_F(MyGAConfigTest, ABadWebNameStartsNothing) {
   Build("{}");
-  for (const char* json : {R"({"showIconAD":"1"})", R"({"showIconAD":"1","webName":""})",
-                           R"({"showIconAD":"1","webName":"evil.com/../../x"})",
-                           R"({"showIconAD":"1","webName":"user@evil.com"})",
-                           R"({"showIconAD":"1","webName":"a.com:80:90"})",
-                           R"({"showIconAD":"1","webName":"a.com:"})",
-                           R"({"showIconAD":"1","webName":"a.com?x=1"})",
-                           R"({"showIconAD":"1","webName":"a b.com"})"}) {
+  for (const char* json :
+       {R"({"showIconAD":"1"})", R"({"showIconAD":"1","webName":""})",
+        R"({"showIconAD":"1","webName":"evil.com/../../x"})", R"({"showIconAD":"1","webName":"user@evil.com"})",
+        R"({"showIconAD":"1","webName":"a.com:80:90"})", R"({"showIconAD":"1","webName":"a.com:"})",
+        R"({"showIconAD":"1","webName":"a.com?x=1"})", R"({"showIconAD":"1","webName":"a b.com"})"}) {
     Debug::ClearCaptured();
     Reread(json);
     EXPECT_TRUE(my->showIconAD) << json;

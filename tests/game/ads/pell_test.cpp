@@ -33,8 +33,9 @@ TEST_F(AdsTest, EventVocabularyMapsToTheRecordKinds) {
   e.LogBnrAdClick("topon", "p");
   std::vector<std::string> got;
   for (auto& r : Records())
-    got.push_back(r["kind"] == "progression" ? r["status"].get<std::string>() + ":" + r["progression"].get<std::string>()
-                                             : r["action"].get<std::string>() + ":" + r["adType"].get<std::string>());
+    got.push_back(r["kind"] == "progression"
+                      ? r["status"].get<std::string>() + ":" + r["progression"].get<std::string>()
+                      : r["action"].get<std::string>() + ":" + r["adType"].get<std::string>());
   EXPECT_EQ(got, (std::vector<std::string>{"start:MazeWall_1", "complete:MazeWall_1", "fail:MazeWall_2",
                                            "failedShow:rewardedVideo", "failedShow:video", "failedShow:interstitial",
                                            "clicked:video", "clicked:interstitial", "clicked:banner"}));

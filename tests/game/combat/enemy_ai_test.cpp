@@ -91,7 +91,11 @@ TEST_F(EnemyTest, DetectionByRangeSightAndCone) {
   const SightCase cases[] = {
       {"30 m ahead: range is strict", {0, 0, 30}, false, false, false},
       {"29.9 m ahead", {0, 0, 29.9f}, false, false, true},
-      {"84 deg off the nose", {std::sin(84 * Mathf::Deg2Rad) * 10, 0, std::cos(84 * Mathf::Deg2Rad) * 10}, false, false, true},
+      {"84 deg off the nose",
+       {std::sin(84 * Mathf::Deg2Rad) * 10, 0, std::cos(84 * Mathf::Deg2Rad) * 10},
+       false,
+       false,
+       true},
       {"behind, no alert", {0, 0, -10}, false, false, false},
       {"behind, shared alert set", {0, 0, -10}, true, false, true},
       {"ahead behind a wall", {0, 0, 10}, false, true, false},

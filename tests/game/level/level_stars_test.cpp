@@ -29,13 +29,13 @@ void RunTable(const std::string& map, int* stars, const char* key, const std::ve
 TEST_F(LevelTest, MazeWallStars) {
   RunTable("MazeWall", &GameData::part1Map1Star, "part1Map1Star",
            {
-               {3, 11, 1, 0, 11},   // a pass of level 1 or 2 resets the stars
+               {3, 11, 1, 0, 11},  // a pass of level 1 or 2 resets the stars
                {2, 11, 2, 0, 11},
                {0, 11, 3, 1, 11},
-               {0, 13, 4, 1, 13},   // a replay after the win keeps the maps open
+               {0, 13, 4, 1, 13},  // a replay after the win keeps the maps open
                {1, 11, 5, 1, 11},
                {1, 11, 6, 2, 11},
-               {3, 11, 7, 3, 11},   // stars never drop above level 2
+               {3, 11, 7, 3, 11},  // stars never drop above level 2
                {2, 11, 9, 3, 11},
            });
 }
@@ -44,7 +44,7 @@ TEST_F(LevelTest, BridgeStars) {
   RunTable("Bridge", &GameData::part1Map2Star, "part1Map2Star",
            {
                {0, 11, 3, 1, 12},
-               {1, 12, 1, 0, 12},   // the reset leaves the unlock code alone
+               {1, 12, 1, 0, 12},  // the reset leaves the unlock code alone
                {0, 13, 5, 1, 13},
                {0, 11, 8, 2, 11},
                {2, 12, 9, 3, 12},

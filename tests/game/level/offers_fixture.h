@@ -55,8 +55,8 @@ class OffersTest : public PanelsTest {
     Transform* panel = c->chooseWeaponUI->transform();
     c->chooseWeaponRoot = GameObject::Create("chooseWeaponRoot", panel);
     c->chooseBulletRoot = GameObject::Create("chooseBulletRoot", panel);
-    Ref<GameObject> T::*models[] = {&T::Deagle_1, &T::AK47_2,     &T::M4A1_3,        &T::MAC10_4,
-                                    &T::P90_5,    &T::AUG_6,      &T::M95_7,         &T::Pistol_8,
+    Ref<GameObject> T::*models[] = {&T::Deagle_1,   &T::AK47_2,        &T::M4A1_3,   &T::MAC10_4,
+                                    &T::P90_5,      &T::AUG_6,         &T::M95_7,    &T::Pistol_8,
                                     &T::Revolver_9, &T::Machinegun_10, &T::Rifle_11, &T::Shotgun_12};
     for (int i = 0; i < 12; ++i) c->*models[i] = Panel("model" + std::to_string(i + 1), t);
     Ref<Button> T::*weaponBtns[] = {&T::chooseWeaponABtn, &T::chooseWeaponBBtn, &T::chooseWeaponCBtn};

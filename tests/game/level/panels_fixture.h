@@ -71,7 +71,7 @@ class PanelsTest : public LevelTest {
     Rewarded(videoFills, videoRewards);
     net().SetBehaviour("interstitial", quick);
     net().SetBehaviour("banner", quick);
-    MyData::CurrentSelectedMap = map == "Bridge" ? MyData::MyMap::Bridge
+    MyData::CurrentSelectedMap = map == "Bridge"   ? MyData::MyMap::Bridge
                                  : map == "Center" ? MyData::MyMap::Center
                                                    : MyData::MyMap::MazeWall;
     SceneManager::Register(map, [this, channel] {

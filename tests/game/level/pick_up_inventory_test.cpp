@@ -37,9 +37,9 @@ TEST_F(PickUpInventoryTest, EachGunsGrantFollowsTheTripleAndRewardedFlags) {
     int normal, triple, rewarded;
   };
   const Case cases[] = {
-      {Weapons::Deagle, 12, 36, 36},    {Weapons::AK47, 30, 90, 90},        {Weapons::M4A1, 30, 90, 90},
-      {Weapons::MAC10, 30, 90, 90},     {Weapons::P90, 50, 150, 150},       {Weapons::AUG, 30, 90, 90},
-      {Weapons::M95, 5, 15, 20},        {Weapons::Pistol, 19, 57, 60},      {Weapons::Revolver, 6, 18, 20},
+      {Weapons::Deagle, 12, 36, 36},       {Weapons::AK47, 30, 90, 90},         {Weapons::M4A1, 30, 90, 90},
+      {Weapons::MAC10, 30, 90, 90},        {Weapons::P90, 50, 150, 150},        {Weapons::AUG, 30, 90, 90},
+      {Weapons::M95, 5, 15, 20},           {Weapons::Pistol, 19, 57, 60},       {Weapons::Revolver, 6, 18, 20},
       {Weapons::Machinegun, 50, 150, 150}, {Weapons::AssaultRifle, 30, 90, 90}, {Weapons::Shotgun, 6, 18, 20},
   };
   ASSERT_NO_FATAL_FAILURE(LoadOffers());
@@ -52,8 +52,8 @@ TEST_F(PickUpInventoryTest, EachGunsGrantFollowsTheTripleAndRewardedFlags) {
       int amount;
     };
     // Both flags set: the triple amount wins.
-    const Flags flags[] = {{false, false, c.normal}, {true, false, c.triple}, {false, true, c.rewarded},
-                           {true, true, c.triple}};
+    const Flags flags[] = {
+        {false, false, c.normal}, {true, false, c.triple}, {false, true, c.rewarded}, {true, true, c.triple}};
     int total = 0;
     for (const Flags& f : flags) {
       GameData::shouldGet3XBullet = f.triple;

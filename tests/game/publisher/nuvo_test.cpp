@@ -49,14 +49,15 @@ TEST_F(NuvoTest, PerChannelTables) {
   const auto other = static_cast<Nuvo::Channel>(7);
   ASSERT_NE(MakeNuvo(Nuvo::Channel::TapTap), nullptr);
   ASSERT_TRUE(Nuvo::Instance);
-  for (Row r : {Row{Nuvo::Channel::TapTap, "taptap_channel", "TapTap", "https://store.example.com/taptap", true,
-                    "https://pages.example.com/privacy", true},
-                Row{Nuvo::Channel::HYKB, "hykb_channel", "HYKB", "https://store.example.com/hykb", true,
-                    "https://pages.example.com/privacy", true},
-                Row{Nuvo::Channel::MoMoYu, "momoyu_channel", "MoMoYu", "", false, "https://pages.example.com/privacy", true},
-                Row{Nuvo::Channel::a233, "233_channel", "233", "", false, "https://pages.example.com/privacy", false},
-                Row{Nuvo::Channel::a4399, "4399_channel", "4399", "", false, "https://pages.example.com/privacy", true},
-                Row{other, "not_set", "", "", false, "", true}}) {
+  for (Row r :
+       {Row{Nuvo::Channel::TapTap, "taptap_channel", "TapTap", "https://store.example.com/taptap", true,
+            "https://pages.example.com/privacy", true},
+        Row{Nuvo::Channel::HYKB, "hykb_channel", "HYKB", "https://store.example.com/hykb", true,
+            "https://pages.example.com/privacy", true},
+        Row{Nuvo::Channel::MoMoYu, "momoyu_channel", "MoMoYu", "", false, "https://pages.example.com/privacy", true},
+        Row{Nuvo::Channel::a233, "233_channel", "233", "", false, "https://pages.example.com/privacy", false},
+        Row{Nuvo::Channel::a4399, "4399_channel", "4399", "", false, "https://pages.example.com/privacy", true},
+        Row{other, "not_set", "", "", false, "", true}}) {
     SCOPED_TRACE(static_cast<int>(r.channel));
     Nuvo::Instance->currentChannel = r.channel;
     EXPECT_EQ(Nuvo::ChannelID(), r.id);

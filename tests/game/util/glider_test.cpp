@@ -139,8 +139,8 @@ TEST_F(GliderTest, ChildModeFollowsEveryLegExceptTheWayBackOfRepeatedly) {
     Glider::Style style;
     bool followsSecondLeg;
   };
-  for (const Case& c : {Case{Glider::Style::Loop, true}, Case{Glider::Style::PingPong, true},
-                        Case{Glider::Style::Repeatedly, false}}) {
+  for (const Case& c :
+       {Case{Glider::Style::Loop, true}, Case{Glider::Style::PingPong, true}, Case{Glider::Style::Repeatedly, false}}) {
     SCOPED_TRACE("style " + std::to_string(static_cast<int>(c.style)));
     TestWorld world;
     LumeTweenAlpha* a = nullptr;
@@ -278,7 +278,7 @@ struct Subject {
 
 struct Member {
   const char* name;
-  float a, b, c;  // start, end and current value
+  float a, b, c;       // start, end and current value
   bool completesOnce;  // whether a Once play calls OnComplete
   Subject (*make)(TestWorld&, float a, float b, float c);
 };
@@ -349,10 +349,8 @@ struct Row {
 };
 
 const Member kMembers[] = {
-    {"alpha", 0.2f, 0.8f, 0.5f, true, MakeAlpha},
-    {"textAlpha", 0.2f, 0.8f, 0.5f, true, MakeTextAlpha},
-    {"position", 20, 80, 50, false, MakePosition},
-    {"scale", 1, 2, 1.5f, true, MakeScale},
+    {"alpha", 0.2f, 0.8f, 0.5f, true, MakeAlpha},  {"textAlpha", 0.2f, 0.8f, 0.5f, true, MakeTextAlpha},
+    {"position", 20, 80, 50, false, MakePosition}, {"scale", 1, 2, 1.5f, true, MakeScale},
     {"rotation", 0, 90, 0, false, MakeRotation},
 };
 

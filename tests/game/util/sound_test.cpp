@@ -102,7 +102,8 @@ TEST_F(SoundTest, DelayDestroyPlaysItsDeathSoundAtTheObjectAfterItsDelay) {
     bool heard;
   };
   for (const Case& c : {Case{false, 0.5f, true}, Case{true, 0.5f, true}, Case{true, 3.0f, false}}) {
-    SCOPED_TRACE(std::string("destroy ") + (c.destroy ? "on" : "off") + ", sound after " + std::to_string(c.soundDelay));
+    SCOPED_TRACE(std::string("destroy ") + (c.destroy ? "on" : "off") + ", sound after " +
+                 std::to_string(c.soundDelay));
     Ref<GameObject> bones;
     {
       BuildScope scope;

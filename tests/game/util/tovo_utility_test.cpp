@@ -80,18 +80,16 @@ TEST(UtilitySearch, DepthFirstCaseInsensitiveTable) {
     GameObject* expected;
   };
   const Case cases[] = {
-      {"muzzle", true, true, flash},      // pre-order: the earlier subtree wins
-      {"muzzle", true, false, deep},      // exact match, any case
-      {"muzzle", false, false, upper},    // inactive ones skipped, later sibling found
-      {"MuZzLe_", false, true, nullptr},  // only an inactive one contains it
-      {"MuZzLe_", true, true, flash},
-      {"root", true, true, nullptr},      // the start itself is never tested
-      {"rip", false, true, grip},
-      {"rip", false, false, nullptr},
+      {"muzzle", true, true, flash},                                     // pre-order: the earlier subtree wins
+      {"muzzle", true, false, deep},                                     // exact match, any case
+      {"muzzle", false, false, upper},                                   // inactive ones skipped, later sibling found
+      {"MuZzLe_", false, true, nullptr},                                 // only an inactive one contains it
+      {"MuZzLe_", true, true, flash},    {"root", true, true, nullptr},  // the start itself is never tested
+      {"rip", false, true, grip},        {"rip", false, false, nullptr},
   };
   for (const Case& c : cases) {
-    Transform* got = Tovo_Utility::GetTransformByNameInChildren(root->transform(), c.name, c.includeInactive,
-                                                                c.subString);
+    Transform* got =
+        Tovo_Utility::GetTransformByNameInChildren(root->transform(), c.name, c.includeInactive, c.subString);
     EXPECT_EQ(got ? got->gameObject() : nullptr, c.expected)
         << c.name << " inactive=" << c.includeInactive << " sub=" << c.subString;
   }

@@ -9,7 +9,8 @@ struct Starter : Component {};
 TEST_F(FpsTest, OneShotTimerRunsOnGameTimeAndOutlivesItsStarter) {
   auto* starter = tw.Make("enemy")->AddComponent<Starter>();
   int fired = 0;
-  OneShotTimer::Get().In(1.0f, [&] { ++fired; }, starter->gameObject());
+  OneShotTimer::Get().In(
+      1.0f, [&] { ++fired; }, starter->gameObject());
   starter->gameObject()->SetActive(false);
 
   tw.StepSeconds(0.5f);
@@ -29,7 +30,8 @@ TEST_F(FpsTest, OneShotTimerDroppedWithDestroyedOwnerOrCancelled) {
   auto* owner = tw.Make("owner");
   int fired = 0;
   auto& timers = OneShotTimer::Get();
-  timers.In(0.2f, [&] { ++fired; }, owner);
+  timers.In(
+      0.2f, [&] { ++fired; }, owner);
   auto h = timers.In(0.2f, [&] { ++fired; });
   EXPECT_TRUE(timers.Active(h));
   timers.Cancel(h);

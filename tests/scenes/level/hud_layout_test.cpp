@@ -64,8 +64,8 @@ TEST_F(LevelSceneTest, PanelTitlesButtonsAndTipsStayOnScreenAndApartAtEveryAspec
   ASSERT_NE(Tovo_GameUI::Instance.get(), nullptr);
   GameObject* tips = Tovo_GameUI::Instance->tipsUI.get();
   ASSERT_NE(tips, nullptr);
-  const char* panels[] = {"pauseUI",      "continueUI",   "gameOverUI",       "winUI",
-                          "addAmmoPanel", "addHealthUI",  "passLevelInfoUI",  "levelCompleteUI",
+  const char* panels[] = {"pauseUI",      "continueUI",       "gameOverUI",      "winUI",
+                          "addAmmoPanel", "addHealthUI",      "passLevelInfoUI", "levelCompleteUI",
                           "zoomUI",       "chooseWeaponRoot", "chooseBulletRoot"};
   for (const char* name : panels) {
     GameObject* panel = UI::FindByName(name, true);

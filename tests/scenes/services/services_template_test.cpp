@@ -48,15 +48,14 @@ TEST_F(ServicesTemplateTest, ObjectsAreNamedAfterTheFieldsThatReferToThem) {
     const char* name;
     GameObject* object;
   };
-  for (Field f : {Field{"healthTips", ads->healthTips.get()}, Field{"showAdsTips", ads->showAdsTips.get()},
-                  Field{"RequestPrivacy01UI", ads->RequestPrivacy01UI.get()}, Field{"QuitGameUI", ads->QuitGameUI.get()},
-                  Field{"QuitPanelAgeCheckUI", ads->QuitPanelAgeCheckUI.get()},
-                  Field{"RejectBtn", ads->RejectBtn->gameObject()}, Field{"EnterBtn", ads->EnterBtn->gameObject()},
-                  Field{"PrivacyPolicyBtn", ads->PrivacyPolicyBtn->gameObject()},
-                  Field{"TermsConditionsBtn", ads->TermsConditionsBtn->gameObject()},
-                  Field{"yesBtn", ads->yesBtn->gameObject()}, Field{"noBtn", ads->noBtn->gameObject()},
-                  Field{"quitGameAgeCheckBtn", ads->quitGameAgeCheckBtn->gameObject()},
-                  Field{"recheckAgeCheckBtn", ads->recheckAgeCheckBtn->gameObject()}}) {
+  for (Field f :
+       {Field{"healthTips", ads->healthTips.get()}, Field{"showAdsTips", ads->showAdsTips.get()},
+        Field{"RequestPrivacy01UI", ads->RequestPrivacy01UI.get()}, Field{"QuitGameUI", ads->QuitGameUI.get()},
+        Field{"QuitPanelAgeCheckUI", ads->QuitPanelAgeCheckUI.get()}, Field{"RejectBtn", ads->RejectBtn->gameObject()},
+        Field{"EnterBtn", ads->EnterBtn->gameObject()}, Field{"PrivacyPolicyBtn", ads->PrivacyPolicyBtn->gameObject()},
+        Field{"TermsConditionsBtn", ads->TermsConditionsBtn->gameObject()}, Field{"yesBtn", ads->yesBtn->gameObject()},
+        Field{"noBtn", ads->noBtn->gameObject()}, Field{"quitGameAgeCheckBtn", ads->quitGameAgeCheckBtn->gameObject()},
+        Field{"recheckAgeCheckBtn", ads->recheckAgeCheckBtn->gameObject()}}) {
     SCOPED_TRACE(f.name);
     ASSERT_NE(f.object, nullptr);
     EXPECT_EQ(UI::FindByName(f.name, true), f.object);

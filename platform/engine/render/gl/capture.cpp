@@ -43,7 +43,8 @@ std::vector<uint8_t> EncodePng(const FrameImage& image) {
     auto* b = static_cast<uint8_t*>(data);
     v->insert(v->end(), b, b + size);
   };
-  if (!stbi_write_png_to_func(sink, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4)) out.clear();
+  if (!stbi_write_png_to_func(sink, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+    out.clear();
   return out;
 }
 

@@ -44,7 +44,8 @@ void DrawGizmo(ImDrawList& dl, const Projector& proj, const Gizmo& g) {
       Vector3 e = g.size * 0.5f;
       std::array<Vector3, 8> k;
       for (int i = 0; i < 8; ++i)
-        k[static_cast<size_t>(i)] = g.position + Vector3((i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z);
+        k[static_cast<size_t>(i)] =
+            g.position + Vector3((i & 1) ? e.x : -e.x, (i & 2) ? e.y : -e.y, (i & 4) ? e.z : -e.z);
       // Corners differing in one bit share an edge.
       for (int i = 0; i < 8; ++i)
         for (int bit : {1, 2, 4})

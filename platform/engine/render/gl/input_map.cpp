@@ -25,44 +25,29 @@ std::string KeyName(int k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return "Escape";
-    case SDLK_SPACE:
-      return "Space";
+    case SDLK_AC_BACK: return "Escape";
+    case SDLK_SPACE: return "Space";
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return "Return";
-    case SDLK_TAB:
-      return "Tab";
+    case SDLK_KP_ENTER: return "Return";
+    case SDLK_TAB: return "Tab";
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return "Shift";
+    case SDLK_RSHIFT: return "Shift";
     case SDLK_LCTRL:
-    case SDLK_RCTRL:
-      return "Control";
-    case SDLK_UP:
-      return "Up";
-    case SDLK_DOWN:
-      return "Down";
-    case SDLK_LEFT:
-      return "Left";
-    case SDLK_RIGHT:
-      return "Right";
+    case SDLK_RCTRL: return "Control";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
     case SDLK_LALT:
-    case SDLK_RALT:
-      return "Alt";
-    case SDLK_BACKSPACE:
-      return "Backspace";
-    default:
-      return {};
+    case SDLK_RALT: return "Alt";
+    case SDLK_BACKSPACE: return "Backspace";
+    default: return {};
   }
 }
 
 void MapEvent(const SDL_Event& e, WindowInput& in) {
   switch (e.type) {
-    case SDL_QUIT:
-      in.quit = true;
-      break;
+    case SDL_QUIT: in.quit = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.focusLost = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.focusGained = true;
@@ -109,8 +94,7 @@ void MapEvent(const SDL_Event& e, WindowInput& in) {
     case SDL_MOUSEWHEEL:
       in.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

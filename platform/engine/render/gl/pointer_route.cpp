@@ -20,9 +20,7 @@ bool RoutePointerEvent(const SDL_Event& e, EventSystem& events, float scale, int
       if (e.button.button != SDL_BUTTON_LEFT) return false;
       events.PointerUp(point(e.button.x, e.button.y));
       return true;
-    case SDL_MOUSEMOTION:
-      events.PointerMove(point(e.motion.x, e.motion.y));
-      return true;
+    case SDL_MOUSEMOTION: events.PointerMove(point(e.motion.x, e.motion.y)); return true;
     default: return false;
   }
 }

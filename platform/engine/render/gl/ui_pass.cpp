@@ -1,8 +1,8 @@
 #include "platform/engine/render/gl/ui_pass.h"
 
+#include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
-#include <SDL.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +31,8 @@ bool UiPass::Init(Window& window, const std::vector<std::string>& texts, float f
   builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
   for (const std::string& t : texts) builder.AddText(t.c_str(), t.c_str() + t.size());
   builder.BuildRanges(&ranges_);
-  if (!BuildFont()) Debug::LogWarning(std::string("CJK font not found at ") + kCjkFontPath + ", Chinese texts will show as boxes");
+  if (!BuildFont())
+    Debug::LogWarning(std::string("CJK font not found at ") + kCjkFontPath + ", Chinese texts will show as boxes");
 
   if (!ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext())) {
     ImGui::DestroyContext();

@@ -1,7 +1,7 @@
 #include "platform/engine/render/gl/window.h"
 
-#include <epoxy/gl.h>
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/render/gl/gl_driver_pin.h"

@@ -19,7 +19,8 @@ struct Listener : Component {
 // and goes back to Idle when it ends.
 AnimatorControllerPtr MakeController() {
   auto idle = std::make_shared<AnimationClip>(AnimationClip{"idle", 1.0f, true, {{0.5f, "OnStep", {}}}});
-  auto attack = std::make_shared<AnimationClip>(AnimationClip{"attack", 0.5f, false, {{0.25f, "AttackHit", MessageArg{7}}}});
+  auto attack =
+      std::make_shared<AnimationClip>(AnimationClip{"attack", 0.5f, false, {{0.25f, "AttackHit", MessageArg{7}}}});
   auto c = std::make_shared<AnimatorController>();
   c->AddParameter("IsAttack", AnimatorControllerParameterType::Trigger)
       .AddParameter("Fire", AnimatorControllerParameterType::Bool)

@@ -23,21 +23,36 @@ TEST(SystemLanguageTest, LocalesMapToLanguages) {
     const char* locale;
     SystemLanguage expected;
   } cases[] = {
-      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh-Hans", SystemLanguage::ChineseSimplified},
-      {"zh_SG", SystemLanguage::ChineseSimplified},       {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-      {"zh_HK", SystemLanguage::ChineseTraditional},      {"zh-Hant-CN", SystemLanguage::ChineseTraditional},
-      {"zh", SystemLanguage::Chinese},                    {"fa_IR.UTF-8", SystemLanguage::Persian},
-      {"uz_UZ@cyrillic", SystemLanguage::Uzbek},          {"en_US.UTF-8", SystemLanguage::English},
-      {"ru_RU", SystemLanguage::Russian},                 {"es_MX", SystemLanguage::Spanish},
-      {"tr", SystemLanguage::Turkish},                    {"ar_EG", SystemLanguage::Arabic},
-      {"fr_CA", SystemLanguage::French},                  {"id_ID", SystemLanguage::Indonesian},
-      {"in_ID", SystemLanguage::Indonesian},              {"uk_UA", SystemLanguage::Ukrainian},
-      {"vi_VN", SystemLanguage::Vietnamese},              {"th_TH", SystemLanguage::Thai},
-      {"pt_BR", SystemLanguage::Portuguese},              {"ja_JP", SystemLanguage::Japanese},
-      {"ko_KR", SystemLanguage::Korean},                  {"de_AT.UTF-8", SystemLanguage::German},
-      {"German", SystemLanguage::German},                 {"chinesetraditional", SystemLanguage::ChineseTraditional},
-      {"C", SystemLanguage::Unknown},                     {"POSIX", SystemLanguage::Unknown},
-      {"xx_YY", SystemLanguage::Unknown},                 {"", SystemLanguage::Unknown},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh-Hans", SystemLanguage::ChineseSimplified},
+      {"zh_SG", SystemLanguage::ChineseSimplified},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh_HK", SystemLanguage::ChineseTraditional},
+      {"zh-Hant-CN", SystemLanguage::ChineseTraditional},
+      {"zh", SystemLanguage::Chinese},
+      {"fa_IR.UTF-8", SystemLanguage::Persian},
+      {"uz_UZ@cyrillic", SystemLanguage::Uzbek},
+      {"en_US.UTF-8", SystemLanguage::English},
+      {"ru_RU", SystemLanguage::Russian},
+      {"es_MX", SystemLanguage::Spanish},
+      {"tr", SystemLanguage::Turkish},
+      {"ar_EG", SystemLanguage::Arabic},
+      {"fr_CA", SystemLanguage::French},
+      {"id_ID", SystemLanguage::Indonesian},
+      {"in_ID", SystemLanguage::Indonesian},
+      {"uk_UA", SystemLanguage::Ukrainian},
+      {"vi_VN", SystemLanguage::Vietnamese},
+      {"th_TH", SystemLanguage::Thai},
+      {"pt_BR", SystemLanguage::Portuguese},
+      {"ja_JP", SystemLanguage::Japanese},
+      {"ko_KR", SystemLanguage::Korean},
+      {"de_AT.UTF-8", SystemLanguage::German},
+      {"German", SystemLanguage::German},
+      {"chinesetraditional", SystemLanguage::ChineseTraditional},
+      {"C", SystemLanguage::Unknown},
+      {"POSIX", SystemLanguage::Unknown},
+      {"xx_YY", SystemLanguage::Unknown},
+      {"", SystemLanguage::Unknown},
   };
   for (const auto& c : cases) EXPECT_EQ(SystemLanguageFromLocale(c.locale), c.expected) << c.locale;
 }
@@ -100,7 +115,8 @@ TEST_F(OpenUrlTest, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
 
 TEST(ApplicationTest, IdentityAndFrameRateComeFromTheSettings) {
   Settings::Reset();
-  ASSERT_TRUE(Settings::LoadJson(R"({"applicationIdentifier":"com.example.bb","version":"3.4.5","targetFrameRate":45})"));
+  ASSERT_TRUE(
+      Settings::LoadJson(R"({"applicationIdentifier":"com.example.bb","version":"3.4.5","targetFrameRate":45})"));
   EXPECT_EQ(Application::identifier(), "com.example.bb");
   EXPECT_EQ(Application::version(), "3.4.5");
   EXPECT_EQ(Application::targetFrameRate(), 45);

@@ -90,7 +90,9 @@ TEST_F(AudioTest, PlayOnAwakeAndDeactivationStops) {
 }
 
 TEST(AudioSpatial, LinearRolloffBetweenFiveAndFifteen) {
-  struct Case { float d, gain; } cases[] = {{0, 1}, {5, 1}, {7.5f, 0.75f}, {10, 0.5f}, {15, 0}, {40, 0}};
+  struct Case {
+    float d, gain;
+  } cases[] = {{0, 1}, {5, 1}, {7.5f, 0.75f}, {10, 0.5f}, {15, 0}, {40, 0}};
   for (auto c : cases) EXPECT_NEAR(LinearRolloff(c.d, 5, 15), c.gain, 1e-5f) << c.d;
   SpatialInput flat;
   flat.hasListener = true;

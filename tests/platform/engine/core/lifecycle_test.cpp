@@ -193,8 +193,8 @@ TEST_F(Lifecycle, SceneSwitchDestroysAllButSurvivors) {
   tw.StepFrames(1);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "lifecycle.C");
   auto e = Take();
-  std::vector<std::string> expected{"b.Start", "keep.Start", "b.Update", "keep.Update",
-                                    "b.OnDisable", "b.OnDestroy", "c.Awake", "c.OnEnable"};
+  std::vector<std::string> expected{"b.Start",     "keep.Start",  "b.Update", "keep.Update",
+                                    "b.OnDisable", "b.OnDestroy", "c.Awake",  "c.OnEnable"};
   EXPECT_EQ(e, expected);
   EXPECT_NE(GameObject::Find("keep"), nullptr);
   EXPECT_EQ(GameObject::Find("b"), nullptr);

@@ -159,8 +159,10 @@ TEST_F(Routines, DestroyingTheOwnerFreesItsRoutines) {
 
 TEST_F(Routines, InvokeRunsOnGameTimeAndCancels) {
   int calls = 0;
-  r->Invoke("a", [&] { ++calls; }, 0.5f);
-  r->Invoke("b", [&] { calls += 10; }, 0.5f);
+  r->Invoke(
+      "a", [&] { ++calls; }, 0.5f);
+  r->Invoke(
+      "b", [&] { calls += 10; }, 0.5f);
   r->CancelInvoke("b");
   Time::timeScale = 0;
   tw.StepSeconds(2);
@@ -168,7 +170,8 @@ TEST_F(Routines, InvokeRunsOnGameTimeAndCancels) {
   Time::timeScale = 1;
   tw.StepSeconds(0.5f);
   EXPECT_EQ(calls, 1);
-  r->Invoke("c", [&] { calls += 100; }, 0.25f);
+  r->Invoke(
+      "c", [&] { calls += 100; }, 0.25f);
   r->gameObject()->SetActive(false);
   r->gameObject()->SetActive(true);
   tw.StepSeconds(1);

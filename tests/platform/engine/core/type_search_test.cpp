@@ -41,7 +41,8 @@ void ExpectSameAsCast(const std::vector<GameObject*>& objects, const char* what)
   for (GameObject* go : objects) {
     EXPECT_EQ(go->GetComponent<T>(), FirstByCast<T>(go)) << go->name;
     for (auto& c : go->components())
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending() && c.get() != go->transform()) all.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending() && c.get() != go->transform())
+        all.push_back(t);
   }
   EXPECT_EQ(FindObjectsOfType<T>(true), all);
 }
@@ -110,8 +111,9 @@ TEST(TypeSearch, InChildrenKeepsOrderAndActivity) {
   EXPECT_EQ(root->GetComponentInChildren<Walker>(), bWalker);
   EXPECT_EQ(root->GetComponentInChildren<Runner>(), nullptr);
   EXPECT_EQ(root->GetComponentInChildren<Runner>(true), aRunner);
-  EXPECT_EQ(root->GetComponentInChildren<Hittable>(), static_cast<Hittable*>(root->GetComponent<Target>()));  // itself first
-  EXPECT_EQ(FindObjectOfType<Runner>(), nullptr);  // both runners are inactive
+  EXPECT_EQ(root->GetComponentInChildren<Hittable>(),
+            static_cast<Hittable*>(root->GetComponent<Target>()));  // itself first
+  EXPECT_EQ(FindObjectOfType<Runner>(), nullptr);                   // both runners are inactive
   EXPECT_EQ(FindObjectsOfType<Hittable>().size(), 1u);
   EXPECT_EQ(FindObjectsOfType<Hittable>(true).size(), 2u);
 }

@@ -49,7 +49,8 @@ TEST(WorldPose, MatchesTheChainAfterRandomChangesAnywhere) {
   TestWorld tw;
   std::vector<Transform*> all;
   for (int i = 0; i < 24; ++i) {
-    Transform* parent = all.empty() || i % 5 == 0 ? nullptr : all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))];
+    Transform* parent =
+        all.empty() || i % 5 == 0 ? nullptr : all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))];
     all.push_back(tw.Make("t" + std::to_string(i), parent)->transform());
     all.back()->SetLocalPosition(AnyVector(3));
     all.back()->SetLocalRotation(Quaternion::Euler(AnyVector(180)));
@@ -67,8 +68,9 @@ TEST(WorldPose, MatchesTheChainAfterRandomChangesAnywhere) {
       case 5: t->Rotate(AnyVector(30), Random::RangeInt(0, 1) ? Space::Self : Space::World); break;
       case 6: t->Translate(AnyVector(1), Random::RangeInt(0, 1) ? Space::Self : Space::World); break;
       case 7: t->LookAt(AnyVector(10)); break;
-      case 8: t->SetParent(Random::RangeInt(0, 3) ? all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))] : nullptr,
-                           Random::RangeInt(0, 1) == 1);
+      case 8:
+        t->SetParent(Random::RangeInt(0, 3) ? all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))] : nullptr,
+                     Random::RangeInt(0, 1) == 1);
         break;
       default: t->SetParent(nullptr); break;
     }

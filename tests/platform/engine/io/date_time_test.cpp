@@ -53,8 +53,8 @@ TEST_F(ZoneTest, HttpDateFormsParseExactlyToUniversalTime) {
       {"Tue, 29 Feb 2028 23:59:59 GMT", kGmtPattern, true, "2028-02-29T23:59:59.0000000Z"},
       {"Sun, 06 Nov 1994 16:49:37 +08:00", kOffsetPattern, true, "1994-11-06T08:49:37.0000000Z"},
       {"Sat, 05 Nov 1994 23:19:37 -09:30", kOffsetPattern, true, "1994-11-06T08:49:37.0000000Z"},
-      {"Mon, 06 Nov 1994 08:49:37 GMT", kGmtPattern, false, ""},   // wrong day name
-      {"Sun, 6 Nov 1994 08:49:37 GMT", kGmtPattern, false, ""},    // one-digit day
+      {"Mon, 06 Nov 1994 08:49:37 GMT", kGmtPattern, false, ""},  // wrong day name
+      {"Sun, 6 Nov 1994 08:49:37 GMT", kGmtPattern, false, ""},   // one-digit day
       {"Sun, 06 Nov 1994 08:49 GMT", kGmtPattern, false, ""},
       {"Sun, 06 Nov 1994 08:49:37 UTC", kGmtPattern, false, ""},
       {"Sun, 06 Nov 1994 08:49:37 GMT ", kGmtPattern, false, ""},  // trailing text
@@ -122,8 +122,8 @@ TEST_F(ZoneTest, RoundTripFormKeepsTheInstantInTwoZones) {
   auto unspecified = DateTimeParse::RoundTrip("2024-07-14T09:05:00.0000000");
   ASSERT_TRUE(unspecified);
   EXPECT_EQ(unspecified->kind, DateTimeKind::Unspecified);
-  for (const char* bad : {"2024-07-14T09:05:00.000000+08:00", "2024-07-14T09:05:00+08:00", "2024-07-14 09:05:00.0000000",
-                          "2024-07-14T09:05:00.0000000+8"})
+  for (const char* bad : {"2024-07-14T09:05:00.000000+08:00", "2024-07-14T09:05:00+08:00",
+                          "2024-07-14 09:05:00.0000000", "2024-07-14T09:05:00.0000000+8"})
     EXPECT_FALSE(DateTimeParse::RoundTrip(bad)) << bad;
 }
 

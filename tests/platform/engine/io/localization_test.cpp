@@ -10,9 +10,10 @@ class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Debug::ClearCaptured();
-    ASSERT_TRUE(Localization::LoadFromText("Key\tEnglish\tGerman\tUzbek\n"
-                                           "Hello\tHello\tHallo\t\n"
-                                           "Lines\tone\\ntwo\t\n"));
+    ASSERT_TRUE(
+        Localization::LoadFromText("Key\tEnglish\tGerman\tUzbek\n"
+                                   "Hello\tHello\tHallo\t\n"
+                                   "Lines\tone\\ntwo\t\n"));
     Localization::SetLanguage("English");
   }
 };
@@ -40,10 +41,11 @@ TEST_F(LocalizationTest, AnUnknownLanguageIsRefused) {
 
 TEST(LocalizationTable, TheShippedTableHasEveryLanguageAndKey) {
   ASSERT_TRUE(Localization::Load("Localization"));
-  const std::vector<std::string> expected = {"English", "Russian", "Spanish", "Turkish", "Arabic", "French",
-                                             "Indonesian", "Ukrainian", "Vietnamese", "Thai", "Portuguese",
-                                             "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional",
-                                             "Persian", "Uzbek", "German"};
+  const std::vector<std::string> expected = {
+      "English",    "Russian",    "Spanish",   "Turkish",           "Arabic",
+      "French",     "Indonesian", "Ukrainian", "Vietnamese",        "Thai",
+      "Portuguese", "Japanese",   "Korean",    "ChineseSimplified", "ChineseTraditional",
+      "Persian",    "Uzbek",      "German"};
   ASSERT_EQ(Localization::Languages(), expected);
   std::string english = (Localization::SetLanguage("English"), Localization::Get("Game.Video"));
   for (auto& lang : expected) {

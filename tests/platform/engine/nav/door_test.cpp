@@ -87,10 +87,26 @@ TEST(NavMeshDoor, BlocksWhileItHangsLowerThanAnAgent) {
   };
   const Case cases[] = {
       {"closed", [](GameObject*) {}, true},
-      {"lifted 1 m", [](GameObject* d) { d->transform()->SetPosition({0, 2.5f, 0}); }, true},
-      {"foot 1.9 m over the floor", [](GameObject* d) { d->transform()->SetPosition({0, 3.9f, 0}); }, true},
-      {"foot 2.1 m over the floor", [](GameObject* d) { d->transform()->SetPosition({0, 4.1f, 0}); }, false},
-      {"slid aside", [](GameObject* d) { d->transform()->SetPosition({3, 1.5f, 0}); }, false},
+      {"lifted 1 m",
+       [](GameObject* d) {
+         d->transform()->SetPosition({0, 2.5f, 0});
+       },
+       true},
+      {"foot 1.9 m over the floor",
+       [](GameObject* d) {
+         d->transform()->SetPosition({0, 3.9f, 0});
+       },
+       true},
+      {"foot 2.1 m over the floor",
+       [](GameObject* d) {
+         d->transform()->SetPosition({0, 4.1f, 0});
+       },
+       false},
+      {"slid aside",
+       [](GameObject* d) {
+         d->transform()->SetPosition({3, 1.5f, 0});
+       },
+       false},
       {"collider off", [](GameObject* d) { d->GetComponent<BoxCollider>()->SetEnabled(false); }, false},
       {"door hidden", [](GameObject* d) { d->SetActive(false); }, false},
   };

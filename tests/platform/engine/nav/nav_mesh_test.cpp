@@ -62,10 +62,10 @@ TEST(NavMesh, SamplePosition) {
     bool hit;
   };
   const Case cases[] = {
-      {{3, 1, 3}, 2, true},      // above the floor
-      {{3, 1, 3}, 0.5f, false},  // the floor is further than that
-      {{-5, 2.5f, 0}, 1, false}, // on top of the wall: too narrow to stand on
-      {{50, 0, 50}, 5, false},   // off the map
+      {{3, 1, 3}, 2, true},       // above the floor
+      {{3, 1, 3}, 0.5f, false},   // the floor is further than that
+      {{-5, 2.5f, 0}, 1, false},  // on top of the wall: too narrow to stand on
+      {{50, 0, 50}, 5, false},    // off the map
   };
   for (const Case& c : cases) {
     NavMeshHit hit;

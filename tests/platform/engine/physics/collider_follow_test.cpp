@@ -29,12 +29,32 @@ struct FollowCase {
 
 TEST(ColliderFollowsItsChain, RaysSeeChangesMadeAboveTheCollider) {
   const FollowCase cases[] = {
-      {"grandparent moved", [](Chain& c) { c.grand->SetPosition({0, 0, 2}); }, {0, 0, 1}, 6.5f},
-      {"parent moved locally", [](Chain& c) { c.parent->SetLocalPosition({0, 0, -1}); }, {0, 0, 1}, 3.5f},
+      {"grandparent moved",
+       [](Chain& c) {
+         c.grand->SetPosition({0, 0, 2});
+       },
+       {0, 0, 1},
+       6.5f},
+      {"parent moved locally",
+       [](Chain& c) {
+         c.parent->SetLocalPosition({0, 0, -1});
+       },
+       {0, 0, 1},
+       3.5f},
       {"grandparent turned", [](Chain& c) { c.grand->SetRotation(Quaternion::Euler(0, 180, 0)); }, {0, 0, -1}, 4.5f},
-      {"grandparent scaled", [](Chain& c) { c.grand->SetLocalScale({1, 1, 2}); }, {0, 0, 1}, 9.0f},
+      {"grandparent scaled",
+       [](Chain& c) {
+         c.grand->SetLocalScale({1, 1, 2});
+       },
+       {0, 0, 1},
+       9.0f},
       {"re-parented, local pose kept", [](Chain& c) { c.leaf->SetParent(c.other, false); }, {0, 0, 1}, 7.5f},
-      {"only a bystander moved", [](Chain& c) { c.bystander->SetPosition({40, 0, 0}); }, {0, 0, 1}, 4.5f},
+      {"only a bystander moved",
+       [](Chain& c) {
+         c.bystander->SetPosition({40, 0, 0});
+       },
+       {0, 0, 1},
+       4.5f},
   };
   for (const FollowCase& fc : cases) {
     SCOPED_TRACE(fc.name);

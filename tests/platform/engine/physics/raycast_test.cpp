@@ -56,9 +56,9 @@ TEST_F(RaycastScene, LinecastIsBlockedOnlyByWhatLiesBetween) {
   RaycastHit hit;
   EXPECT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 12}, hit));
   EXPECT_EQ(hit.collider->gameObject()->name, "wall");
-  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 5}));          // stops short of the wall
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 5}));               // stops short of the wall
   EXPECT_TRUE(Physics::Linecast({0, 0, 12}, {0, 0, 0}, 1 << kEnemy));  // from the other side
-  EXPECT_FALSE(Physics::Linecast({5, 0, 0}, {5, 0, 12}));          // beside every wall
+  EXPECT_FALSE(Physics::Linecast({5, 0, 0}, {5, 0, 12}));              // beside every wall
 }
 
 TEST_F(RaycastScene, SwitchingCollidersAndObjectsChangesWhatIsHit) {
@@ -172,8 +172,10 @@ TEST(Raycast, MatchesAWalkAlongTheRayOnRandomScenes) {
   for (int i = 0; i < 24; ++i) {
     GameObject* go = GameObject::Create("shape");
     go->transform()->SetPosition({Random::RangeFloat(-10, 10), Random::RangeFloat(-3, 3), Random::RangeFloat(-10, 10)});
-    go->transform()->SetEulerAngles({Random::RangeFloat(0, 360), Random::RangeFloat(0, 360), Random::RangeFloat(0, 360)});
-    go->transform()->SetLocalScale({Random::RangeFloat(0.5f, 2), Random::RangeFloat(0.5f, 2), Random::RangeFloat(0.5f, 2)});
+    go->transform()->SetEulerAngles(
+        {Random::RangeFloat(0, 360), Random::RangeFloat(0, 360), Random::RangeFloat(0, 360)});
+    go->transform()->SetLocalScale(
+        {Random::RangeFloat(0.5f, 2), Random::RangeFloat(0.5f, 2), Random::RangeFloat(0.5f, 2)});
     if (i % 3 == 0)
       all.push_back(go->AddComponent<SphereCollider>(Random::RangeFloat(0.3f, 1.5f)));
     else

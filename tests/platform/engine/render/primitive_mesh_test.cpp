@@ -17,14 +17,10 @@ struct ShapeCase {
 // Closest point on the shape's own axis (its "core"), from which a surface normal points outward.
 Vector3 Core(PrimitiveType t, Vector3 p) {
   switch (t) {
-    case PrimitiveType::Sphere:
-      return {};
-    case PrimitiveType::Capsule:
-      return {0, Mathf::Clamp(p.y, -0.5f, 0.5f), 0};
-    case PrimitiveType::Cylinder:
-      return {0, std::fabs(p.y) > 0.999f && std::hypot(p.x, p.z) < 0.499f ? 0 : p.y, 0};
-    default:
-      return {};
+    case PrimitiveType::Sphere: return {};
+    case PrimitiveType::Capsule: return {0, Mathf::Clamp(p.y, -0.5f, 0.5f), 0};
+    case PrimitiveType::Cylinder: return {0, std::fabs(p.y) > 0.999f && std::hypot(p.x, p.z) < 0.499f ? 0 : p.y, 0};
+    default: return {};
   }
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 class UiDrawList : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Screen::SetSize(800, 600);
-  }
+  void SetUp() override { Screen::SetSize(800, 600); }
   GameObject* MakeCanvas(const char* name, int order) {
     GameObject* go = tw.Make(name);
     go->AddComponent<RectTransform>();

@@ -20,9 +20,8 @@ namespace {
 class Records : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("bb_analytics_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("bb_analytics_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -58,9 +57,9 @@ TEST_F(Records, EachEventIsOneFlushedJsonLine) {
                             {"placement", "RwdContinueGame"}}));
   EXPECT_EQ(lines[2]["action"], "failedShow");
   EXPECT_EQ(lines[2]["adType"], "banner");
-  EXPECT_EQ(lines[3], (json{{"time", "2026-01-01T00:00:00.000Z"},
-                            {"kind", "design"},
-                            {"eventId", "RwdUI:Clicked:RwdAddFullHealth"}}));
+  EXPECT_EQ(
+      lines[3],
+      (json{{"time", "2026-01-01T00:00:00.000Z"}, {"kind", "design"}, {"eventId", "RwdUI:Clicked:RwdAddFullHealth"}}));
 
   auto taken = Analytics::TakeRecords();
   ASSERT_EQ(taken.size(), 4u);

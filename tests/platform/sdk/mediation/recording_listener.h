@@ -29,16 +29,16 @@ struct Recorder {
   }
 };
 
-#define BB_SOURCE_EVENTS                                                                                  \
-  void startLoadingADSource(const std::string& id) override { r->Add("startLoadingADSource " + id); }    \
-  void finishLoadingADSource(const std::string& id) override { r->Add("finishLoadingADSource " + id); }  \
-  void failToLoadADSource(const std::string& id, const AdError& e) override {                            \
-    r->Add("failToLoadADSource " + id + " " + e.code);                                                   \
-  }                                                                                                      \
-  void startBiddingADSource(const std::string& id) override { r->Add("startBiddingADSource " + id); }    \
-  void finishBiddingADSource(const std::string& id) override { r->Add("finishBiddingADSource " + id); }  \
-  void failBiddingADSource(const std::string& id, const AdError& e) override {                           \
-    r->Add("failBiddingADSource " + id + " " + e.code);                                                  \
+#define BB_SOURCE_EVENTS                                                                                \
+  void startLoadingADSource(const std::string& id) override { r->Add("startLoadingADSource " + id); }   \
+  void finishLoadingADSource(const std::string& id) override { r->Add("finishLoadingADSource " + id); } \
+  void failToLoadADSource(const std::string& id, const AdError& e) override {                           \
+    r->Add("failToLoadADSource " + id + " " + e.code);                                                  \
+  }                                                                                                     \
+  void startBiddingADSource(const std::string& id) override { r->Add("startBiddingADSource " + id); }   \
+  void finishBiddingADSource(const std::string& id) override { r->Add("finishBiddingADSource " + id); } \
+  void failBiddingADSource(const std::string& id, const AdError& e) override {                          \
+    r->Add("failBiddingADSource " + id + " " + e.code);                                                 \
   }
 
 struct RecRewarded : RewardedVideoListener {
