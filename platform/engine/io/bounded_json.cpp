@@ -54,6 +54,8 @@ std::string WhereJsonBreaks(std::string_view text) {
     return "";
   } catch (const nlohmann::json::parse_error& e) {
     byte = e.byte;  // 1-based: the character the parser stopped at
+  } catch (const nlohmann::json::exception&) {
+    return "";  // a number too large for a double: no place to point at
   }
   if (byte == 0) return "";
   size_t line = 1, column = 1;

@@ -77,7 +77,9 @@ TEST(BoundedJson, WhereJsonBreaksGivesLineAndColumn) {
   };
   for (Case c :
        {Case{"{\"a\": 1}", ""}, Case{"{\"a\": }", " at line 1, column 7"},
-        Case{"{\n  \"a\": 1,\n  \"b\" 2\n}", " at line 3, column 7"}, Case{"{\"a\": [1,\n", " at line 2, column 1"}}) {
+        Case{"{\n  \"a\": 1,\n  \"b\" 2\n}", " at line 3, column 7"}, Case{"{\"a\": [1,\n", " at line 2, column 1"},
+        // Too large for a double: refused without a place, never thrown out of the reader.
+        Case{"{\"a\": 4e940}", ""}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(bb::WhereJsonBreaks(c.text), c.where);
   }
