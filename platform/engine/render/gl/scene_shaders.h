@@ -106,7 +106,7 @@ void main() {
   vec3 albedo = vColor.rgb;
   if (uLit == 0) { fragColor = vColor; return; }
   vec3 n = normalize(vNormal);
-  float spec = 1.0;
+  float highlight = 1.0;
   if (uTextured != 0) {
     // One fetch: normal x, y; brightness; accent-to-base (see texture_synth.h).
     vec4 t = texture(uSurface, vUv);
@@ -115,7 +115,7 @@ void main() {
     float up = sqrt(max(1.0 - dot(slope, slope), 0.0));
     n = normalize(vTangent * (slope.x * uBump) + vBitangent * (slope.y * uBump) + n * up);
     // Joints and seams (accent) are duller.
-    spec *= t.a;
+    highlight *= t.a;
   }
   vec3 toLight = -uLightDir;
   float diffuse = max(dot(n, toLight), 0.0);
@@ -138,11 +138,11 @@ void main() {
   }
   if (uSpecular > 0.0 && diffuse > 0.0) {
     vec3 toEye = normalize(uCameraPos - vWorld);
-    spec *= pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular;
+    highlight *= pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular;
   } else {
-    spec = 0.0;
+    highlight = 0.0;
   }
-  vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * spec * lit;
+  vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit;
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i].xyz - vWorld;
     float dd = dot(d, d), inv = inversesqrt(max(dd, 1e-8));  // one root gives the length and the direction
