@@ -7,7 +7,7 @@
 #include "app/launch/game_start.h"
 #include "app/launch/run_loop.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #ifdef BB_WITH_WINDOW
 #include "app/window/window_loop.h"
 #endif
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parsed.options.version && parsed.error.empty()) {
-    std::cout << "boneblast " << bb::Settings::Get().version << '\n';
+    std::cout << "boneblast " << bb::EngineSettings::Get().version << '\n';
     return 0;
   }
   if (!parsed.error.empty()) {
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     std::cerr << "boneblast: " << error << '\n';
     return 2;
   }
-  ConfigureTestAds(world);
+  ConfigureStandIns(world);
   if (!world.SwitchSceneNow(first)) {
     std::cerr << "boneblast: the scene " << first << " could not be built\n";
     return 1;

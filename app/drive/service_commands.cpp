@@ -1,9 +1,9 @@
 // ads, banner_close, clock, log, analytics, screenshot.
 #include "app/drive/commands.h"
 #include "app/drive/driver.h"
+#include "game/settings/settings.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/date_time.h"
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/launch/game_sprites.h"
+#include "game/settings/settings.h"
 #include "game/state/state_flow.h"
 #include "game/util/player_options.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/paths.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
+#include "platform/sdk/java/union_fcm_sdk.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "scenes/all_scenes.h"
 
@@ -80,8 +81,11 @@ bool FindAssets() {
   return false;
 }
 
-bool ConfigureTestAds(bb::World& world) {
+bool ConfigureStandIns(bb::World& world) {
   const bb::Settings& s = bb::Settings::Get();
+  auto& login = world.Service<bb::UnionFcmState>();
+  login.verdict = s.antiAddictionVerdict;
+  login.verdictSeconds = s.antiAddictionVerdictSeconds;
   auto entry = [](const bb::TestAdBehaviour& b) {
     return nlohmann::json{{"fill", b.fill}, {"reward", b.reward}, {"seconds", b.seconds}};
   };

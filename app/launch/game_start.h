@@ -20,9 +20,10 @@ namespace bb {
 class World;
 }
 
-// The settings' test-ad behaviour (testAds.*) handed to the world's test ad
-// network, addressed to the game's placement ids. False when it was refused.
-bool ConfigureTestAds(bb::World& world);
+// The settings' answers for the world's stand-in SDKs: the test-ad behaviour
+// (testAds.*) for the test ad network, addressed to the game's placement ids,
+// and the anti-addiction verdict and its delay. False when the ad network refused its part.
+bool ConfigureStandIns(bb::World& world);
 
 // $BB_ASSETS, else ./assets, else the checkout's assets folder this build came from.
 // Sets $BB_ASSETS to the folder found; false (and a log line) when none has the data.

@@ -24,7 +24,7 @@
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_mixer.h"
 #include "platform/engine/core/engine.h"
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/render/gl/frame_overlays.h"
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/ui/button.h"
@@ -99,7 +99,7 @@ class WindowRun {
 
   bool Open() {
     bb::RendererOptions ro;
-    ro.targetFrameRate = bb::Settings::Get().targetFrameRate;
+    ro.targetFrameRate = bb::EngineSettings::Get().targetFrameRate;
     if (options_.windowWidth > 0) {
       ro.window.width = options_.windowWidth;
       ro.window.height = options_.windowHeight;

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/ads/my_mediation_ads.h"
+#include "game/settings/settings.h"
 #include "game/state/saved_keys.h"
 #include "platform/engine/io/http.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 
 using namespace bb;
 

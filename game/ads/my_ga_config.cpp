@@ -7,8 +7,8 @@
 #include "game/ads/my_ads.h"
 #include "game/ads/pell_ads.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "platform/engine/io/paths.h"
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/analytics/analytics.h"
 
 namespace Debug = bb::Debug;

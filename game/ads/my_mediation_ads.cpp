@@ -4,8 +4,8 @@
 #include "game/ads/ads.h"
 #include "game/ads/mediation_callbacks.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/screen.h"
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/mediation/mediation_sdk.h"
 
 using namespace bb;

@@ -2,9 +2,9 @@
 
 #include "game/ads/ads.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/input.h"
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
 
 using namespace bb;

@@ -1,7 +1,7 @@
 #include "game/publisher/anti_addiction_setup.h"
 
 #include "game/publisher/anti_addiction_main.h"
-#include "platform/engine/io/settings.h"
+#include "game/settings/settings.h"
 
 Main* AddAntiAddictionLogin(bb::GameObject& servicesRoot) {
   if (bb::Settings::Get().channel != "HYKB") return nullptr;

@@ -1,8 +1,8 @@
 #include "game/publisher/nuvo.h"
 
+#include "game/settings/settings.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/haptics.h"
-#include "platform/engine/io/settings.h"
 
 using namespace bb;
 

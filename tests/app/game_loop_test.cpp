@@ -11,11 +11,11 @@
 #include "app/launch/run_loop.h"
 #include "game/ads/pell_ads.h"
 #include "game/ads/pell_events.h"
+#include "game/settings/settings.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 #include "support/test_folder.h"
 #include "support/test_world.h"
@@ -58,7 +58,7 @@ class GameLoopTest : public ::testing::Test {
     o.map = map;
     std::string first, error;
     EXPECT_TRUE(PrepareGame(o, first, error)) << error;
-    ConfigureTestAds(tw.world());
+    ConfigureStandIns(tw.world());
     EXPECT_TRUE(tw.LoadScene(first));
     return first;
   }

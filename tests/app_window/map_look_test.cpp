@@ -7,9 +7,9 @@
 #include <map>
 
 #include "app/launch/game_start.h"
+#include "game/settings/settings.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "support/hidden_window.h"
 #include "support/test_folder.h"

@@ -16,11 +16,11 @@
 #include "app/launch/game_start.h"
 #include "app/window/window_loop.h"
 #include "game/combat/combat_feedback.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "support/offscreen_video.h"
 #include "support/test_folder.h"
 
@@ -65,7 +65,7 @@ class WindowControls : public ::testing::Test {
     std::string first, error;
     EXPECT_TRUE(PrepareGame(o, first, error)) << error;
     PlayerPrefs::SetInt("showPrivacy", 1);
-    ConfigureTestAds(world);
+    ConfigureStandIns(world);
     EXPECT_TRUE(world.SwitchSceneNow(first));
     if (beforeRun) beforeRun();
     ::testing::internal::CaptureStdout();

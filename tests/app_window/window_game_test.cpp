@@ -10,10 +10,10 @@
 
 #include "app/launch/game_start.h"
 #include "app/window/window_loop.h"
+#include "game/settings/settings.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "support/offscreen_video.h"
 #include "support/test_folder.h"
 
@@ -92,7 +92,7 @@ TEST_F(WindowGame, MazeWallFramesShowTheSceneTheHudAndTheTurn) {
   std::string first, error;
   ASSERT_TRUE(PrepareGame(o, first, error)) << error;
   PlayerPrefs::SetInt("showPrivacy", 1);  // consent answered in an earlier run
-  ConfigureTestAds(world);
+  ConfigureStandIns(world);
   ASSERT_TRUE(world.SwitchSceneNow(first));
   std::optional<int> code = RunWindow(world, o);
   if (!code) GTEST_SKIP() << "no window: " << WindowError();

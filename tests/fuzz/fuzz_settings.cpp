@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/settings/settings.h"
 #include "platform/engine/core/log.h"
-#include "platform/engine/io/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bb::Settings::LoadJson(std::string(reinterpret_cast<const char*>(data), size));

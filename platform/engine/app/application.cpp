@@ -5,7 +5,7 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/world.h"
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 
 namespace bb::Application {
 
@@ -22,7 +22,7 @@ bool isQuitRequested() { return gQuit; }
 void ResetQuit() { gQuit = false; }
 
 SystemLanguage systemLanguage() {
-  const std::string& forced = Settings::Get().languageOverride;
+  const std::string& forced = EngineSettings::Get().languageOverride;
   if (!forced.empty()) {
     SystemLanguage l = SystemLanguageFromLocale(forced);
     if (l != SystemLanguage::Unknown) return l;
@@ -38,10 +38,10 @@ SystemLanguage systemLanguage() {
   return SystemLanguage::Unknown;
 }
 
-const std::string& identifier() { return Settings::Get().applicationIdentifier; }
-const std::string& version() { return Settings::Get().version; }
+const std::string& identifier() { return EngineSettings::Get().applicationIdentifier; }
+const std::string& version() { return EngineSettings::Get().version; }
 
-int targetFrameRate() { return gFrameRate ? *gFrameRate : Settings::Get().targetFrameRate; }
+int targetFrameRate() { return gFrameRate ? *gFrameRate : EngineSettings::Get().targetFrameRate; }
 void SetTargetFrameRate(int fps) { gFrameRate = fps; }
 
 }  // namespace bb::Application

@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/http_transfer.h"
-#include "platform/engine/io/settings.h"
 
 namespace bb {
 
@@ -169,7 +169,7 @@ std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options) {
   if (auto* w = World::CurrentOrNull()) w->Service<HttpService>();
   // The settings belong to the main thread: read them here, never on a worker.
   // Out-of-range numbers are clamped, so the conversions to whole seconds are defined.
-  const Settings& s = Settings::Get();
+  const EngineSettings& s = EngineSettings::Get();
   options.timeoutSeconds = Clamped(options.timeoutSeconds, Clamped(s.httpTimeoutSeconds, 10, 0.1, 300), 0.1, 300);
   options.deadlineSeconds = Clamped(options.deadlineSeconds, Clamped(s.httpDeadlineSeconds, 60, 0.1, 3600), 0.1, 3600);
   if (options.maxBodyBytes <= 0) {

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/engine/core/log.h"
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 
 namespace bb::Paths {
 
@@ -53,7 +53,7 @@ std::string PersistentDataPath() {
     std::lock_guard lock(gMutex);
     dir = gOverride;
   }
-  if (dir.empty()) dir = Settings::Get().dataFolder;
+  if (dir.empty()) dir = EngineSettings::Get().dataFolder;
   if (dir.empty()) dir = XdgFolder("XDG_DATA_HOME", ".local/share");
   return Ensure(dir);
 }
@@ -64,7 +64,7 @@ std::string TemporaryCachePath() {
     std::lock_guard lock(gMutex);
     if (!gOverride.empty()) dir = gOverride + "/cache";
   }
-  const Settings& s = Settings::Get();
+  const EngineSettings& s = EngineSettings::Get();
   if (dir.empty()) dir = s.cacheFolder;
   if (dir.empty() && !s.dataFolder.empty()) dir = s.dataFolder + "/cache";
   if (dir.empty()) dir = XdgFolder("XDG_CACHE_HOME", ".cache");

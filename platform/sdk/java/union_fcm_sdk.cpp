@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "platform/engine/core/log.h"
-#include "platform/engine/io/settings.h"
 
 namespace bb {
 
@@ -53,8 +52,8 @@ JavaValue InitSdk(const JavaArgs& args) {
   Debug::Log("[fcm] initSDK gameId=" + st.gameId + " contact=" + st.contact +
              (st.passwordGiven ? " (default password set)" : " (no default password)"));
 
-  int code = Settings::Get().antiAddictionVerdict;
-  double delay = std::max(0.0, Settings::Get().antiAddictionVerdictSeconds);
+  int code = st.verdict;
+  double delay = std::max(0.0, st.verdictSeconds);
   auto proxy = st.listener;
   JavaRuntime::Get().PostLater(
       [proxy, code] {

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in of the HYKB channel's anti-addiction SDK (Java classes under
-// "com.m3839"). initSDK answers through the listener after the settings'
-// delay (real time) with the settings' verdict: 100 logs in a user, 2005
+// "com.m3839"). initSDK answers through the listener after its delay (real
+// time) with its verdict: 100 logs in a user, 2005
 // refuses play, any other code is passed on as it is. The default password is
 // checked for presence only and never logged.
 #include <memory>
@@ -32,6 +32,9 @@ struct UnionFcmState : WorldService {
   int orientation = -1;
   bool passwordGiven = false;
   std::shared_ptr<JavaProxy> listener;
+  // What initSDK answers and how long it takes; the app sets them from the settings.
+  int verdict = 100;
+  double verdictSeconds = 1.0;
 
   static UnionFcmState& Get() { return World::Current().Service<UnionFcmState>(); }
 };

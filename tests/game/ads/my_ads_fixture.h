@@ -12,10 +12,11 @@
 
 #include "game/ads/my_ads.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/application.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/paths.h"
-#include "platform/engine/io/settings.h"
 #include "support/captured_log.h"
 #include "support/mini_mp4.h"
 #include "support/test_folder.h"
@@ -30,9 +31,9 @@ class MyAdsTest : public ::testing::Test {
   void SetUp() override {
     dir_ = bbtest::FreshTestFolder("bb_myads_");
     bb::Settings::Reset();
-    bb::Settings::Get().dataFolder = dir_.string();
-    bb::Settings::Get().applicationIdentifier = kOwnId;
-    bb::Settings::Get().httpTimeoutSeconds = 2;
+    bb::EngineSettings::Get().dataFolder = dir_.string();
+    bb::EngineSettings::Get().applicationIdentifier = kOwnId;
+    bb::EngineSettings::Get().httpTimeoutSeconds = 2;
     ASSERT_TRUE(server.Start());
   }
   void TearDown() override {

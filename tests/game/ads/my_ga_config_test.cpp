@@ -12,8 +12,9 @@
 #include "game/ads/my_mediation_ads.h"
 #include "game/ads/pell_ads.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "support/test_folder.h"
 #include "support/test_world.h"
@@ -33,9 +34,9 @@ class MyGAConfigTest : public ::testing::Test {
     }
     dir_ = bbtest::FreshTestFolder("bb_gaconfig_");
     Settings::Reset();
-    Settings::Get().dataFolder = dir_.string();
+    EngineSettings::Get().dataFolder = dir_.string();
     Settings::Get().remoteConfigSource = (dir_ / "remote.json").string();
-    Settings::Get().httpTimeoutSeconds = 1;
+    EngineSettings::Get().httpTimeoutSeconds = 1;
     PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     SaveGame::Open((dir_ / "savegame.sqlite").string());
     PlayerPrefs::SetInt("showPrivacy", 1);

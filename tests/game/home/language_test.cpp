@@ -3,8 +3,9 @@
 #include "game/home/language_manager.h"
 #include "game/home/language_setting.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/localization.h"
-#include "platform/engine/io/settings.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "support/test_world.h"
@@ -24,7 +25,7 @@ class LanguageTest : public ::testing::Test {
   }
   // The services object as the game carries it: the channel configuration and the language manager.
   LanguageManager* StartServices(const std::string& deviceLanguage) {
-    Settings::Get().languageOverride = deviceLanguage;
+    EngineSettings::Get().languageOverride = deviceLanguage;
     BuildScope scope;
     GameObject* root = tw.Make("services");
     auto* nuvo = root->AddComponent<Nuvo>();

@@ -4,8 +4,9 @@
 #include "game/ads/my_ads.h"
 #include "game/ads/my_icon_ad.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/image.h"
-#include "platform/engine/io/settings.h"
 #include "tests/game/level/level_fixture.h"
 
 namespace leveltest {
@@ -15,7 +16,7 @@ class GameOverIconTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     Settings::Reset();
-    Settings::Get().dataFolder = (dir_ / "data").string();
+    EngineSettings::Get().dataFolder = (dir_ / "data").string();
   }
   void TearDown() override {
     Settings::Reset();

@@ -13,10 +13,10 @@
 #include "game/combat/player_born.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "level_fixture.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/share_sheet.h"
-#include "platform/engine/io/settings.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/sdk/mediation/test_ad_network.h"
 

@@ -6,10 +6,10 @@
 #include "game/publisher/anti_addiction_main.h"
 #include "game/publisher/anti_addiction_setup.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
 #include "support/captured_log.h"
@@ -31,7 +31,7 @@ class AntiAddictionTest : public ::testing::Test {
     Settings::Get().antiAddictionGameId = "27182";
     Settings::Get().antiAddictionDefaultPassword = "9472";
     Settings::Get().antiAddictionContact = "care@example.com";
-    Settings::Get().antiAddictionVerdictSeconds = 0.25;
+    UnionFcmState::Get().verdictSeconds = 0.25;
     Application::ResetQuit();
     Android::ResetCurrentActivity();
     HykbContext::Instance().Reset();
@@ -90,7 +90,7 @@ TEST_F(AntiAddictionTest, ConsentStartsTheSdkWithTheSettingsAndNeverLogsThePassw
 }
 
 TEST_F(AntiAddictionTest, RefusalShowsTheDialogWhoseRecheckOnlyClosesIt) {
-  Settings::Get().antiAddictionVerdict = 2005;
+  UnionFcmState::Get().verdict = 2005;
   Build();
   tw.StepFrames(1);
   main->InitSDK();
@@ -106,7 +106,7 @@ TEST_F(AntiAddictionTest, RefusalShowsTheDialogWhoseRecheckOnlyClosesIt) {
 }
 
 TEST_F(AntiAddictionTest, OtherCodesAreOnlyLogged) {
-  Settings::Get().antiAddictionVerdict = 1001;
+  UnionFcmState::Get().verdict = 1001;
   Build();
   tw.StepFrames(1);
   main->InitSDK();
@@ -128,7 +128,7 @@ TEST_F(AntiAddictionTest, BackKeyFinishesTheActivityAndQuitsEvenBeforeTheSdkStar
 }
 
 TEST_F(AntiAddictionTest, DestroyReleasesTheSdkAndLogs) {
-  Settings::Get().antiAddictionVerdictSeconds = 5;
+  UnionFcmState::Get().verdictSeconds = 5;
   Build();
   tw.StepFrames(1);
   main->InitSDK();

@@ -2,8 +2,9 @@
 
 #include "game/publisher/ad_star_reset.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/haptics.h"
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "support/test_world.h"
 
 using namespace bb;
@@ -85,7 +86,7 @@ TEST_F(NuvoTest, ShareTextFollowsTheSystemLanguage) {
   for (Case c : {Case{"zh-Hant-TW", true}, Case{"zh_CN.UTF-8", true}, Case{"zh", true}, Case{"ja_JP", false},
                  Case{"en_US", false}, Case{"de", false}}) {
     SCOPED_TRACE(c.locale);
-    Settings::Get().languageOverride = c.locale;
+    EngineSettings::Get().languageOverride = c.locale;
     EXPECT_EQ(Nuvo::ShareText(), c.chinese ? "告诉你一个好玩的游戏，快一起来玩！" : "This shooting game is cool.");
   }
 }

@@ -5,12 +5,12 @@
 #include "game/ads/ads.h"
 #include "game/publisher/nuvo.h"
 #include "game/publisher/tovo_social_share.h"
+#include "game/settings/settings.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/app/screen_capture.h"
 #include "platform/engine/app/share_sheet.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/paths.h"
-#include "platform/engine/io/settings.h"
 #include "platform/fps/gameplay.h"
 #include "support/test_world.h"
 

@@ -15,14 +15,15 @@
 #include "game/ads/pell_events.h"
 #include "game/home/tovo_home_ui.h"
 #include "game/publisher/nuvo.h"
+#include "game/settings/settings.h"
 #include "game/state/game_data.h"
 #include "game/state/my_data.h"
 #include "game/state/state_flow.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/share_sheet.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/sdk/mediation/test_ad_network.h"
@@ -35,7 +36,7 @@ class HomeSceneTest : public ::testing::Test {
   void SetUp() override {
     dir_ = bbtest::FreshTestFolder("bb_home_");
     bb::Settings::Reset();
-    bb::Settings::Get().languageOverride = "en_US";
+    bb::EngineSettings::Get().languageOverride = "en_US";
     bb::Settings::Get().timeServerUrl = "http://127.0.0.1:9/";  // refused at once: no outside traffic
     bb::PlayerPrefs::Open((dir_ / "prefs.sqlite").string());
     bb::SaveGame::Open((dir_ / "savegame.sqlite").string());

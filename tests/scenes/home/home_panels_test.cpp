@@ -10,6 +10,7 @@
 #include "game/util/sound_manager.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/audio/audio_source.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/image.h"
 #include "platform/fps/gameplay.h"
 #include "support/mini_mp4.h"
@@ -41,7 +42,7 @@ class HomeSelfPromotionTest : public HomeSceneTest {
  protected:
   void SetUp() override {
     HomeSceneTest::SetUp();
-    bb::Settings::Get().dataFolder = dir_.string();
+    bb::EngineSettings::Get().dataFolder = dir_.string();
     ASSERT_TRUE(server.Start());
     bb::Texture icon(2, 2, 4);
     std::fill(icon.pixels.begin(), icon.pixels.end(), uint8_t{200});
@@ -273,7 +274,7 @@ TEST_F(HomeSceneTest, UpdateButtonStaysHiddenForTheSameOrAnEmptyVersion) {
 }
 
 TEST_F(HomeSceneTest, TextsFollowTheDeviceLanguageAndALanguageTapAtOnce) {
-  Settings::Get().languageOverride = "de_DE";
+  EngineSettings::Get().languageOverride = "de_DE";
   LoadHome();
   tw.StepFrames(1);
   auto label = [](const char* button) {
@@ -290,7 +291,7 @@ TEST_F(HomeSceneTest, TextsFollowTheDeviceLanguageAndALanguageTapAtOnce) {
 }
 
 TEST_F(HomeSceneTest, AChineseWithoutScriptDeviceStartsInEnglish) {
-  Settings::Get().languageOverride = "zh";
+  EngineSettings::Get().languageOverride = "zh";
   LoadHome();
   tw.StepFrames(1);
   EXPECT_EQ(Localization::CurrentLanguage(), "English");

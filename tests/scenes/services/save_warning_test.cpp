@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "game/settings/settings.h"
 #include "game/state/save_warning.h"
 #include "platform/engine/io/prefs.h"
-#include "platform/engine/io/settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "scenes/services/services_template.h"
 #include "support/fault_folders.h"

@@ -10,6 +10,7 @@
 #include "game/home/localized_text.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/util/key_cap_label.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
@@ -133,7 +134,7 @@ TEST_F(SceneTextsTest, LevelTextsAreLocalizedInEveryLanguage) {
 }
 
 TEST_F(SceneTextsTest, DeviceLanguageSetsTheConsentAndHomeTexts) {
-  Settings::Get().languageOverride = "ja_JP";
+  EngineSettings::Get().languageOverride = "ja_JP";
   PlayerPrefs::SetInt("showPrivacy", 0);
   LoadHome();
   tw.StepFrames(2);

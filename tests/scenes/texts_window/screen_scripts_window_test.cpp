@@ -6,6 +6,7 @@
 
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/app/screen.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "scenes/level/level_scenes.h"
@@ -85,7 +86,7 @@ class ScreenScriptsWindowTest : public HomeSceneTest, public ::testing::WithPara
 TEST_P(ScreenScriptsWindowTest, ConsentPanelShowsItsGlyphs) {
   const Case& c = GetParam();
   PlayerPrefs::SetInt("showPrivacy", 0);
-  Settings::Get().languageOverride = c.locale;
+  EngineSettings::Get().languageOverride = c.locale;
   LoadHome();
   ASSERT_TRUE(tw.StepUntil([] { return Named("healthTips") == nullptr; }, 3));
   ASSERT_EQ(Localization::CurrentLanguage(), c.language);
@@ -95,7 +96,7 @@ TEST_P(ScreenScriptsWindowTest, ConsentPanelShowsItsGlyphs) {
 
 TEST_P(ScreenScriptsWindowTest, PausePanelShowsItsGlyphs) {
   const Case& c = GetParam();
-  Settings::Get().languageOverride = c.locale;
+  EngineSettings::Get().languageOverride = c.locale;
   ASSERT_TRUE(tw.LoadScene("MazeWall"));
   ASSERT_TRUE(tw.StepUntil([] { return Named("healthTips") == nullptr; }, 3));
   ASSERT_EQ(Localization::CurrentLanguage(), c.language);

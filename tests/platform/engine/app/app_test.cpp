@@ -12,7 +12,7 @@
 #include "platform/engine/app/haptics.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/app/share_sheet.h"
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "support/test_world.h"
 
 namespace bb {
@@ -58,15 +58,15 @@ TEST(SystemLanguageTest, LocalesMapToLanguages) {
 }
 
 TEST(SystemLanguageTest, TheOverrideWinsOverTheEnvironment) {
-  Settings::Reset();
+  EngineSettings::Reset();
   setenv("LANGUAGE", "ja_JP:en", 1);
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Japanese);
-  Settings::Get().languageOverride = "de_DE";
+  EngineSettings::Get().languageOverride = "de_DE";
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::German);
-  Settings::Get().languageOverride = "Klingon";
+  EngineSettings::Get().languageOverride = "Klingon";
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Japanese);
   unsetenv("LANGUAGE");
-  Settings::Reset();
+  EngineSettings::Reset();
 }
 
 class OpenUrlTest : public ::testing::Test {
@@ -114,15 +114,16 @@ TEST_F(OpenUrlTest, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
 }
 
 TEST(ApplicationTest, IdentityAndFrameRateComeFromTheSettings) {
-  Settings::Reset();
-  ASSERT_TRUE(
-      Settings::LoadJson(R"({"applicationIdentifier":"com.example.bb","version":"3.4.5","targetFrameRate":45})"));
+  EngineSettings::Reset();
+  EngineSettings::Get().applicationIdentifier = "com.example.bb";
+  EngineSettings::Get().version = "3.4.5";
+  EngineSettings::Get().targetFrameRate = 45;
   EXPECT_EQ(Application::identifier(), "com.example.bb");
   EXPECT_EQ(Application::version(), "3.4.5");
   EXPECT_EQ(Application::targetFrameRate(), 45);
   Application::SetTargetFrameRate(30);
   EXPECT_EQ(Application::targetFrameRate(), 30);
-  Settings::Reset();
+  EngineSettings::Reset();
 }
 
 TEST(ApplicationTest, QuitAsksTheWorldToStop) {

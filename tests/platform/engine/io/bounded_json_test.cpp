@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "platform/engine/io/settings.h"
-#include "support/test_folder.h"
-
 using namespace bb;
 
 namespace {
@@ -46,26 +41,6 @@ TEST(BoundedJson, LogExcerptIsShortAndPrintable) {
   std::string out = LogExcerpt(huge);
   EXPECT_LT(out.size(), 100u);
   EXPECT_NE(out.find("50000000 bytes"), std::string::npos);
-}
-
-TEST(BoundedJson, SettingsRefuseADeepOrHugeFileAndKeepThePreviousOnes) {
-  auto dir = bbtest::FreshTestFolder("bb_bounded_json_");
-  Settings::Reset();
-  Settings::Get().channel = "HYKB";
-  for (const std::string& text :
-       {"{\"a\":" + Nested(65000) + "}", "{\"channel\":\"" + std::string(2 << 20, 'x') + "\"}"}) {
-    std::ofstream(dir / "settings.json") << text;
-    EXPECT_FALSE(Settings::LoadFile((dir / "settings.json").string()));
-    EXPECT_EQ(Settings::Get().channel, "HYKB");
-  }
-  Settings::Reset();
-}
-
-TEST(BoundedJson, HugeNumbersInSettingsAreClampedNotUndefined) {
-  ASSERT_TRUE(Settings::LoadJson(R"({"testAds": {"banner": {"seconds": 1e300}}, "httpMaxTextBytes": -5})"));
-  EXPECT_FLOAT_EQ(Settings::Get().testBanner.seconds, 3600.0f);
-  EXPECT_EQ(Settings::Get().httpMaxTextBytes, 64 * 1024) << "a negative cap is refused";
-  Settings::Reset();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <thread>
 
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/http.h"
-#include "platform/engine/io/settings.h"
 #include "support/test_http_server.h"
 #include "support/test_world.h"
 
@@ -23,10 +23,10 @@ bool StepUntilDone(TestWorld& tw, const std::shared_ptr<HttpRequest>& r, double 
 class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Settings::Reset();
+    EngineSettings::Reset();
     ASSERT_TRUE(server.Start());
   }
-  void TearDown() override { Settings::Reset(); }
+  void TearDown() override { EngineSettings::Reset(); }
   TestWorld tw;
   TestHttpServer server;
 };
@@ -116,7 +116,7 @@ TEST_F(HttpTest, ASlowServerTimesOutAndADroppedResponseFails) {
   TestHttpServer::Route dropped;
   dropped.drop = true;
   server.Serve("/drop", dropped);
-  Settings::Get().httpTimeoutSeconds = 0.15;
+  EngineSettings::Get().httpTimeoutSeconds = 0.15;
   auto r = Http::Get(server.Url("/slow"));
   auto d = Http::Get(server.Url("/drop"));
   ASSERT_TRUE(StepUntilDone(tw, r));
@@ -135,9 +135,9 @@ TEST_F(HttpTest, TheTimeoutIsTheOneSetWhenTheRequestWasMade) {
   patient.timeoutSeconds = 3;
   std::vector<std::shared_ptr<HttpRequest>> busy;  // every worker waits on one of these
   for (int i = 0; i < 8; ++i) busy.push_back(Http::Get(server.Url("/slow"), patient));
-  Settings::Get().httpTimeoutSeconds = 0.15;
+  EngineSettings::Get().httpTimeoutSeconds = 0.15;
   auto r = Http::Get(server.Url("/slow"));
-  Settings::Get().httpTimeoutSeconds = 5;
+  EngineSettings::Get().httpTimeoutSeconds = 5;
   ASSERT_TRUE(StepUntilDone(tw, r, 10));
   EXPECT_EQ(r->result, HttpResult::ConnectionError);
   for (auto& b : busy) {

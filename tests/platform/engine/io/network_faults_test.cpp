@@ -10,9 +10,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/http.h"
 #include "platform/engine/io/image.h"
-#include "platform/engine/io/settings.h"
 #include "support/mini_mp4.h"
 #include "support/test_folder.h"
 #include "support/test_http_server.h"
@@ -67,10 +67,10 @@ std::string ImageBomb(uint32_t w, uint32_t h) {
 class NetworkFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Settings::Reset();
+    EngineSettings::Reset();
     ASSERT_TRUE(server.Start());
   }
-  void TearDown() override { Settings::Reset(); }
+  void TearDown() override { EngineSettings::Reset(); }
   TestHttpServer server;
 };
 
@@ -141,8 +141,8 @@ TEST_F(NetworkFaultTest, EveryFaultEndsAsAFailureWithinItsDeadlineAndItsCap) {
        }),
        HttpBodyKind::Image, HttpExpect::Image, HttpResult::ConnectionError, "too big"},
   };
-  Settings::Get().httpDeadlineSeconds = 0.5;
-  Settings::Get().httpTimeoutSeconds = 5;
+  EngineSettings::Get().httpDeadlineSeconds = 0.5;
+  EngineSettings::Get().httpTimeoutSeconds = 5;
   for (const Fault& f : faults) {
     SCOPED_TRACE(f.name);
     server.Serve("/fault", f.route);
@@ -160,7 +160,7 @@ TEST_F(NetworkFaultTest, EveryFaultEndsAsAFailureWithinItsDeadlineAndItsCap) {
       EXPECT_TRUE(r->body.empty()) << "a refused body is not handed over";
       EXPECT_EQ(r->image, nullptr);
     }
-    EXPECT_LE(static_cast<int64_t>(r->body.size()), Settings::Get().httpMaxTextBytes);
+    EXPECT_LE(static_cast<int64_t>(r->body.size()), EngineSettings::Get().httpMaxTextBytes);
     EXPECT_LT(ResidentBytes() - before, 32 << 20) << "memory stays near the cap";
     EXPECT_LT(run.seconds, 5.0) << "well within the time-out, thanks to the deadline";
     // Publishing only moves a finished result; a generous bound so a busy machine does not fail it.
@@ -204,7 +204,7 @@ TEST_F(NetworkFaultTest, CancelAllAndAbandonedRequestsEndAtOnceWhateverTheServer
   trickle.generatedBytes = 1000;
   trickle.trickleSeconds = 0.2;
   server.Serve("/trickle", trickle);
-  Settings::Get().httpDeadlineSeconds = 3600;
+  EngineSettings::Get().httpDeadlineSeconds = 3600;
   auto r = Http::Get(server.Url("/trickle"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   Http::CancelAll();
@@ -227,8 +227,8 @@ TEST_F(NetworkFaultTest, CancelAllAndAbandonedRequestsEndAtOnceWhateverTheServer
 
 TEST_F(NetworkFaultTest, ATimeOutOrDeadlineBeyondRangeIsClamped) {
   server.ServeText("/ok", "fine");
-  Settings::Get().httpTimeoutSeconds = 1e300;
-  Settings::Get().httpDeadlineSeconds = -1;
+  EngineSettings::Get().httpTimeoutSeconds = 1e300;
+  EngineSettings::Get().httpDeadlineSeconds = -1;
   auto r = Http::Get(server.Url("/ok"));
   Await(r);
   EXPECT_EQ(r->result, HttpResult::Success);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/io/settings.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "support/test_http_server.h"
 #include "support/test_world.h"
@@ -182,7 +182,7 @@ TEST_F(Remote, EveryServerFaultKeepsTheLastGoodValuesWithOneLine) {
   TestHttpServer server;
   ASSERT_TRUE(server.Start());
   server.ServeText("/config", R"({"noAdsTime": "10"})");
-  Settings::Get().httpDeadlineSeconds = 0.5;
+  EngineSettings::Get().httpDeadlineSeconds = 0.5;
   Analytics::Initialize({dir_.string(), server.Url("/config"), 0});
   Subscribe();
   ASSERT_TRUE(bbtest::StepUntilWall(tw, [&] { return updates == 1; }));
@@ -229,7 +229,7 @@ TEST_F(Remote, EveryServerFaultKeepsTheLastGoodValuesWithOneLine) {
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Analytics::GetRemoteConfigsValueAsString("noAdsTime", ""), "10");
   }
-  Settings::Reset();
+  EngineSettings::Reset();
 }
 
 }  // namespace

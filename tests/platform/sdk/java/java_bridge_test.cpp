@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/io/settings.h"
 #include "platform/sdk/java/hykb_context.h"
 #include "platform/sdk/java/java_bridge.h"
 #include "platform/sdk/java/union_fcm_sdk.h"
@@ -24,11 +23,9 @@ struct RecordingListener : JavaProxy {
 class JavaBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Settings::Reset();
     Android::ResetCurrentActivity();
     HykbContext::Instance().Reset();
   }
-  void TearDown() override { Settings::Reset(); }
 
   JavaObject Param() {
     JavaObject b = JavaClass(kFcmParamBuilderClass).New();
@@ -56,8 +53,8 @@ TEST_F(JavaBridgeTest, UnknownClassesAndMethodsAreLoggedAndGiveNothing) {
   EXPECT_TRUE(LogHas("NullPointerException"));
 }
 
-TEST_F(JavaBridgeTest, VerdictArrivesOnTheMainThreadAfterTheSettingsDelay) {
-  Settings::Get().antiAddictionVerdictSeconds = 0.5;
+TEST_F(JavaBridgeTest, VerdictArrivesOnTheMainThreadAfterItsDelay) {
+  UnionFcmState::Get().verdictSeconds = 0.5;
   auto listener = std::make_shared<RecordingListener>();
   JavaClass sdk(kFcmSdkClass);
   sdk.CallStatic("initSDK", HykbContext::Instance().GetActivity(), Param(), JavaObject::FromProxy(listener));
@@ -80,7 +77,7 @@ TEST_F(JavaBridgeTest, VerdictArrivesOnTheMainThreadAfterTheSettingsDelay) {
 }
 
 TEST_F(JavaBridgeTest, ReleaseCancelsAPendingVerdict) {
-  Settings::Get().antiAddictionVerdict = 2005;
+  UnionFcmState::Get().verdict = 2005;
   auto listener = std::make_shared<RecordingListener>();
   JavaClass sdk(kFcmSdkClass);
   sdk.CallStatic("initSDK", HykbContext::Instance().GetActivity(), Param(), JavaObject::FromProxy(listener));

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/settings/settings.h"
 #include "platform/engine/core/log.h"
+#include "platform/engine/io/engine_settings.h"
 #include "platform/engine/io/paths.h"
-#include "platform/engine/io/settings.h"
+#include "support/test_folder.h"
 
 namespace bb {
 namespace {
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -20,7 +24,8 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, ValuesOverlayTheDefaults) {
-  ASSERT_TRUE(Settings::LoadJson(R"({"channel":"HYKB","timeServerUrl":"http://127.0.0.1:1/",
+  ASSERT_TRUE(Settings::LoadJson(
+      R"({"channel":"HYKB","timeServerUrl":"http://127.0.0.1:1/","applicationIdentifier":"com.example.bb",
       "ads":{"bannerId":"b-1"},"testAds":{"rewarded":{"fill":false,"seconds":2.5}},"targetFrameRate":30})"));
   const Settings& s = Settings::Get();
   EXPECT_EQ(s.channel, "HYKB");
@@ -29,8 +34,9 @@ TEST_F(SettingsTest, ValuesOverlayTheDefaults) {
   EXPECT_FALSE(s.testRewarded.fill);
   EXPECT_TRUE(s.testRewarded.reward);
   EXPECT_FLOAT_EQ(s.testRewarded.seconds, 2.5f);
-  EXPECT_EQ(s.targetFrameRate, 30);
-  EXPECT_EQ(s.version, Settings{}.version);
+  EXPECT_EQ(EngineSettings::Get().targetFrameRate, 30);
+  EXPECT_EQ(EngineSettings::Get().applicationIdentifier, "com.example.bb");
+  EXPECT_EQ(EngineSettings::Get().version, EngineSettings{}.version);
   EXPECT_TRUE(Debug::Captured().empty());
 }
 
@@ -38,8 +44,8 @@ TEST_F(SettingsTest, WrongTypesAreRefusedByKeyAndUnknownKeysWarned) {
   ASSERT_TRUE(Settings::LoadJson(R"({"targetFrameRate":"fast","version":"2.0","ads":{"appKey":5},
       "testAds":{"banner":{"fill":1}},"colour":"red","ads.x":1})"));
   const Settings& s = Settings::Get();
-  EXPECT_EQ(s.targetFrameRate, Settings{}.targetFrameRate);
-  EXPECT_EQ(s.version, "2.0");
+  EXPECT_EQ(EngineSettings::Get().targetFrameRate, EngineSettings{}.targetFrameRate);
+  EXPECT_EQ(EngineSettings::Get().version, "2.0");
   EXPECT_TRUE(s.testBanner.fill);
   EXPECT_TRUE(Debug::Contains("Settings: \"targetFrameRate\" has the wrong type; keeping its default"));
   EXPECT_TRUE(Debug::Contains("Settings: \"ads.appKey\" has the wrong type; keeping its default"));
@@ -60,11 +66,12 @@ TEST_F(SettingsTest, SecretsNeverReachTheLog) {
 }
 
 TEST_F(SettingsTest, MalformedInputKeepsThePreviousSettings) {
-  ASSERT_TRUE(Settings::LoadJson(R"({"channel":"Taptap"})"));
-  EXPECT_FALSE(Settings::LoadJson("{not json"));
+  ASSERT_TRUE(Settings::LoadJson(R"({"channel":"Taptap","version":"2.1"})"));
+  EXPECT_FALSE(Settings::LoadJson(R"({"channel":"HYKB","version":"3.0")"));
   EXPECT_FALSE(Settings::LoadJson("[1,2]"));
   EXPECT_FALSE(Settings::LoadFile("/nonexistent/settings.json"));
   EXPECT_EQ(Settings::Get().channel, "Taptap");
+  EXPECT_EQ(EngineSettings::Get().version, "2.1") << "the engine's part is kept with the game's";
 }
 
 TEST_F(SettingsTest, FoldersFollowTheSettingsAndTheOverride) {
@@ -83,6 +90,24 @@ TEST_F(SettingsTest, FoldersFollowTheSettingsAndTheOverride) {
   EXPECT_EQ(Paths::TemporaryCachePath(), (base / "cli" / "cache").string());
   Paths::SetDataDirOverride("");
   fs::remove_all(base);
+}
+
+TEST_F(SettingsTest, ADeepOrHugeFileIsRefusedAndThePreviousSettingsKept) {
+  auto dir = bbtest::FreshTestFolder("bb_bounded_json_");
+  Settings::Get().channel = "HYKB";
+  for (const std::string& text :
+       {"{\"a\":" + Nested(65000) + "}", "{\"channel\":\"" + std::string(2 << 20, 'x') + "\"}"}) {
+    std::ofstream(dir / "settings.json") << text;
+    EXPECT_FALSE(Settings::LoadFile((dir / "settings.json").string()));
+    EXPECT_EQ(Settings::Get().channel, "HYKB");
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(SettingsTest, HugeNumbersAreClampedNotUndefined) {
+  ASSERT_TRUE(Settings::LoadJson(R"({"testAds": {"banner": {"seconds": 1e300}}, "httpMaxTextBytes": -5})"));
+  EXPECT_FLOAT_EQ(Settings::Get().testBanner.seconds, 3600.0f);
+  EXPECT_EQ(EngineSettings::Get().httpMaxTextBytes, 64 * 1024) << "a negative cap is refused";
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
-// The game's settings: one JSON file over defaults compiled into the game.
-// An unknown key is warned about; a value of the wrong type is refused (the
-// default stays). Secret values are never written to the log.
-#include <cstdint>
+// The game's settings: one JSON file over defaults compiled into the game. The
+// file also holds the engine's keys (EngineSettings); loading it fills both, and
+// a broken file changes neither. Secret values are never written to the log.
 #include <string>
 
 namespace bb {
@@ -25,13 +24,6 @@ struct Settings {
   std::string termsUrl = "https://boneblast.example.com/terms.html";
   std::string publisherUrl = "https://boneblast.example.com/promo";
   std::string timeServerUrl = "https://www.example.com/";
-  double httpTimeoutSeconds = 10.0;  // per connect and per read; clamped to 0.1-300 s
-  // A whole request (connection, redirects, headers, body) ends after this long; clamped to 0.1-3600 s.
-  double httpDeadlineSeconds = 60.0;
-  // The largest body taken per kind of download; a bigger one is refused.
-  int64_t httpMaxTextBytes = 64 * 1024;
-  int64_t httpMaxImageBytes = 4 * 1024 * 1024;
-  int64_t httpMaxVideoBytes = 64 * 1024 * 1024;
 
   // Ad-mediation account and placements.
   // The publisher's forms: "a" + 13 lowercase hex digits; the key 32 hex digits; placements "b" + 13.
@@ -58,22 +50,15 @@ struct Settings {
   double antiAddictionVerdictSeconds = 1.0;
   int showFps = 0;  // 1 shows the frame-rate overlay in every scene
 
-  // Application.
-  std::string applicationIdentifier = "com.boneblast.game";
-  std::string version = "1.0.0";
   // The newest released version, set per build; the home screen offers an update when it differs. Empty: unknown.
   std::string publishedVersion;
-  std::string languageOverride;  // a language name ("German") or a locale ("de_DE"); empty: the system's
-  std::string dataFolder;        // empty: the XDG data folder
-  std::string cacheFolder;       // empty: the XDG cache folder (or <dataFolder>/cache)
-  int targetFrameRate = 60;
 
   // The process-wide settings.
   static Settings& Get();
-  // Back to the compiled-in defaults.
+  // The game's and the engine's settings back to the compiled-in defaults.
   static void Reset();
-  // Replace the settings with defaults overlaid by the JSON. On a parse error
-  // the previous settings stay and false is returned.
+  // Replace the game's and the engine's settings with defaults overlaid by the
+  // JSON. On a parse error the previous settings stay and false is returned.
   static bool LoadJson(const std::string& text);
   // With `problem`, a failure is not logged but described there (the caller logs one line).
   static bool LoadFile(const std::string& path, std::string* problem = nullptr);
