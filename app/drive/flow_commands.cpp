@@ -43,11 +43,14 @@ json Until(Driver& d, const json& cmd) {
   double end = bb::Time::unscaledTimeD + timeout;
   json last = nullptr;
   for (;;) {
-    // The object may come and go while frames run: look it up each time.
-    if (bb::GameObject* go = FindByName(name, true)) {
+    // The object may come and go while frames run: look it up each time. "exists" waits for an
+    // object to appear or to be destroyed.
+    bb::GameObject* go = FindByName(name, true);
+    if (prop == "exists")
+      last = go != nullptr;
+    else if (go)
       last = ReadProperty(*go, prop);
-      if (last == want) return Ok({{"value", last}, {"time", Num(bb::Time::timeD)}});
-    }
+    if ((go || prop == "exists") && last == want) return Ok({{"value", last}, {"time", Num(bb::Time::timeD)}});
     if (bb::Time::unscaledTimeD >= end - 1e-6 || d.quitRequested()) break;
     if (!d.Step()) break;
   }

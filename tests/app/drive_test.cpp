@@ -129,6 +129,15 @@ TEST_F(DriveTest, UntilGivesUpAfterItsTimeout) {
   EXPECT_NEAR(Time::unscaledTimeD, 0.25, 1.0 / 60);
 }
 
+TEST_F(DriveTest, UntilExistsWaitsForAnObjectToBeDestroyed) {
+  probe->Invoke(
+      "drop", [this] { bb::Destroy(GameObject::Find("lockedBtn")); }, 0.5f);
+  EXPECT_EQ(Run(R"({"cmd":"until","name":"lockedBtn","prop":"exists","equals":true,"timeout":0})")["ok"], true);
+  json r = Run(R"({"cmd":"until","name":"lockedBtn","prop":"exists","equals":false,"timeout":2})");
+  EXPECT_TRUE(r["ok"].get<bool>());
+  EXPECT_NEAR(r["time"].get<double>(), 0.5, 0.05);
+}
+
 TEST_F(DriveTest, RefusalsSayWhy) {
   struct Case {
     const char* line;
