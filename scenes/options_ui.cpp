@@ -113,6 +113,10 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
     options->switchOnLabels[i] = onLabel->gameObject();
     options->switchOffLabels[i] = offLabel->gameObject();
   }
+  Localize(MakeLabel("label", p, {-420, y}, {200, 40}), "Options.WindowSize");
+  Text* sizeText = nullptr;
+  options->windowSizeBtn = SmallButton("windowSizeBtn", p, {-160, y}, {260, 42}, sizeText);
+  options->windowSizeText = sizeText;
 
   // Right column: a key button per action.
   Localize(MakeLabel("keysTitle", p, {290, 250}, {460, 40}, 24), "Options.Keys");

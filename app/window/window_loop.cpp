@@ -19,6 +19,7 @@
 #include "app/window/pad_and_touch.h"
 #include "app/window/window_input.h"
 #include "game/util/player_options.h"
+#include "game/util/window_size.h"
 #include "platform/engine/app/application.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/audio/audio_listener.h"
@@ -182,9 +183,8 @@ class WindowRun {
   }
 
   static void ToggleFullScreen() {
-    bool on = !bb::Screen::fullScreen();
-    bb::Screen::SetResolution(bb::Screen::width(), bb::Screen::height(), on);
-    PlayerOptions::SetFullScreen(on);
+    PlayerOptions::SetFullScreen(!bb::Screen::fullScreen());
+    ApplyWindowMode();
   }
 
   void RememberWindowSize() {

@@ -5,8 +5,10 @@
 
 #include "game/util/player_options.h"
 #include "game/util/sound_manager.h"
+#include "game/util/window_size.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/app/screen.h"
+#include "platform/engine/io/localization.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/slider.h"
@@ -49,6 +51,21 @@ bool SwitchOn(int row) {
   }
 }
 
+std::vector<WindowSize> Choices() {
+  int w = 0, h = 0;
+  if (!Screen::DesktopSize(w, h)) w = h = 0;
+  return WindowSizeChoices(w, h);
+}
+
+std::string WindowSizeText() {
+  const WindowSize now = CurrentWindowSize();
+  std::string size = std::to_string(now.width) + " × " + std::to_string(now.height);
+  for (const WindowSize& c : Choices())
+    if (c.desktop && c.width == now.width && c.height == now.height)
+      return Localization::Get("Options.Desktop") + " (" + size + ")";
+  return size;
+}
+
 }  // namespace
 
 void OptionsPanel::Start() {
@@ -79,6 +96,7 @@ void OptionsPanel::Start() {
       switches[i]->onClick.AddListener([self, i] {
         if (self) self->Flip(static_cast<SwitchRow>(i));
       });
+  if (windowSizeBtn) windowSizeBtn->onClick.AddListener(on([](OptionsPanel& p) { p.NextWindowSize(); }));
   for (int i = 0; i < KeyBindings::kCount; ++i)
     if (keyButtons[i])
       keyButtons[i]->onClick.AddListener([self, i] {
@@ -86,6 +104,7 @@ void OptionsPanel::Start() {
         SoundManager::PlayBtnSound();
         self->waiting_ = i;
         self->keyFreshlyPressed_ = true;
+        Input::TakeKeys();
         self->Refresh();
       });
   Refresh();
@@ -113,15 +132,29 @@ void OptionsPanel::Flip(SwitchRow row) {
     case InvertY: PlayerOptions::SetInvertY(on); break;
     case FullScreen:
       PlayerOptions::SetFullScreen(on);
-      Screen::SetResolution(Screen::width(), Screen::height(), on);
+      ApplyWindowMode();
       break;
     default: PlayerOptions::SetShowFps(on); break;
   }
   Refresh();
 }
 
+void OptionsPanel::NextWindowSize() {
+  SoundManager::PlayBtnSound();
+  const WindowSize now = CurrentWindowSize();
+  ChooseWindowSize(::NextWindowSize(Choices(), now.width, now.height));
+  Refresh();
+}
+
 void OptionsPanel::Update() {
-  if (!waiting_ || !panel || !panel->activeInHierarchy()) return;
+  if (!panel || !panel->activeInHierarchy()) return;
+  // The window takes its new size a frame or two later, and F11 switches full screen behind the panel.
+  if (windowSizeText) windowSizeText->text = WindowSizeText();
+  if (switchOnLabels[FullScreen]) switchOnLabels[FullScreen]->SetActive(SwitchOn(FullScreen));
+  if (switchOffLabels[FullScreen]) switchOffLabels[FullScreen]->SetActive(!SwitchOn(FullScreen));
+  if (!waiting_) return;
+  // The keys are the binding's while it waits: Escape only gives up, P does not resume.
+  Input::TakeKeys();
   // The click that asked for a key is not the key.
   if (keyFreshlyPressed_) {
     keyFreshlyPressed_ = false;
@@ -151,6 +184,7 @@ void OptionsPanel::Refresh() {
     if (switchOnLabels[i]) switchOnLabels[i]->SetActive(SwitchOn(i));
     if (switchOffLabels[i]) switchOffLabels[i]->SetActive(!SwitchOn(i));
   }
+  if (windowSizeText) windowSizeText->text = WindowSizeText();
   for (int i = 0; i < KeyBindings::kCount; ++i)
     if (keyTexts[i])
       keyTexts[i]->text = waiting_ == i ? "…" : KeyBindings::KeyCapName(KeyBindings::Get(static_cast<KeyAction>(i)));

@@ -1,9 +1,10 @@
 #pragma once
 // The options panel of the home settings and the pause panel: sliders for the
 // gamepad look speed, field of view and the three volumes, switches for mute,
-// invert Y, full screen and the frame counter, and a key button per action
-// that takes the next key pressed (Escape gives up). Every change goes through
-// PlayerOptions, so it is saved and applied at once.
+// invert Y, full screen and the frame counter, a button that steps through the
+// window sizes, and a key button per action that takes the next key pressed
+// (Escape gives up). Every change goes through PlayerOptions, so it is saved
+// and applied at once.
 #include <array>
 #include <optional>
 
@@ -29,6 +30,8 @@ class OptionsPanel : public bb::Component {
   std::array<bb::Ref<bb::GameObject>, SwitchRows> switchOnLabels, switchOffLabels;
   std::array<bb::Ref<bb::Button>, bb::KeyBindings::kCount> keyButtons;
   std::array<bb::Ref<bb::Text>, bb::KeyBindings::kCount> keyTexts;
+  bb::Ref<bb::Button> windowSizeBtn;
+  bb::Ref<bb::Text> windowSizeText;
 
   void Start() override;
   void Update() override;
@@ -40,6 +43,7 @@ class OptionsPanel : public bb::Component {
 
  private:
   void Flip(SwitchRow row);
+  void NextWindowSize();
   std::optional<int> waiting_;
   bool keyFreshlyPressed_ = false;
 };

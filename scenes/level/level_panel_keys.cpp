@@ -30,7 +30,7 @@ bool QuitDialogAsks() {
 
 void LevelPanelKeys::Update() {
   Tovo_GameUI* c = ui.get();
-  if (!c || QuitDialogAsks()) return;
+  if (!c || QuitDialogAsks() || Input::keysTaken()) return;
   // A picture at any moment of play, but not of its own preview.
   if (Tovo_SocialShare* shot = screenshot.get(); shot && Input::GetKeyDown(KeyCode::F12) && !Shown(shot->shareUI))
     shot->TakeScreenshot();

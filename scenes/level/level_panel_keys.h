@@ -5,7 +5,7 @@
 // leaves the sniper's zoom view, the ammunition key (B) presses "+ Ammo", the
 // controls key (F1) opens and closes the controls panel, F12 takes a picture. Each press clicks the
 // same button a finger would, so a button that is hidden or off refuses it.
-// Nothing reaches the level while the quit dialog asks.
+// Nothing reaches the level while the quit dialog asks or a key binding waits for its key.
 #include "platform/engine/core/engine.h"
 
 class Tovo_GameUI;

@@ -37,6 +37,7 @@ bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
 void InputService::OnInput() {
+  ++frame;
   for (auto& f : pressed) f = false;
   for (auto& f : released) f = false;
   for (auto& f : buttonPressed) f = false;
@@ -75,7 +76,14 @@ bool GetKeyUp(KeyCode key) {
   auto* s = Service();
   return s && ValidKey(key) && s->released[static_cast<int>(key)];
 }
-bool BackKeyPressed() { return GetKeyDown(KeyCode::Escape); }
+bool BackKeyPressed() { return GetKeyDown(KeyCode::Escape) && !keysTaken(); }
+void TakeKeys() {
+  if (auto* s = Service()) s->keysTakenUntil = s->frame + 1;
+}
+bool keysTaken() {
+  auto* s = Service();
+  return s && s->frame <= s->keysTakenUntil;
+}
 bool GetMouseButton(int b) {
   auto* s = Service();
   return s && ValidButton(b) && s->buttonHeld[b];

@@ -99,6 +99,8 @@ class InputService : public WorldService {
   bool buttonPressed[3] = {};
   bool buttonReleased[3] = {};
   Vector2 pointer;
+  int frame = 0;            // input steps so far
+  int keysTakenUntil = -1;  // the last input step whose keys a control took
 
  private:
   std::vector<Event> pending_;  // applied at the next input step
@@ -109,8 +111,13 @@ namespace Input {
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
-// The back key (Escape on the desktop) was pressed this frame.
+// The back key (Escape on the desktop) was pressed this frame, and no control takes the keys.
 bool BackKeyPressed();
+// A control that takes the next key pressed (a key binding) says so every frame it waits: the
+// keys are then its own, through the next frame, so the press that ends the wait does nothing
+// else in its frame whatever order the components run in.
+void TakeKeys();
+bool keysTaken();
 bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);

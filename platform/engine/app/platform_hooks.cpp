@@ -46,6 +46,17 @@ bool SetWindowResolution(int width, int height, bool fullScreen) {
   return true;
 }
 
+bool DesktopSize(int& width, int& height) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  SDL_Window* w = SDL_GL_GetCurrentWindow();
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(w ? std::max(0, SDL_GetWindowDisplayIndex(w)) : 0, &mode) != 0) return false;
+  if (mode.w <= 0 || mode.h <= 0) return false;
+  width = mode.w;
+  height = mode.h;
+  return true;
+}
+
 bool SetScreenSaver(bool allowed) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   if (allowed)
@@ -60,6 +71,7 @@ bool SetScreenSaver(bool allowed) {
 bool SetClipboardText(const std::string&) { return false; }
 bool Rumble(float, float, int) { return false; }
 bool SetWindowResolution(int, int, bool) { return false; }
+bool DesktopSize(int&, int&) { return false; }
 bool SetScreenSaver(bool) { return false; }
 
 #endif

@@ -10,6 +10,8 @@ bool SetClipboardText(const std::string& text);
 // Rumbles every open game controller; false when there is none.
 bool Rumble(float lowFrequency, float highFrequency, int milliseconds);
 bool SetWindowResolution(int width, int height, bool fullScreen);
+// The size of the desktop the window is on.
+bool DesktopSize(int& width, int& height);
 // Lets the display sleep (or keeps it awake).
 bool SetScreenSaver(bool allowed);
 

@@ -36,6 +36,8 @@ void SetSize(int w, int h) {
   }
 }
 
+bool DesktopSize(int& w, int& h) { return PlatformHooks::DesktopSize(w, h); }
+
 int sleepTimeout() { return gSleep; }
 void SetSleepTimeout(int value) {
   gSleep = value;

@@ -16,6 +16,8 @@ bool fullScreen();
 void SetResolution(int width, int height, bool fullScreen);
 // The window's actual size.
 void SetSize(int width, int height);
+// The desktop's size; false without a window (or one that cannot tell).
+bool DesktopSize(int& width, int& height);
 int sleepTimeout();
 void SetSleepTimeout(int value);  // seconds, kNeverSleep or kSystemSetting
 void Reset();

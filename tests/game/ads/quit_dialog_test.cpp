@@ -1,4 +1,9 @@
+#include <utility>
+
+#include "game/util/options_panel.h"
 #include "platform/engine/app/input.h"
+#include "platform/engine/ui/button.h"
+#include "platform/fps/key_bindings.h"
 #include "tests/game/ads/ads_fixture.h"
 
 using namespace bb;
@@ -64,4 +69,39 @@ TEST_F(AdsTest, BackKeyStopsTimeBehindTheQuitDialogAndGivesItBack) {
   EXPECT_FALSE(ads->QuitGameUI->activeSelf());
   EXPECT_EQ(Time::timeScale, 1);
   EXPECT_FALSE(Application::isQuitRequested());
+}
+
+// Escape while a key binding waits for its key gives the binding up and nothing else, whichever
+// of the two runs first in the frame; the next Escape asks again.
+TEST_F(AdsTest, EscapeWhileAKeyBindingWaitsOnlyGivesTheBindingUp) {
+  SceneManager::Register("MazeWall", [] { GameObject::Create("floor"); });
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  auto makeOptions = [&](const char* buttonName) {
+    GameObject* canvas = tw.Make("optionsCanvas");
+    auto* options = canvas->AddComponent<OptionsPanel>();
+    options->panel = tw.Make("optionsPanel", canvas->transform());
+    options->keyButtons[static_cast<int>(KeyAction::Reload)] =
+        tw.Make(buttonName, options->panel->transform())->AddComponent<Button>();
+    return Ref<OptionsPanel>(options);
+  };
+  Ref<OptionsPanel> before = makeOptions("keyBtnBefore");  // updates ahead of the services
+  Ads* ads = BuildConsented();
+  Ref<OptionsPanel> after = makeOptions("keyBtnAfter");
+  tw.StepFrames(1);
+  for (auto [options, button] : {std::pair{before, "keyBtnBefore"}, std::pair{after, "keyBtnAfter"}}) {
+    SCOPED_TRACE(button);
+    ASSERT_EQ(UI::Click(UI::FindByName(button)), "");
+    tw.StepFrames(1);
+    ASSERT_TRUE(options->waitingForKey());
+    Input::TapKey(KeyCode::Escape);
+    tw.StepFrames(3);
+    EXPECT_FALSE(options->waitingForKey()) << "Escape gives the binding up";
+    EXPECT_FALSE(ads->QuitGameUI->activeSelf()) << "and opens no quit dialog";
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(KeyBindings::Get(KeyAction::Reload), KeyCode::R) << "the key is kept";
+    Input::TapKey(KeyCode::Escape);
+    tw.StepFrames(2);
+    EXPECT_TRUE(ads->QuitGameUI->activeSelf()) << "with no binding waiting Escape asks";
+    ads->CloseQuitDialog();
+  }
 }
