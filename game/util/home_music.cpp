@@ -3,11 +3,15 @@
 #include "game/util/sound_manager.h"
 
 void HomeMusicBase::Start() {
-  if (BGMusicAudioSource) BGMusicAudioSource->volume = SoundManager::soundVolume * SoundManager::musicVolume;
+  Update();
   Invoke(
       "PlayBGMusic", [this] { PlayBGMusic(); }, 1.5f);
 }
 
 void HomeMusicBase::PlayBGMusic() {
   if (BGMusicAudioSource) BGMusicAudioSource->Play();
+}
+
+void HomeMusicBase::Update() {
+  if (BGMusicAudioSource) BGMusicAudioSource->volume = SoundManager::soundVolume * SoundManager::musicVolume;
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/util/home_music.h"
+#include "game/util/player_options.h"
 #include "game/util/sound_manager.h"
 #include "game/util/tovo_delay_destroy.h"
 #include "game/util/tovo_level_bg_sound.h"
@@ -10,6 +11,21 @@
 using namespace bb;
 
 namespace {
+// The player's volumes for one test, put back to the defaults after it.
+struct VolumeOptions {
+  VolumeOptions(float master, float music, bool muted) { Set(master, music, muted); }
+  ~VolumeOptions() {
+    PlayerOptions::Reset();
+    PlayerOptions::Apply();
+  }
+  static void Set(float master, float music, bool muted) {
+    PlayerOptions::masterVolume = master;
+    PlayerOptions::musicVolume = music;
+    PlayerOptions::muted = muted;
+    PlayerOptions::Apply();
+  }
+};
+
 AudioClipPtr TestClip(const char* name, float seconds) {
   return AudioClip::Create(name, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f), 1000);
 }
@@ -234,4 +250,55 @@ TEST_F(AmbienceTest, NoClipsPlaysNothingAndZeroVolumeEndsTheRoutine) {
   SoundManager::soundVolume = 0;
   tw.StepSeconds(8.1f);
   EXPECT_FALSE(bg->IsRunning("PlayLevelBGMusic"));
+}
+
+// A change of the volumes reaches the clip already playing, at home and in a level.
+TEST_F(SoundTest, HomeMusicFollowsTheVolumesWhilePlaying) {
+  VolumeOptions options(1, 1, false);
+  AudioSource* src;
+  {
+    BuildScope scene;
+    GameObject* go = GameObject::Create("music");
+    src = go->AddComponent<AudioSource>(TestClip("music", 30));
+    src->playOnAwake = false;
+    go->AddComponent<Tovo_HomeBGSound>()->BGMusicAudioSource = src;
+  }
+  tw.StepSeconds(1.6f);
+  ASSERT_TRUE(src->isPlaying());
+  struct Case {
+    float master, music;
+    bool muted;
+    float heard;
+  };
+  for (Case c : {Case{1, 0.5f, false, 0.5f}, Case{0.5f, 0.5f, false, 0.25f}, Case{0.5f, 0.5f, true, 0},
+                 Case{0.8f, 1, false, 0.8f}}) {
+    VolumeOptions::Set(c.master, c.music, c.muted);
+    tw.StepFrames(1);
+    EXPECT_FLOAT_EQ(src->volume, c.heard) << c.master << " " << c.music << " " << c.muted;
+    EXPECT_TRUE(src->isPlaying());
+  }
+}
+
+TEST_F(AmbienceTest, TheClipPlayingFollowsTheVolumesAndMuteOnlySilencesIt) {
+  VolumeOptions options(1, 1, false);
+  Tovo_LevelBGSound* bg = MakeAmbience({TestClip("a", 6)});
+  tw.StepSeconds(2.1f);
+  ASSERT_TRUE(src->isPlaying());
+  const float first = src->volume;
+  VolumeOptions::Set(1, 0.5f, false);
+  tw.StepFrames(1);
+  EXPECT_FLOAT_EQ(src->volume, first * 0.5f) << "the music volume reaches the clip playing";
+  VolumeOptions::Set(0.5f, 0.5f, false);
+  tw.StepFrames(1);
+  EXPECT_FLOAT_EQ(src->volume, first * 0.25f) << "so does the master";
+  VolumeOptions::Set(0.5f, 0.5f, true);
+  tw.StepFrames(1);
+  EXPECT_EQ(src->volume, 0) << "muted";
+  tw.StepSeconds(8);
+  EXPECT_TRUE(bg->IsRunning("PlayLevelBGMusic")) << "muting keeps the ambience's rhythm";
+  EXPECT_FALSE(src->isPlaying()) << "and plays nothing while muted";
+  VolumeOptions::Set(0.5f, 0.5f, false);
+  tw.StepSeconds(8);
+  EXPECT_TRUE(src->isPlaying()) << "unmuted, the next pass plays";
+  EXPECT_FLOAT_EQ(src->volume, 0.25f);
 }
