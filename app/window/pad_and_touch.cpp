@@ -182,35 +182,46 @@ void PadAndTouch::MoveFocus(World& world, Vector2 dir) {
     }
   }
   if (!best) return;
-  if (current) current->OnPointerExit();
-  best->OnPointerEnter();
+  if (current) current->SetFocused(false);
+  best->SetFocused(true);
   focus_ = Ref<Component>(best);
 }
 
 void PadAndTouch::Update(World& world) {
-  if (!Gamepad::connected()) return;
   if (SomeoneCanShoot(world)) {
-    if (auto* b = focus_ ? dynamic_cast<Button*>(focus_.get()) : nullptr) b->OnPointerExit();
+    if (auto* b = focus_ ? dynamic_cast<Button*>(focus_.get()) : nullptr) b->SetFocused(false);
     focus_ = {};
     return;
   }
   Vector2 dir;
-  if (Gamepad::GetButtonDown(PadButton::DpadUp)) dir = {0, 1};
-  if (Gamepad::GetButtonDown(PadButton::DpadDown)) dir = {0, -1};
-  if (Gamepad::GetButtonDown(PadButton::DpadLeft)) dir = {-1, 0};
-  if (Gamepad::GetButtonDown(PadButton::DpadRight)) dir = {1, 0};
-  // The stick as a D-pad: one step each time it is pushed past half way.
-  float sx = std::fabs(lastStickX_) > 0.5f ? std::copysign(1.0f, lastStickX_) : 0;
-  float sy = std::fabs(lastStickY_) > 0.5f ? std::copysign(1.0f, lastStickY_) : 0;
-  if (sx != 0 && sx != stickStepX_) dir = {sx, 0};
-  if (sy != 0 && sy != stickStepY_) dir = {0, -sy};
-  stickStepX_ = sx;
-  stickStepY_ = sy;
+  bool press = false;
+  // The keyboard walks the buttons too (arrows, Tab; Return presses), unless a key binding waits.
+  if (!Input::keysTaken()) {
+    if (Input::GetKeyDown(KeyCode::UpArrow)) dir = {0, 1};
+    if (Input::GetKeyDown(KeyCode::DownArrow)) dir = {0, -1};
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) dir = {-1, 0};
+    if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Tab)) dir = {1, 0};
+    press = Input::GetKeyDown(KeyCode::Return) && !Input::GetKey(KeyCode::LeftAlt);  // Alt+Enter is full screen
+  }
+  if (Gamepad::connected()) {
+    if (Gamepad::GetButtonDown(PadButton::DpadUp)) dir = {0, 1};
+    if (Gamepad::GetButtonDown(PadButton::DpadDown)) dir = {0, -1};
+    if (Gamepad::GetButtonDown(PadButton::DpadLeft)) dir = {-1, 0};
+    if (Gamepad::GetButtonDown(PadButton::DpadRight)) dir = {1, 0};
+    // The stick as a D-pad: one step each time it is pushed past half way.
+    float sx = std::fabs(lastStickX_) > 0.5f ? std::copysign(1.0f, lastStickX_) : 0;
+    float sy = std::fabs(lastStickY_) > 0.5f ? std::copysign(1.0f, lastStickY_) : 0;
+    if (sx != 0 && sx != stickStepX_) dir = {sx, 0};
+    if (sy != 0 && sy != stickStepY_) dir = {0, -sy};
+    stickStepX_ = sx;
+    stickStepY_ = sy;
+    press = press || Gamepad::GetButtonDown(PadButton::A);
+  }
   if (dir.x != 0 || dir.y != 0) MoveFocus(world, dir);
-  if (Gamepad::GetButtonDown(PadButton::A)) {
+  if (press) {
     Button* b = focus_ ? dynamic_cast<Button*>(focus_.get()) : nullptr;
     if (!b || !b->gameObject()->activeInHierarchy())
-      MoveFocus(world, {0, 0});  // nothing chosen yet: A chooses the first button, the next A presses it
+      MoveFocus(world, {0, 0});  // nothing chosen yet: the first press chooses the first button, the next presses it
     else
       UI::Click(b->gameObject());
   }

@@ -3,8 +3,9 @@
 // controller API, hot-plugged) go to the engine's Gamepad state; their
 // shoulder, trigger, Start and Back buttons tap the bound keys of the head-up
 // display's buttons (so they press the same buttons); while no player can
-// shoot, the D-pad or left stick moves a focus over the buttons on screen, A
-// presses it and B is the back key. Fingers press interface buttons first;
+// shoot, the D-pad or left stick (or the arrow keys and Tab) move a focus over
+// the buttons on screen, ringed on screen; A (or Return) presses it and B is
+// the back key. Fingers press interface buttons first;
 // elsewhere they work the level's touch areas (left half moves, right half
 // looks and fires). The last device used names itself for the key hints.
 #include <map>
@@ -16,7 +17,7 @@ union SDL_Event;
 class PadAndTouch {
  public:
   void OnEvent(const SDL_Event& e, bb::World& world, int drawableWidth, int drawableHeight);
-  // Once a frame after the events: focus moves and presses from the pad's state.
+  // Once a frame after the events: focus moves and presses from the pad's and the keys' state.
   void Update(bb::World& world);
   // Every pad let go and every finger lifted (focus lost).
   void ReleaseAll();

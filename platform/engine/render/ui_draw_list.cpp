@@ -148,6 +148,14 @@ struct Collector {
       }
     }
     for (const Transform* child : go->transform()->children()) Visit(child->gameObject());
+    // Over the widget's own label, so the frame is never hidden by it.
+    if (const auto* s = go->GetComponent<Selectable>(); rt && s && s->focused() && s->IsInteractable()) {
+      UiDrawCmd cmd;
+      cmd.kind = UiDrawKind::FocusRing;
+      cmd.rect = TopLeft(rt);
+      cmd.color = {1, 0.85f, 0.2f, 1};
+      out.push_back(std::move(cmd));
+    }
     if (hosts.count(go)) {
       UiDrawCmd cmd;
       cmd.kind = UiDrawKind::Meshes;

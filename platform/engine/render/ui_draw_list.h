@@ -19,7 +19,8 @@ class World;
 
 // Meshes: the 3-D pictures that belong to `host` (MeshRenderer::overWidget) go here, after the
 // widget and its children.
-enum class UiDrawKind { Fill, Picture, Label, SliderBar, Meshes };
+// FocusRing: a frame round the rectangle of the widget with the gamepad's or keyboard's focus.
+enum class UiDrawKind { Fill, Picture, Label, SliderBar, Meshes, FocusRing };
 
 struct UiDrawCmd {
   UiDrawKind kind = UiDrawKind::Fill;

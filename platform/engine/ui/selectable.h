@@ -35,12 +35,17 @@ class Selectable : public Component {
   virtual void OnDrag(Vector2 /*screen*/) {}
   virtual void OnPointerEnter() { hovered_ = true; }
   virtual void OnPointerExit() { hovered_ = false; }
+  // The gamepad's or keyboard's focus: highlighted like a hover, and ringed by the renderer so it
+  // is told apart from where the mouse rests.
+  void SetFocused(bool on) { focused_ = on; }
+  bool focused() const { return focused_; }
 
   void Awake() override;
 
  private:
   bool pressed_ = false;
   bool hovered_ = false;
+  bool focused_ = false;
 };
 
 }  // namespace bb

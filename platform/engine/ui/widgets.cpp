@@ -13,7 +13,7 @@ bool Selectable::IsInteractable() const { return interactable && isActiveAndEnab
 SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
   if (pressed_) return SelectionState::Pressed;
-  if (hovered_) return SelectionState::Highlighted;
+  if (hovered_ || focused_) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }
 

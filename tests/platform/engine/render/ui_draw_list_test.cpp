@@ -196,3 +196,44 @@ TEST_F(UiDrawList, SpriteNamesResolveToRegisteredPictures) {
   }
   SpriteLibrary::Clear();
 }
+
+// The focus of the gamepad or keyboard rings its button over the button's label, highlighted like a
+// hover; the mouse's hover only tints, and a focused button that cannot be pressed has no ring.
+TEST_F(UiDrawList, TheFocusedButtonIsRingedOverItsLabelAndAHoverOnlyTints) {
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  GameObject* go = Widget(canvas, "okBtn", {100, 200}, {80, 40});
+  go->AddComponent<Image>()->color = Color::white();
+  auto* button = go->AddComponent<Button>();
+  Widget(go, "label", {0, 0}, {80, 40})->AddComponent<Text>()->text = "OK";
+  Widget(canvas, "later", {0, 0}, {10, 10})->AddComponent<Image>()->color = Color::red();
+  tw.StepFrames(1);
+  auto rings = [&] {
+    std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+    std::vector<size_t> at;
+    for (size_t i = 0; i < cmds.size(); ++i)
+      if (cmds[i].kind == UiDrawKind::FocusRing) at.push_back(i);
+    return std::pair{cmds, at};
+  };
+  EXPECT_TRUE(rings().second.empty());
+
+  button->OnPointerEnter();
+  EXPECT_TRUE(rings().second.empty()) << "the mouse's hover has no ring";
+  EXPECT_EQ(button->currentSelectionState(), SelectionState::Highlighted);
+  button->OnPointerExit();
+
+  button->SetFocused(true);
+  EXPECT_EQ(button->currentSelectionState(), SelectionState::Highlighted);
+  auto [cmds, at] = rings();
+  ASSERT_EQ(at.size(), 1u);
+  ASSERT_EQ(at[0], 2u) << "after the button and its label, before the next widget";
+  EXPECT_EQ(cmds[1].kind, UiDrawKind::Label);
+  EXPECT_EQ(cmds[2].rect.x, 100);
+  EXPECT_EQ(cmds[2].rect.y, 600 - 240);
+  EXPECT_EQ(cmds[2].rect.width, 80);
+
+  button->interactable = false;
+  EXPECT_TRUE(rings().second.empty()) << "a button that cannot be pressed";
+  button->interactable = true;
+  go->SetActive(false);
+  EXPECT_TRUE(rings().second.empty()) << "a hidden button";
+}
