@@ -79,6 +79,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       long long n = 0;
       if (!value(v) || !ToInt(v, n) || n <= 0 || n > 1'000'000'000) return fail("--frames needs a whole number > 0");
       o.frames = static_cast<int>(n);
+    } else if (a == "--report-first-frame") {
+      o.reportFirstFrame = true;
     } else if (a == "--seconds") {
       float s = 0;
       if (!value(v) || !ToFloat(v, s) || s <= 0) return fail("--seconds needs a number > 0");
@@ -108,6 +110,7 @@ std::string UsageText() {
          "  --seconds S        stop after S seconds\n"
          "  --screenshot FILE  window: save the last frame as a PNG\n"
          "  --window WxH       window: open at this size (default 1280x720)\n"
+         "  --report-first-frame  window: print \"first frame\" once the first frame is shown\n"
          "  --help             this text\n"
          "  --version          the game's version\n"
          "\n"

@@ -21,6 +21,7 @@ struct CommandLine {
   std::string screenshot;  // window: capture the last frame to this PNG
   int windowWidth = 0;     // window: size asked for (0: the default)
   int windowHeight = 0;
+  bool reportFirstFrame = false;  // window: print "first frame" on stdout once it is on screen
 };
 
 struct ParsedCommandLine {

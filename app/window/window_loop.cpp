@@ -179,6 +179,8 @@ class WindowRun {
     EnsureListenerOnCamera();
     renderer_.Render(world_);
     renderer_.Present();
+    // For timing the start from outside: the launcher reads this line the moment it comes.
+    if (limits_.framesRun == 1 && options_.reportFirstFrame) std::cout << "first frame" << std::endl;
     return true;
   }
 

@@ -10,10 +10,10 @@ struct Case {
 };
 
 TEST(CommandLine, ParsesEveryOption) {
-  auto r =
-      ParseCommandLine({"play",      "--headless", "--map",        "Bridge",   "--drive",  "-",        "--data-dir",
-                        "/tmp/d",    "--settings", "s.json",       "--seed",   "42",       "--frames", "600",
-                        "--seconds", "2.5",        "--screenshot", "shot.png", "--window", "1024x768"});
+  auto r = ParseCommandLine(
+      {"play",      "--headless", "--map",        "Bridge",   "--drive",  "-",        "--data-dir",
+       "/tmp/d",    "--settings", "s.json",       "--seed",   "42",       "--frames", "600",
+       "--seconds", "2.5",        "--screenshot", "shot.png", "--window", "1024x768", "--report-first-frame"});
   ASSERT_EQ(r.error, "");
   const CommandLine& o = r.options;
   EXPECT_TRUE(o.play);
@@ -30,6 +30,7 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.windowWidth, 1024);
   EXPECT_EQ(o.windowHeight, 768);
+  EXPECT_TRUE(o.reportFirstFrame);
 }
 
 TEST(CommandLine, RefusesBadLinesWithAReason) {
@@ -69,7 +70,7 @@ TEST(CommandLine, RefusesBadLinesWithAReason) {
 TEST(CommandLine, UsageListsEveryOption) {
   std::string usage = UsageText();
   for (const char* opt : {"play", "--headless", "--map", "--autoplay", "--drive", "--data-dir", "--settings", "--seed",
-                          "--frames", "--seconds", "--screenshot", "--window", "--help"})
+                          "--frames", "--seconds", "--screenshot", "--window", "--report-first-frame", "--help"})
     EXPECT_NE(usage.find(opt), std::string::npos) << opt;
 }
 
