@@ -8,14 +8,7 @@
 #include "platform/engine/core/log.h"
 
 #if BB_HAVE_FFMPEG
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/engine/video/ffmpeg_library.h"
 #endif
 
 namespace bb {
@@ -28,23 +21,15 @@ bool Readable(const std::string& path) {
 }
 
 #if BB_HAVE_FFMPEG
-std::string AvError(int code) {
+std::string AvError(const FfmpegApi& av, int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, buf, sizeof buf);
+  av.av_strerror(code, buf, sizeof buf);
   return buf;
-}
-
-// The library's own console lines stay quiet: every failure gets one line of ours instead.
-void QuietLibraryLog() {
-  static const bool once = [] {
-    av_log_set_level(AV_LOG_QUIET);
-    return true;
-  }();
-  (void)once;
 }
 
 // An opened file with the decoder of one of its streams.
 struct StreamReader {
+  const FfmpegApi* av = nullptr;  // set by Open
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
   AVPacket* packet = nullptr;
@@ -53,35 +38,38 @@ struct StreamReader {
   bool drained = false;
 
   ~StreamReader() {
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    if (!av) return;
+    av->av_frame_free(&frame);
+    av->av_packet_free(&packet);
+    av->avcodec_free_context(&codec);
+    av->avformat_close_input(&format);
   }
 
   bool Open(const std::string& path, AVMediaType type, std::string* error) {
-    QuietLibraryLog();
+    std::string missing;
+    av = Ffmpeg(&missing);
+    if (!av) return Fail(error, "no video decoder: " + missing);
     // The files come from the network: read them only as MP4 and only from the
     // local file, so a crafted file cannot make the library open other files or addresses.
-    const AVInputFormat* mp4 = av_find_input_format("mp4");
+    const AVInputFormat* mp4 = av->av_find_input_format("mp4");
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    int rc = avformat_open_input(&format, path.c_str(), mp4, &options);
-    av_dict_free(&options);
-    if (rc < 0) return Fail(error, "cannot open: " + AvError(rc));
-    rc = avformat_find_stream_info(format, nullptr);
-    if (rc < 0) return Fail(error, "no stream information: " + AvError(rc));
+    av->av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = av->avformat_open_input(&format, path.c_str(), mp4, &options);
+    av->av_dict_free(&options);
+    if (rc < 0) return Fail(error, "cannot open: " + AvError(*av, rc));
+    rc = av->avformat_find_stream_info(format, nullptr);
+    if (rc < 0) return Fail(error, "no stream information: " + AvError(*av, rc));
     const AVCodec* decoder = nullptr;
-    stream = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+    stream = av->av_find_best_stream(format, type, -1, -1, &decoder, 0);
     if (stream < 0 || !decoder)
       return Fail(error, type == AVMEDIA_TYPE_VIDEO ? "no picture stream" : "no sound stream");
-    codec = avcodec_alloc_context3(decoder);
+    codec = av->avcodec_alloc_context3(decoder);
     if (!codec) return Fail(error, "out of memory");
-    rc = avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
-    if (rc >= 0) rc = avcodec_open2(codec, decoder, nullptr);
-    if (rc < 0) return Fail(error, "cannot start the decoder: " + AvError(rc));
-    packet = av_packet_alloc();
-    frame = av_frame_alloc();
+    rc = av->avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
+    if (rc >= 0) rc = av->avcodec_open2(codec, decoder, nullptr);
+    if (rc < 0) return Fail(error, "cannot start the decoder: " + AvError(*av, rc));
+    packet = av->av_packet_alloc();
+    frame = av->av_frame_alloc();
     if (!packet || !frame) return Fail(error, "out of memory");
     return true;
   }
@@ -94,20 +82,20 @@ struct StreamReader {
   // The next decoded frame of the stream into `frame`; false at the end or on an error.
   bool Next() {
     for (;;) {
-      int rc = avcodec_receive_frame(codec, frame);
+      int rc = av->avcodec_receive_frame(codec, frame);
       if (rc == 0) return true;
       if (rc != AVERROR(EAGAIN)) return false;  // the end, or a broken stream
       if (drained) return false;
       for (;;) {
-        rc = av_read_frame(format, packet);
+        rc = av->av_read_frame(format, packet);
         if (rc < 0) {
           drained = true;
-          avcodec_send_packet(codec, nullptr);  // flush what the decoder holds
+          av->avcodec_send_packet(codec, nullptr);  // flush what the decoder holds
           break;
         }
         bool ours = packet->stream_index == stream;
-        if (ours) rc = avcodec_send_packet(codec, packet);
-        av_packet_unref(packet);
+        if (ours) rc = av->avcodec_send_packet(codec, packet);
+        av->av_packet_unref(packet);
         if (ours && rc < 0 && rc != AVERROR(EAGAIN)) return false;
         if (ours) break;
       }
@@ -115,8 +103,8 @@ struct StreamReader {
   }
 
   bool Rewind() {
-    if (av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-    avcodec_flush_buffers(codec);
+    if (av->av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    av->avcodec_flush_buffers(codec);
     drained = false;
     return true;
   }
@@ -132,17 +120,19 @@ struct VideoDecoder::Impl {
   int width = 0, height = 0;
   int64_t next = 0;               // index of the frame the next decode gives
   std::shared_ptr<Texture> last;  // the picture of frame next - 1
-  ~Impl() { sws_freeContext(scaler); }
+  ~Impl() {
+    if (reader.av) reader.av->sws_freeContext(scaler);
+  }
 
   std::shared_ptr<Texture> Convert() {
     AVFrame* f = reader.frame;
-    scaler = sws_getCachedContext(scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), width, height,
-                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler = reader.av->sws_getCachedContext(scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), width,
+                                             height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return nullptr;
     auto texture = std::make_shared<Texture>(width, height, 4);
     uint8_t* dst[4] = {texture->pixels.data(), nullptr, nullptr, nullptr};
     int dstStride[4] = {width * 4, 0, 0, 0};
-    if (sws_scale(scaler, f->data, f->linesize, 0, f->height, dst, dstStride) <= 0) return nullptr;
+    if (reader.av->sws_scale(scaler, f->data, f->linesize, 0, f->height, dst, dstStride) <= 0) return nullptr;
     return texture;
   }
 };
@@ -164,7 +154,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, int ma
     return nullptr;
   }
   VideoInfo& info = d->info_;
-  AVRational rate = av_guess_frame_rate(r.format, s, nullptr);
+  AVRational rate = r.av->av_guess_frame_rate(r.format, s, nullptr);
   info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 30.0;
   if (s->nb_frames > 0) {
     info.frameCount = s->nb_frames;
@@ -220,27 +210,28 @@ AudioClipPtr DecodeVideoAudio(const std::string& path, double maxSeconds) {
   StreamReader r;
   std::string error;
   if (!r.Open(path, AVMEDIA_TYPE_AUDIO, &error)) return nullptr;
+  const FfmpegApi& av = *r.av;
   SwrContext* swr = nullptr;
   AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-  if (swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_FLT, kRate, &r.codec->ch_layout, r.codec->sample_fmt,
-                          r.codec->sample_rate, 0, nullptr) < 0 ||
-      swr_init(swr) < 0) {
-    swr_free(&swr);
+  if (av.swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_FLT, kRate, &r.codec->ch_layout, r.codec->sample_fmt,
+                             r.codec->sample_rate, 0, nullptr) < 0 ||
+      av.swr_init(swr) < 0) {
+    av.swr_free(&swr);
     Debug::LogWarning("Video: the sound of " + path + " cannot be converted");
     return nullptr;
   }
   const size_t limit = static_cast<size_t>(maxSeconds * kRate);
   std::vector<float> samples;
   while (samples.size() < limit && r.Next()) {
-    int room = swr_get_out_samples(swr, r.frame->nb_samples);
+    int room = av.swr_get_out_samples(swr, r.frame->nb_samples);
     if (room <= 0) continue;
     size_t at = samples.size();
     samples.resize(at + static_cast<size_t>(room));
     auto* out = reinterpret_cast<uint8_t*>(samples.data() + at);
-    int got = swr_convert(swr, &out, room, const_cast<const uint8_t**>(r.frame->extended_data), r.frame->nb_samples);
+    int got = av.swr_convert(swr, &out, room, const_cast<const uint8_t**>(r.frame->extended_data), r.frame->nb_samples);
     samples.resize(at + static_cast<size_t>(std::max(got, 0)));
   }
-  swr_free(&swr);
+  av.swr_free(&swr);
   if (samples.size() > limit) samples.resize(limit);
   if (samples.empty()) return nullptr;
   return AudioClip::Create(path, std::move(samples), kRate);
@@ -253,7 +244,7 @@ AudioClipPtr DecodeVideoAudio(const std::string& path, double maxSeconds) {
 
 bool VideoDecodingAvailable() {
 #if BB_HAVE_FFMPEG
-  return true;
+  return Ffmpeg() != nullptr;
 #else
   return false;
 #endif

@@ -1,7 +1,8 @@
 #pragma once
 // Reads local video files: their length, their pictures frame by frame (as
 // RGBA textures) and their sound (as one mono clip). Backed by FFmpeg's
-// libraries when the build has them; without them nothing opens.
+// libraries, opened the first time a file is decoded, when the build has their
+// headers; without them, or when they do not load, nothing opens.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,7 +39,7 @@ class VideoDecoder {
 // nothing when it has no sound or the sound does not decode.
 AudioClipPtr DecodeVideoAudio(const std::string& path, double maxSeconds = 180);
 
-// Whether this build can decode video files at all.
+// Whether video files can be decoded at all: the build has FFmpeg and its libraries load.
 bool VideoDecodingAvailable();
 
 // The player's probe for this build: the length from the file when it
