@@ -5,6 +5,7 @@
 // presented) reaches the pipe. Needs a display: run under xvfb-run, e.g.
 //   taskset -c 1 xvfb-run -a -s "-screen 0 1920x1080x24" bench/bench_startup
 // Launches inherit the affinity, so the whole process runs on the cores given.
+// BB_GAME_BINARY=<path> times another build of the game (a before/after pair).
 //   BM_ExecToExit/version:                 `--version`: library loading and static set-up only
 //   BM_ExecToFirstFrame/map:0/warm:1: the home screen, data folder (and its texture cache) from an earlier launch
 //   BM_ExecToFirstFrame/map:0/warm:0: a new, empty data folder every launch (textures made, consent shown)
@@ -40,7 +41,8 @@ double Launch(const std::vector<std::string>& args, const std::string& marker, s
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> all{BB_GAME_BINARY};
+  const char* game = std::getenv("BB_GAME_BINARY");
+  std::vector<std::string> all{game && *game ? game : BB_GAME_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
@@ -52,7 +54,7 @@ double Launch(const std::vector<std::string>& args, const std::string& marker, s
   close(out[1]);
   if (rc != 0) {
     close(out[0]);
-    return error = "cannot start " BB_GAME_BINARY, -1;
+    return error = "cannot start " + all[0], -1;
   }
   double seconds = -1;
   std::string seen;

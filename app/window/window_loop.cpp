@@ -287,15 +287,22 @@ std::optional<int> RunWindow(bb::World& world, const CommandLine& options) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string found = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (found.empty() || found == "offscreen" || found == "dummy") {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
       const char* display = std::getenv("DISPLAY");
       g_error = std::string("no display: ") +
                 (display && *display ? "DISPLAY=" + std::string(display) : "the display") + " cannot be reached";
       return std::nullopt;
     }
   }
-  WindowRun run(world, options);
-  if (!run.Open()) return std::nullopt;
-  return run.Run();
+  // The video started by the check above serves the window too (starting it again cost as much
+  // once more); it is stopped when the run ends.
+  const bool started = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  std::optional<int> code;
+  {
+    WindowRun run(world, options);
+    if (run.Open()) code = run.Run();
+  }
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return code;
 }

@@ -30,7 +30,7 @@ class SdlAudioBackend final : public AudioBackend {
  public:
   SdlAudioBackend() = default;
   ~SdlAudioBackend() override;
-  // Opens the default device; on failure the "dummy" driver. False when neither opens.
+  // Opens the default device; false when there is none (SDL's audio is then left running, unused).
   bool Open(int sampleRate = 44100);
   const char* name() const override { return driver_.c_str(); }
   bool wantsSamples() const override { return device_ != 0; }
@@ -43,7 +43,6 @@ class SdlAudioBackend final : public AudioBackend {
   uint32_t device_ = 0;
   int rate_ = 44100;
   bool subsystemInit_ = false;
-  bool driverInit_ = false;
   std::string driver_ = "sdl";
   uint64_t framesQueued_ = 0;
 };

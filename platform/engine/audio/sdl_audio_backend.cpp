@@ -7,7 +7,6 @@ namespace bb {
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (device_) SDL_CloseAudioDevice(device_);
-  if (driverInit_) SDL_AudioQuit();
   if (subsystemInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -31,17 +30,10 @@ bool SdlAudioBackend::Open(int sampleRate) {
   if (device_) return true;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) subsystemInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if ((SDL_WasInit(SDL_INIT_AUDIO) != 0) && OpenDevice(sampleRate)) return true;
-  // A machine without sound: keep the mix running on the dummy driver.
-  Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "), using the dummy driver");
-  if (subsystemInit_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystemInit_ = false;
-  }
-  if (SDL_AudioInit("dummy") == 0) {
-    driverInit_ = true;
-    if (OpenDevice(sampleRate)) return true;
-  }
-  Debug::LogError(std::string("Audio: could not open any device: ") + SDL_GetError());
+  // A machine without sound plays silent. SDL's audio is left running without a device rather than
+  // restarted on its "dummy" driver: stopping it waits for ALSA's device watch (up to 0.1 s, at start).
+  Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + ")");
+  subsystemInit_ = false;
   return false;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/engine/audio/audio_listener.h"
 #include "platform/engine/audio/audio_mixer.h"
 #include "platform/engine/audio/audio_source.h"
@@ -139,6 +142,26 @@ TEST_F(AudioTest, SdlBackendFallsBackToDummyAndQueues) {
   tw.StepFrames(4);
   EXPECT_GT(sdl->framesQueued(), 1000u);
   mixer.SetBackend(nullptr);
+}
+
+// No sound device: the game plays silent on the null backend, keeping play time.
+TEST_F(AudioTest, SdlBackendWithoutADeviceStaysNull) {
+  const char* asked = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = asked ? asked : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto& mixer = World::Current().Service<AudioMixer>();
+  const bool opened = mixer.UseSdlBackend();
+  if (before.empty())
+    unsetenv("SDL_AUDIODRIVER");
+  else
+    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(std::string(mixer.backend().name()), "null");
+  auto* s = MakeSource(Constant(0.5f));
+  s->Play();
+  tw.StepSeconds(0.25f);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.25f, 0.02f);
 }
 
 TEST(AudioSynth, ClipsAreNonEmptyAndInRange) {
