@@ -12,6 +12,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 using scene_widgets::Localize;
@@ -27,17 +28,14 @@ Text* MakeLabel(const char* name, Transform* parent, Vector2 at, Vector2 size, i
 
 Button* SmallButton(const char* name, Transform* parent, Vector2 at, Vector2 size, Text*& label) {
   GameObject* go = Widget(name, parent, size, at);
-  auto* image = go->AddComponent<Image>();
-  image->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* b = go->AddComponent<Button>();
-  b->targetGraphic = image;
   label = MakeLabel("label", go->transform(), {0, 0}, size);
-  return b;
+  return ui_style::DressButton(b, ui_style::Role::Primary);
 }
 
 Slider* MakeRowSlider(const char* name, Transform* parent, Vector2 at) {
   GameObject* go = Widget(name, parent, {200, 24}, at);
-  go->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
+  ui_style::DressFace(go->AddComponent<Image>(), ui_style::kTrack);
   return go->AddComponent<Slider>();
 }
 
@@ -57,12 +55,12 @@ Button* MakeOptionsButton(const char* name, Transform* parent, const char* key, 
 }
 
 OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool withLook) {
-  GameObject* panel = scene_widgets::MakePanel("optionsUI", canvasRoot, Color{0.03f, 0.04f, 0.07f, 1}, false);
+  GameObject* panel = scene_widgets::MakePanel("optionsUI", canvasRoot, ui_style::kScreen, false);
   Transform* p = panel->transform();
   auto* options = canvasRoot->gameObject()->AddComponent<OptionsPanel>();
   options->panel = panel;
   options->openBtn = openBtn;
-  Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Options.Title");
+  ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Options.Title"));
 
   // Left column: the sliders, then the switches.
   float y = 240;
@@ -119,7 +117,7 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
   options->windowSizeText = sizeText;
 
   // Right column: a key button per action.
-  Localize(MakeLabel("keysTitle", p, {290, 250}, {460, 40}, 24), "Options.Keys");
+  ui_style::DressTitle(Localize(MakeLabel("keysTitle", p, {290, 250}, {460, 40}, 24), "Options.Keys"));
   for (int i = 0; i < KeyBindings::kCount; ++i) {
     float ky = 200 - 46.0f * static_cast<float>(i);
     Localize(MakeLabel("label", p, {180, ky}, {240, 40}), kActionKeys[i]);

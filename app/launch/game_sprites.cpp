@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/render/sprite_library.h"
+#include "scenes/art/interface_frames.h"
 #include "scenes/art/interface_icons.h"
 
 namespace {
@@ -66,4 +67,5 @@ void RegisterGameSprites() {
   bb::SpriteLibrary::Register("star", StarPicture(64, 0));
   bb::SpriteLibrary::Register("starEmpty", StarPicture(64, 3.5f));
   RegisterInterfaceIcons();
+  RegisterInterfaceFrames();
 }

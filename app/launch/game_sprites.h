@@ -10,5 +10,6 @@
 // rim that many pixels wide (plus a faint inside) is drawn.
 std::shared_ptr<bb::Texture> StarPicture(int size, float outline);
 
-// Registers the pictures above under their sprite names.
+// Registers the pictures above under their sprite names, with the interface's icons
+// ("icon/<name>") and frames ("frame/<name>").
 void RegisterGameSprites();

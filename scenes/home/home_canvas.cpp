@@ -19,8 +19,7 @@ using namespace home_widgets;
 
 namespace {
 
-const Color kGreen{0.25f, 0.7f, 0.3f, 1};
-const Color kGrey{0.35f, 0.35f, 0.4f, 1};
+using ui_style::Role;
 
 struct MapWidgets {
   Button* button;
@@ -31,10 +30,11 @@ struct MapWidgets {
 MapWidgets MakeMap(const std::string& prefix, Transform* parent, const std::string& nameKey, Vector2 position,
                    bool locked) {
   MapWidgets m{};
-  m.button = MakeButton(prefix + "Btn", parent, "", {300, 260}, position, kGrey);
+  m.button = MakeButton(prefix + "Btn", parent, "", {300, 260}, position, Role::Quiet);
+  ui_style::DressCard(m.button->GetComponent<Image>(), ui_style::FaceColor(Role::Quiet));
   scene_widgets::MirrorForRightToLeft(m.button->gameObject());  // stars fill from the right
   Transform* b = m.button->transform();
-  Label("mapName", b, nameKey, 26, {280, 50}, {0, 90});
+  ui_style::DressTitle(Label("mapName", b, nameKey, 26, {280, 50}, {0, 90}));
   for (int i = 0; i < 3; ++i) {
     m.stars[i] = Star(prefix + "Star" + std::to_string(i + 1), b, {-60.0f + 60.0f * i, -80}, kStarEmptySprite);
     home_motion::TwinkleStar(m.stars[i]->gameObject());
@@ -42,16 +42,16 @@ MapWidgets MakeMap(const std::string& prefix, Transform* parent, const std::stri
   }
   if (locked) {
     m.lock = Widget(prefix + "LockObj", b, {300, 260});
-    auto* shade = m.lock->AddComponent<Image>();
-    shade->color = Color{0, 0, 0, 0.6f};
+    auto* shade = ui_style::DressCard(m.lock->AddComponent<Image>(), ui_style::kShade);
     shade->raycastTarget = false;  // the button still hears the tap and ignores it while locked
-    Label("label", m.lock->transform(), "Home.Locked", 28);
+    ui_style::IconAt(m.lock->transform(), "lock", 72, {0, 10}, ui_style::kAccent);
+    ui_style::DressBody(Label("label", m.lock->transform(), "Home.Locked", 28, {280, 50}, {0, -70}));
   }
   return m;
 }
 
 void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
-  GameObject* mapUI = Panel("mapUI", root);
+  GameObject* mapUI = Panel("mapUI", root, true, {1060, 480});
   ui.mapUI = mapUI;
   GameObject* part1UI = Widget("part1UI", mapUI->transform(), {1100, 500});
   part1UI->SetActive(false);
@@ -59,7 +59,7 @@ void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
   scene_widgets::MirrorForRightToLeft(part1UI);  // map 1 on the right
   Transform* p = part1UI->transform();
   // Also follows a language change while the panel is up.
-  ui.part1TopName = Label("part1TopName", p, "Home.Part1Name", 40, {600, 70}, {0, 200});
+  ui.part1TopName = ui_style::DressTitle(Label("part1TopName", p, "Home.Part1Name", 40, {600, 70}, {0, 200}));
   MapWidgets m1 = MakeMap("part1Level1", p, "Home.MapMazeWall", {-360, -20}, false);
   MapWidgets m2 = MakeMap("part1Level2", p, "Home.MapBridge", {0, -20}, true);
   MapWidgets m3 = MakeMap("part1Level3", p, "Home.MapCenter", {360, -20}, true);
@@ -80,20 +80,22 @@ void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
 }
 
 void BuildNoAdsPanel(Tovo_HomeUI& ui, Transform* root) {
-  GameObject* noAdsUI = Panel("noAdsUI", root);
+  GameObject* noAdsUI = Panel("noAdsUI", root, true, {1000, 580});
   ui.noAdsUI = noAdsUI;
   scene_widgets::MirrorForRightToLeft(noAdsUI);
   Transform* n = noAdsUI->transform();
-  Label("title", n, "Home.NoAdsTitle", 40, {600, 70}, {0, 230});
-  ui.closeNoAdsBtn3 = MakeButton("closeNoAdsBtn3", n, "Home.Close", {140, 60}, {520, 290}, kGrey);
+  ui_style::DressTitle(Label("title", n, "Home.NoAdsTitle", 40, {600, 70}, {0, 230}));
+  ui.closeNoAdsBtn3 = MakeButton("closeNoAdsBtn3", n, "Home.Close", {140, 60}, {410, 230}, Role::Quiet);
 
   GameObject* offer = Widget("showAdsPanel", n, {900, 400});
   ui.showAdsPanel = offer;
   Label("offer", offer->transform(), "Home.NoAdsOffer", 28, {800, 60}, {0, 100});
   ui.noAdsTimeText = FixedLabel("noAdsTimeText", offer->transform(), "", 44, {200, 70}, {0, 30});
   ui.videoRemoveAdsBtn =
-      MakeButton("videoRemoveAdsBtn", offer->transform(), "Home.WatchVideo", {280, 80}, {0, -70}, kGreen);
-  ui.closeNoAdsBtn = MakeButton("closeNoAdsBtn", offer->transform(), "Home.Close", {200, 70}, {0, -170}, kGrey);
+      MakeButton("videoRemoveAdsBtn", offer->transform(), "Home.WatchVideo", {280, 80}, {0, -70}, Role::Reward);
+  ui_style::AddIcon(ui.videoRemoveAdsBtn.get(), "video", 38);
+  ui.noAdsTimeText->color = ui_style::kAccent;
+  ui.closeNoAdsBtn = MakeButton("closeNoAdsBtn", offer->transform(), "Home.Close", {200, 70}, {0, -170}, Role::Quiet);
 
   GameObject* running = Widget("noAdsPanel", n, {900, 400});
   running->SetActive(false);
@@ -101,10 +103,12 @@ void BuildNoAdsPanel(Tovo_HomeUI& ui, Transform* root) {
   Label("running", running->transform(), "Home.NoAdsRunning", 28, {800, 60}, {0, 100});
   ui.noAdsTimeText2 = FixedLabel("noAdsTimeText2", running->transform(), "", 44, {200, 70}, {0, 30});
   ui.noAdsUILeftTimeText = FixedLabel("noAdsUILeftTimeText", running->transform(), "", 30, {500, 60}, {0, -50});
-  ui.closeNoAdsBtn2 = MakeButton("closeNoAdsBtn2", running->transform(), "Home.Close", {200, 70}, {0, -170}, kGrey);
+  ui.noAdsTimeText2->color = ui_style::kAccent;
+  ui.closeNoAdsBtn2 =
+      MakeButton("closeNoAdsBtn2", running->transform(), "Home.Close", {200, 70}, {0, -170}, Role::Quiet);
 
   GameObject* tips = Widget("videoNotReadyTipsUI", n, {700, 90}, {0, -280});
-  tips->AddComponent<Image>()->color = Color{0, 0, 0, 0.85f};
+  ui_style::DressFace(tips->AddComponent<Image>(), ui_style::kStrip);
   Label("label", tips->transform(), "Game.Video", 24, {680, 80});
   tips->SetActive(false);
   ui.videoNotReadyTipsUI = tips;
@@ -138,35 +142,35 @@ constexpr LanguageButton kLanguageButtons[] = {
 };
 
 void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
-  GameObject* settingUI = Panel("settingUI", root);
+  GameObject* settingUI = Panel("settingUI", root, true, {1060, 600});
   ui.settingUI = settingUI;
   Transform* s = settingUI->transform();
-  Label("title", s, "Home.Settings", 40, {600, 70}, {0, 300});
-  Label("languageTitle", s, "Home.Language", 28, {600, 50}, {0, 240});
+  ui_style::DressTitle(Label("title", s, "Home.Settings", 40, {600, 60}, {0, 255}));
+  ui_style::DressBody(Label("languageTitle", s, "Home.Language", 28, {600, 44}, {0, 203}));
   auto* list = Widget("languageList", s, {1100, 420}, {0, 0})->AddComponent<LanguageSetting>();
   scene_widgets::MirrorForRightToLeft(list->gameObject());
   int i = 0;
   for (const LanguageButton& b : kLanguageButtons) {
-    Vector2 at{-450.0f + 180.0f * static_cast<float>(i % 6), 150.0f - 100.0f * static_cast<float>(i / 6)};
-    Button* button = MakeButton(b.name, list->transform(), "", {170, 80}, at, Color::white());
-    FixedLabel("label", button->transform(), b.label, 22, {170, 80})->color = Color{0.1f, 0.1f, 0.1f, 1};
+    Vector2 at{-435.0f + 174.0f * static_cast<float>(i % 6), 150.0f - 100.0f * static_cast<float>(i / 6)};
+    Button* button = MakeButton(b.name, list->transform(), "", {166, 80}, at, Role::Light);
+    FixedLabel("label", button->transform(), b.label, 22, {166, 80})->color = ui_style::kDark;
     list->*b.field = button;
     ++i;
   }
-  ui.settingCloseBtn = MakeButton("settingCloseBtn", s, "Home.Close", {200, 70}, {0, -290}, kGrey);
+  ui.settingCloseBtn = MakeButton("settingCloseBtn", s, "Home.Close", {200, 70}, {0, -225}, Role::Quiet);
   // Controls, sound and screen: a panel of their own over the settings.
-  Button* options = MakeOptionsButton("optionsBtn", s, "Options.Open", -260, -290);
+  Button* options = MakeOptionsButton("optionsBtn", s, "Options.Open", -260, -225);
   BuildOptionsPanel(root, options, true);
 }
 
 void BuildExitDialog(Tovo_HomeUI& ui, Transform* root) {
-  GameObject* exitUI = Panel("exitUI", root);
+  GameObject* exitUI = Panel("exitUI", root, true, {760, 380});
   ui.exitUI = exitUI;
   scene_widgets::MirrorForRightToLeft(exitUI);
   Transform* e = exitUI->transform();
-  Label("title", e, "Home.ExitTitle", 40, {700, 80}, {0, 80});
+  ui_style::DressTitle(Label("title", e, "Home.ExitTitle", 40, {700, 80}, {0, 80}));
   ui.exitYesBtn = MakeButton("exitYesBtn", e, "Home.Yes", {200, 70}, {-140, -60});
-  ui.exitNoBtn = MakeButton("exitNoBtn", e, "Home.No", {200, 70}, {140, -60}, kGrey);
+  ui.exitNoBtn = MakeButton("exitNoBtn", e, "Home.No", {200, 70}, {140, -60}, Role::Quiet);
 }
 
 }  // namespace
@@ -184,19 +188,24 @@ Tovo_HomeUI* BuildHomeCanvas() {
   ui->homeBGSound = AudioSynth::UnlockJingle();
   ui->buttonSound = AudioSynth::Click();
 
-  Button* play = MakeButton("playBtn", r, "Home.Play", {300, 100}, {0, -250}, kGreen);
+  Button* play = MakeButton("playBtn", r, "Home.Play", {300, 100}, {0, -250}, Role::Go);
+  if (Transform* label = play->transform()->Find("label")) label->GetComponent<Text>()->fontSize = 34;
   ui->playBtn = play;
   GameObject* tips = Label("playBtnTips", play->transform(), "Home.PlayTips", 26, {360, 50}, {0, 80})->gameObject();
   ui->playBtnTips = tips;
   home_motion::PulseHint(tips);
 
-  Button* noAds = MakeButton("noAdsBtn", r, "Home.NoAds", {200, 70}, {-520, 300});
+  // The corner buttons keep to their corners, so a narrow or a wide window never cuts them.
+  Button* noAds = MakeButton("noAdsBtn", r, "Home.NoAds", {200, 70}, {120, -60});
+  scene_widgets::AnchorTo(noAds->gameObject(), {0, 1});
   ui->noAdsBtn = noAds;
   ui->noAdsBtnLeftTimeText = FixedLabel("noAdsBtnLeftTimeText", noAds->transform(), "", 20, {200, 40}, {0, -55});
-  ui->settingBtn = MakeButton("settingBtn", r, "Home.Settings", {200, 70}, {520, 300});
-  ui->shareBtn = MakeButton("shareBtn", r, "Home.Share", {200, 70}, {520, 210});
-  ui->homeRateBtn = MakeButton("homeRateBtn", r, "Home.Rate", {200, 70}, {520, 120});
-  Button* update = MakeButton("updateBtn", r, "Home.Update", {200, 70}, {520, 30}, kGreen);
+  ui->settingBtn = MakeButton("settingBtn", r, "Home.Settings", {200, 70}, {-120, -60});
+  ui->shareBtn = MakeButton("shareBtn", r, "Home.Share", {200, 70}, {-120, -150});
+  ui->homeRateBtn = MakeButton("homeRateBtn", r, "Home.Rate", {200, 70}, {-120, -240});
+  Button* update = MakeButton("updateBtn", r, "Home.Update", {200, 70}, {-120, -330}, Role::Go);
+  for (Button* b : {ui->settingBtn.get(), ui->shareBtn.get(), ui->homeRateBtn.get(), update})
+    scene_widgets::AnchorTo(b->gameObject(), {1, 1});
   update->gameObject()->SetActive(false);
   ui->updateBtn = update;
 
@@ -206,7 +215,7 @@ Tovo_HomeUI* BuildHomeCanvas() {
 
   BuildMapPanel(*ui, r);
   GameObject* loading = Panel("loadingUI", r);
-  loading->GetComponent<Image>()->color = Color{0.05f, 0.05f, 0.08f, 1};
+  loading->GetComponent<Image>()->color = ui_style::kScreen;
   // Its backdrop covers any screen shape (cut, never stretched) and its colours turn while it is up.
   GameObject* backdrop = GameObject::Create("loadingBG", loading->transform());
   backdrop->AddComponent<RectTransform>();

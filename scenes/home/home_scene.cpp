@@ -20,6 +20,8 @@
 #include "platform/engine/ui/camera.h"
 #include "platform/fps/moving_platform.h"
 #include "scenes/home/home_parts.h"
+#include "scenes/home/home_room.h"
+#include "scenes/level/level_look.h"
 #include "scenes/services/services_template.h"
 
 using namespace bb;
@@ -52,6 +54,21 @@ GameObject* Prop(const std::string& name, PrimitiveType shape, Vector3 position,
   return go;
 }
 
+// Iron bands across the door's planks and a ring to pull it by; they ride up with it.
+void DressDoor(Transform* door) {
+  const Vector3 size = door->localScale();
+  for (float y : {-0.32f, 0.0f, 0.32f}) {
+    GameObject* band = GameObject::Create("doorBand", door);
+    band->transform()->SetLocalPosition({0, y, -0.55f});
+    band->transform()->SetLocalScale({1.0f, 0.05f, 0.2f});
+    band->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{0.3f, 0.3f, 0.32f, 1}, "Metal");
+  }
+  GameObject* ring = GameObject::Create("doorRing", door);
+  ring->transform()->SetLocalPosition({0.3f, -0.05f, -0.7f});
+  ring->transform()->SetLocalScale({0.12f / size.x, 0.12f / size.y, 0.1f});
+  ring->AddComponent<MeshRenderer>(PrimitiveType::Sphere, Color{0.5f, 0.42f, 0.25f, 1}, "Metal");
+}
+
 }  // namespace
 
 void BuildHomeWorld(Tovo_HomeUI& ui) {
@@ -61,11 +78,14 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
   cam->transform()->LookAt(Vector3{0, 1.2f, 2});
   cam->AddComponent<Camera>();
 
-  Prop("floor", PrimitiveType::Box, {0, -0.1f, 2}, {16, 0.2f, 14}, Color{0.35f, 0.32f, 0.28f, 1});
-  Prop("backWall", PrimitiveType::Box, {0, 2, 6.2f}, {16, 4, 0.3f}, Color{0.45f, 0.4f, 0.36f, 1});
+  const Vector3 mark{0.5f, 0, 1.5f};
+  BuildHomeRoom(mark);
 
   // The door slides up out of the doorway when the play button starts it.
-  GameObject* door = Prop("Door", PrimitiveType::Box, {0, 1.5f, 6}, {2.4f, 3, 0.2f}, Color{0.45f, 0.25f, 0.12f, 1});
+  GameObject* door = Prop("Door", PrimitiveType::Box, {0, kHomeDoorHeight * 0.5f, 6},
+                          {kHomeDoorWidth, kHomeDoorHeight, 0.2f}, Color::white());
+  door->GetComponent<MeshRenderer>()->material = kCrateMaterial;
+  DressDoor(door->transform());
   door->AddComponent<HomeDoor>();
   auto* travel = door->AddComponent<MovingPlatform>();
   travel->waypoints = {{0, 1.5f, 6}, {0, 4.6f, 6}};
@@ -73,7 +93,7 @@ void BuildHomeWorld(Tovo_HomeUI& ui) {
   ui.Door = door;
 
   GameObject* target = GameObject::Create("TargetPos");
-  target->transform()->SetPosition({0.5f, 0, 1.5f});
+  target->transform()->SetPosition(mark);
   target->AddComponent<BoxCollider>(Vector3{0.6f, 2, 0.6f}, Vector3{0, 1, 0});
 
   GameObject* npc = GameObject::Create("NPC");

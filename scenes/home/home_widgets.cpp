@@ -23,20 +23,18 @@ Text* Label(const std::string& name, Transform* parent, const std::string& key, 
 }
 
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& key, Vector2 size, Vector2 position,
-                   Color color) {
+                   ui_style::Role role) {
   GameObject* go = Widget(name, parent, size, position);
-  auto* image = go->AddComponent<Image>();
-  image->color = color;
   auto* button = go->AddComponent<Button>();
-  button->targetGraphic = image;
   if (!key.empty()) Label("label", go->transform(), key, 22, size);
-  return button;
+  return ui_style::DressButton(button, role);
 }
 
-GameObject* Panel(const std::string& name, Transform* parent, bool hidden) {
+GameObject* Panel(const std::string& name, Transform* parent, bool hidden, Vector2 card) {
   GameObject* go = GameObject::Create(name, parent);
   go->AddComponent<RectTransform>()->Stretch();
-  go->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
+  go->AddComponent<Image>()->color = ui_style::kBackdrop;
+  if (card.x > 0 && card.y > 0) ui_style::Card(go->transform(), card);
   if (hidden) go->SetActive(false);
   return go;
 }
@@ -44,7 +42,7 @@ GameObject* Panel(const std::string& name, Transform* parent, bool hidden) {
 Image* Star(const std::string& name, Transform* parent, Vector2 position, const std::string& sprite) {
   auto* image = Widget(name, parent, {40, 40}, position)->AddComponent<Image>();
   image->sprite = sprite;
-  image->color = Color{1, 0.85f, 0.2f, 1};
+  image->color = ui_style::kAccent;
   image->raycastTarget = false;  // the map button under it takes the tap
   return image;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 namespace home_widgets {
 
@@ -18,9 +19,10 @@ bb::Text* Label(const std::string& name, bb::Transform* parent, const std::strin
 bb::Text* FixedLabel(const std::string& name, bb::Transform* parent, const std::string& text, int fontSize,
                      bb::Vector2 size = {360, 60}, bb::Vector2 position = {});
 bb::Button* MakeButton(const std::string& name, bb::Transform* parent, const std::string& key, bb::Vector2 size,
-                       bb::Vector2 position, bb::Color color = {0.2f, 0.45f, 0.8f, 1});
-// A full-screen panel behind a dimmed backdrop, hidden until its owner shows it.
-bb::GameObject* Panel(const std::string& name, bb::Transform* parent, bool hidden = true);
+                       bb::Vector2 position, ui_style::Role role = ui_style::Role::Primary);
+// A full-screen panel behind a dimmed backdrop, hidden until its owner shows it; with a `card`
+// size its contents sit on a card of that size.
+bb::GameObject* Panel(const std::string& name, bb::Transform* parent, bool hidden = true, bb::Vector2 card = {});
 bb::Image* Star(const std::string& name, bb::Transform* parent, bb::Vector2 position, const std::string& sprite);
 
 }  // namespace home_widgets

@@ -11,6 +11,7 @@
 #include "scenes/level/level_panel_keys.h"
 #include "scenes/options_ui.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 using scene_widgets::Localize;
@@ -34,20 +35,20 @@ static_assert(std::size(kActionKeys) == KeyBindings::kCount);
 }  // namespace
 
 void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
-  GameObject* panel = scene_widgets::MakePanel("controlsUI", root, Color{0.03f, 0.04f, 0.07f, 1}, false);
+  GameObject* panel = scene_widgets::MakePanel("controlsUI", root, ui_style::kScreen, false);
   Transform* p = panel->transform();
   auto* controls = root->gameObject()->AddComponent<ControlsPanel>();
   controls->panel = panel;
   controls->openBtn = openBtn;
-  Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Controls.Title");
+  ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Controls.Title"));
 
   // The keyboard: action and key, in two columns on the left.
-  Localize(MakeLabel("keyboardTitle", p, {-290, 255}, {460, 36}, 24), "Controls.Keyboard");
+  ui_style::DressTitle(Localize(MakeLabel("keyboardTitle", p, {-290, 255}, {460, 36}, 24), "Controls.Keyboard"));
   for (int i = 0; i < KeyBindings::kCount; ++i) {
     float y = 210 - 44.0f * static_cast<float>(i);
     Localize(MakeLabel("label", p, {-360, y}, {260, 36}, 20, TextAnchor::MiddleRight), kActionKeys[i]);
     Text* key = MakeLabel("key", p, {-160, y}, {110, 36}, 20);
-    key->color = Color{1, 0.9f, 0.45f, 1};
+    key->color = ui_style::kAccent;
     key->gameObject()->AddComponent<KeyCapLabel>();
     controls->keyTexts[i] = key;
   }
@@ -64,8 +65,7 @@ void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
     GameObject* hint = Widget("controlsHint", hud, {340, 50}, {0, 90});
     auto* rt = hint->GetComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = {0.5f, 0};
-    auto* back = hint->AddComponent<Image>();
-    back->color = Color{0, 0, 0, 0.6f};
+    auto* back = ui_style::DressFace(hint->AddComponent<Image>(), ui_style::kStrip);
     back->raycastTarget = false;
     Localize(MakeLabel("hintText", hint->transform(), {0, 0}, {330, 48}, 17), "Controls.Hint");
     controls->hint = hint;

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 using scene_widgets::Widget;
@@ -95,9 +96,9 @@ void BuildHudCrosshair(HudFeedback& hf, Transform* hud) {
 
   GameObject* bar = Widget("reloadBar", centre, {120, 8}, {0, -48});
   auto* back = bar->AddComponent<Image>();
-  back->color = Color{0, 0, 0, 0.55f};
+  back->color = ui_style::kStrip;
   back->raycastTarget = false;
-  Image* fill = Fill("reloadFill", bar->transform(), {120, 8}, {0, 0}, Color{1, 0.85f, 0.3f, 0.95f});
+  Image* fill = Fill("reloadFill", bar->transform(), {120, 8}, {0, 0}, ui_style::kAccent);
   fill->type = ImageType::Filled;
   fill->fillAmount = 0;
   f->reloadFill = fill;

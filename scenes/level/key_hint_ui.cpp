@@ -6,6 +6,7 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 
@@ -14,12 +15,11 @@ void AddKeyHint(Button* button, KeyAction action, const std::string& padButton) 
   GameObject* box = scene_widgets::Widget("keyHint", button->transform(), {44, 24}, {24, -14});
   auto* rt = box->GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0, 1};
-  auto* back = box->AddComponent<Image>();
-  back->color = Color{0, 0, 0, 0.55f};
+  auto* back = ui_style::DressFace(box->AddComponent<Image>(), ui_style::kStrip);
   back->raycastTarget = false;  // the button under it takes the click
   auto* text = scene_widgets::Widget("keyHintText", box->transform(), {44, 24})->AddComponent<Text>();
   text->fontSize = 15;
-  text->color = Color{1, 0.9f, 0.45f, 1};
+  text->color = ui_style::kAccent;
   text->gameObject()->AddComponent<KeyCapLabel>();
   auto* hint = box->AddComponent<KeyHint>();
   hint->action = action;

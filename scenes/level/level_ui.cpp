@@ -21,6 +21,7 @@
 #include "scenes/options_ui.h"
 #include "scenes/promo/promo_templates.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 
@@ -41,7 +42,7 @@ Text* MakeTitle(const std::string& name, Transform* parent, const std::string& k
                 int fontSize = 24) {
   Text* t = MakeText(name, parent, "", position, fontSize);
   t->GetComponent<RectTransform>()->sizeDelta = {800, 60};
-  return scene_widgets::Localize(t, key);
+  return ui_style::DressTitle(scene_widgets::Localize(t, key));
 }
 
 using scene_widgets::AnchorTo;
@@ -49,21 +50,18 @@ using scene_widgets::MakePanel;
 
 // `key` names the label in the localization table; `fixed` is a label no language changes ("+30").
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position,
-                   const std::string& fixed = "") {
+                   ui_style::Role role = ui_style::Role::Primary, const std::string& fixed = "") {
   GameObject* go = Widget(name, parent, {220, 70}, position);
-  auto* image = go->AddComponent<Image>();
-  image->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* b = go->AddComponent<Button>();
-  b->targetGraphic = image;
   Text* label = MakeText("label", go->transform(), fixed, {0, 0}, 22);
   label->GetComponent<RectTransform>()->sizeDelta = {210, 66};
   if (!key.empty()) scene_widgets::Localize(label, key);
-  return b;
+  return ui_style::DressButton(b, role);
 }
 
 Slider* MakeSlider(const std::string& name, Transform* parent, Vector2 position, float value) {
   GameObject* go = Widget(name, parent, {300, 24}, position);
-  go->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
+  ui_style::DressFace(go->AddComponent<Image>(), ui_style::kTrack);
   auto* s = go->AddComponent<Slider>();
   s->SetValueWithoutNotify(value);
   return s;
@@ -71,7 +69,9 @@ Slider* MakeSlider(const std::string& name, Transform* parent, Vector2 position,
 
 GameObject* MakeStar(const std::string& name, Transform* parent, Vector2 position) {
   GameObject* go = Widget(name, parent, {60, 60}, position);
-  go->AddComponent<Image>()->color = Color{1, 0.85f, 0.1f, 1};
+  auto* image = go->AddComponent<Image>();
+  image->sprite = "star";
+  image->color = ui_style::kAccent;
   return go;
 }
 
@@ -87,7 +87,14 @@ TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::
   return area;
 }
 
-const Color kDim{0, 0, 0, 0.7f};
+const Color kDim = ui_style::kBackdrop;
+
+// A panel over the game: the dimmed backdrop and the card its contents sit on.
+GameObject* MakeCardPanel(const std::string& name, Transform* parent, Vector2 card = {840, 600}) {
+  GameObject* panel = MakePanel(name, parent, kDim, false);
+  ui_style::Card(panel->transform(), card, {0, 0});
+  return panel;
+}
 }  // namespace
 
 void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
@@ -135,9 +142,12 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   AnchorTo(ui.healthSlider->gameObject(), {0, 0});
   ui.hasAmmoCountText = MakeText("hasAmmoCountText", hud->transform(), "0/0", {-190, 265});
   AnchorTo(ui.hasAmmoCountText->gameObject(), {1, 0});
+  // The pictures of what the two lower read-outs count, left of their numbers.
+  ui_style::IconAt(ui.hasHealthCountText->transform(), "health", 26, {-62, 0}, ui_style::kHealth);
+  ui_style::IconAt(ui.hasAmmoCountText->transform(), "ammo", 28, {-70, 0}, ui_style::kAccent);
   // A small caption over each read-out says what its number counts; the ammunition caption tells the
   // magazine from the reserve in the "30/90" the controller writes. Each belongs to its read-out.
-  const Color captionColor{1, 1, 1, 0.75f};
+  const Color captionColor = ui_style::kMuted;
   struct Caption {
     Text* readOut;
     const char* key;
@@ -151,7 +161,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     scene_widgets::Localize(t, c.key);
   }
 
-  GameObject* pass = MakePanel("passLevelUI", root, kDim, false);
+  GameObject* pass = MakeCardPanel("passLevelUI", root);
   ui.passLevelUI = pass;
   GameObject* info = MakePanel("passLevelInfoUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.passLevelInfoUI = info;
@@ -160,15 +170,16 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.passLevelSlider = MakeSlider("passLevelSlider", info->transform(), {0, 120}, 0);
   ui.star1 = MakeStar("star1", info->transform(), {-60, 50});
   ui.star2 = MakeStar("star2", info->transform(), {60, 50});
-  ui.killCount1Text = MakeText("killCount1Text", info->transform(), "0", {0, -30});
-  ui.closePassLevelInfoBtn = MakeButton("closePassLevelInfoBtn", info->transform(), "Game.NextLevel", {0, -150});
+  ui.killCount1Text = ui_style::DressBody(MakeText("killCount1Text", info->transform(), "0", {0, -30}));
+  ui.closePassLevelInfoBtn =
+      MakeButton("closePassLevelInfoBtn", info->transform(), "Game.NextLevel", {0, -150}, ui_style::Role::Go);
   GameObject* complete = MakePanel("levelCompleteUI", pass->transform(), Color{0, 0, 0, 0}, false);
   ui.levelCompleteUI = complete;
   MakeTitle("title", complete->transform(), "Game.MapComplete", {0, 270}, 36);
-  ui.killCount2Text = MakeText("killCount2Text", complete->transform(), "0", {0, 0});
+  ui.killCount2Text = ui_style::DressBody(MakeText("killCount2Text", complete->transform(), "0", {0, 0}));
   ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Game.Home", {0, -150});
 
-  GameObject* win = MakePanel("winUI", root, kDim, false);
+  GameObject* win = MakeCardPanel("winUI", root);
   ui.winUI = win;
   scene_widgets::MirrorForRightToLeft(win);
   MakeTitle("title", win->transform(), "Game.YouWin", {0, 270}, 40);
@@ -176,30 +187,38 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Home.Rate", {-130, -60});
   ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Home.Share", {130, -60});
 
-  GameObject* over = MakePanel("gameOverUI", root, kDim, false);
+  GameObject* over = MakeCardPanel("gameOverUI", root);
   ui.gameOverUI = over;
   scene_widgets::MirrorForRightToLeft(over);
   MakeTitle("title", over->transform(), "Game.Over", {0, 270}, 40);
   ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Home.Share", {-130, -150});
-  ui.gameOverExitBtn = MakeButton("gameOverExitBtn", over->transform(), "Game.Exit", {130, -150});
+  ui.gameOverExitBtn =
+      MakeButton("gameOverExitBtn", over->transform(), "Game.Exit", {130, -150}, ui_style::Role::Quiet);
   // The self-promotion icon pops in over the game-over panel.
   if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, over->transform()))
     ui.myIconAD = icon->GetComponent<MyIconAD>();
 
-  GameObject* ammo = MakePanel("addAmmoPanel", root, kDim, false);
+  GameObject* ammo = MakeCardPanel("addAmmoPanel", root);
   ui.addAmmoPanel = ammo;
   scene_widgets::MirrorForRightToLeft(ammo);
   MakeTitle("title", ammo->transform(), "Game.MoreAmmo", {0, 270}, 36);
-  ui.videoAdd3XBulletBtn = MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Game.TripleAmmo", {-130, -150});
-  ui.closeAddAmmoPanelBtn = MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "Game.NoThanks", {130, -150});
+  ui.videoAdd3XBulletBtn =
+      MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Game.TripleAmmo", {-130, -150}, ui_style::Role::Reward);
+  ui_style::AddIcon(ui.videoAdd3XBulletBtn.get(), "video", 34);
+  ui.closeAddAmmoPanelBtn =
+      MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "Game.NoThanks", {130, -150}, ui_style::Role::Quiet);
 
-  ui.addHealthUI = MakePanel("addHealthUI", root, kDim, false);
+  ui.addHealthUI = MakeCardPanel("addHealthUI", root);
   scene_widgets::MirrorForRightToLeft(ui.addHealthUI.get());
   MakeTitle("title", ui.addHealthUI->transform(), "Game.NeedHealth", {0, 270}, 36);
-  ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "", {-130, -150}, "+30");
-  ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Game.FullHealth", {130, -150});
+  ui.freeAddHealthBtn =
+      MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "", {-130, -150}, ui_style::Role::Gift, "+30");
+  ui_style::AddIcon(ui.freeAddHealthBtn.get(), "health", 34);
+  ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Game.FullHealth", {130, -150},
+                                    ui_style::Role::Reward);
+  ui_style::AddIcon(ui.videoAddHealthBtn.get(), "video", 34);
 
-  GameObject* pause = MakePanel("pauseUI", root, kDim, false);
+  GameObject* pause = MakeCardPanel("pauseUI", root, {960, 600});
   ui.pauseUI = pause;
   scene_widgets::MirrorForRightToLeft(pause);
   MakeTitle("title", pause->transform(), "Game.Paused", {0, 270}, 40);
@@ -214,9 +233,10 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     if (Transform* label = pause->transform()->Find(name)) {
       label->GetComponent<RectTransform>()->sizeDelta = {220, 50};
       label->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
+      ui_style::DressBody(label->GetComponent<Text>());
     }
-  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Game.Resume", {-130, -150});
-  ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Game.Exit", {130, -150});
+  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Game.Resume", {-130, -150}, ui_style::Role::Go);
+  ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Game.Exit", {130, -150}, ui_style::Role::Quiet);
   // The sliders are bound here, as the scene binds them.
   Tovo_GameUI* self = &ui;
   Ref<Tovo_GameUI> ref(self);

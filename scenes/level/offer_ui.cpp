@@ -16,6 +16,7 @@
 #include "scenes/level/gun_models.h"
 #include "scenes/level/key_hint_ui.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 
@@ -24,9 +25,9 @@ constexpr float kModelDistance = 1.2f;  // metres in front of the camera
 // Light enough behind the guns' dark steel, with a darker band for the name.
 const Color kSlotColor{0.55f, 0.6f, 0.68f, 0.95f};
 const Color kNameBand{0.12f, 0.14f, 0.18f, 0.9f};
-const Color kGift{0.95f, 0.75f, 0.15f, 1};
-const Color kVideo{0.85f, 0.2f, 0.2f, 1};
-const Color kTaken{0.3f, 0.75f, 0.35f, 1};
+const Color kGift = ui_style::FaceColor(ui_style::Role::Gift);
+const Color kVideo = ui_style::FaceColor(ui_style::Role::Reward);
+const Color kTaken = ui_style::FaceColor(ui_style::Role::Go);
 
 using scene_widgets::Widget;
 
@@ -43,13 +44,22 @@ Text* Label(const std::string& name, Transform* parent, const std::string& text,
 GameObject* Badge(const std::string& name, Transform* parent, const std::string& key, Color color, Vector2 at,
                   Vector2 size = {220, 40}, const std::string& fixed = "") {
   GameObject* go = Widget(name, parent, size, at);
-  auto* image = go->AddComponent<Image>();
-  image->color = color;
+  auto* image = ui_style::DressFace(go->AddComponent<Image>(), color);
   image->raycastTarget = false;
   Text* label = Label("label", go->transform(), fixed, {0, 0}, 18, size);
+  if (color.r + color.g > 1.5f) label->color = ui_style::kDark;  // dark words on the gold face
   if (!key.empty()) scene_widgets::Localize(label, key);
   go->SetActive(false);
   return go;
+}
+
+// The video picture at the left end of a badge `width` wide; its word moves right to make room.
+void VideoIcon(GameObject* badge, float width) {
+  if (Transform* label = badge->transform()->Find("label")) {
+    label->GetComponent<RectTransform>()->anchoredPosition.x += 14;
+    label->GetComponent<RectTransform>()->sizeDelta.x -= 28;
+  }
+  ui_style::IconAt(badge->transform(), "video", 24, {-width * 0.5f + 20, 0}, ui_style::kBody);
 }
 
 // An ammunition slot's face along its bottom: the word on the left, the amount on the right.
@@ -67,10 +77,9 @@ GameObject* WideBadge(const std::string& name, Transform* parent, const std::str
 
 Button* SlotButton(const std::string& name, Transform* parent, Vector2 at) {
   GameObject* go = Widget(name, parent, {300, 320}, at);
-  auto* image = go->AddComponent<Image>();
-  image->color = kSlotColor;
   auto* b = go->AddComponent<Button>();
-  b->targetGraphic = image;
+  ui_style::DressButton(b, ui_style::Role::Light);
+  ui_style::DressCard(b->GetComponent<Image>(), kSlotColor);
   return b;
 }
 
@@ -115,9 +124,10 @@ class OfferModelsFollowPanel : public Component {
       const Rect r = p.area->GetScreenRect();
       const Vector2 c = r.center();
       p.point->SetLocalPosition({(c.x / w * 2 - 1) * halfW, (c.y / h * 2 - 1) * halfH, kModelDistance});
-      // The longest gun model is about 0.9 m and the tallest 0.35 m: fit both into the area.
+      // The longest gun model (the machine gun, stock to muzzle) is about 1.1 m and the tallest 0.35 m:
+      // fit both into the area.
       const float widthM = r.width / w * 2 * halfW, heightM = r.height / h * 2 * halfH;
-      const float scale = std::min(widthM * 0.9f / 0.9f, heightM * 0.9f / 0.35f);
+      const float scale = std::min(widthM * 0.9f / 1.1f, heightM * 0.9f / 0.35f);
       p.point->SetLocalScale(Vector3::one() * scale);
     }
   }
@@ -142,9 +152,8 @@ RectTransform* PictureArea(Transform* slot) {
 
 // The band at the bottom of a slot that carries its name.
 void NameBand(Transform* slot, float y) {
-  GameObject* band = Widget("nameBand", slot, {300, 56}, {0, y});
-  auto* image = band->AddComponent<Image>();
-  image->color = kNameBand;
+  GameObject* band = Widget("nameBand", slot, {284, 56}, {0, y});
+  auto* image = ui_style::DressFace(band->AddComponent<Image>(), kNameBand);
   image->raycastTarget = false;
 }
 
@@ -152,7 +161,8 @@ void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
   GameObject* root = Widget("chooseWeaponRoot", panel, {1280, 720}, {0, 0});
   ui.chooseWeaponRoot = root;
   scene_widgets::MirrorForRightToLeft(root);
-  scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseGuns");
+  ui_style::DressTitle(
+      scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseGuns"));
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseWeaponABtn, &ui.chooseWeaponBBtn, &ui.chooseWeaponCBtn};
   Ref<GameObject>* videos[] = {&ui.chooseWeaponVideoA, &ui.chooseWeaponVideoB, &ui.chooseWeaponVideoC};
@@ -176,6 +186,7 @@ void BuildWeaponSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
         Label("chooseWeapon" + l + "Text", slot->transform(), "", {0, -128}, 24, {290, 50}), "Offer.TapToDraw");
     // Across the top of the slot, so a slot that needs a video says so before it is tapped.
     *videos[i] = Badge("chooseWeaponVideo" + l, slot->transform(), "Home.WatchVideo", kVideo, {0, 132});
+    VideoIcon(videos[i]->get(), 220);
   }
 }
 
@@ -183,7 +194,8 @@ void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
   GameObject* root = Widget("chooseBulletRoot", panel, {1280, 720}, {0, 0});
   ui.chooseBulletRoot = root;
   scene_widgets::MirrorForRightToLeft(root);
-  scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseAmmo");
+  ui_style::DressTitle(
+      scene_widgets::Localize(Label("title", root->transform(), "", {0, 280}, 36, {800, 56}), "Offer.ChooseAmmo"));
   const char* letters[] = {"A", "B", "C"};
   Ref<Button>* buttons[] = {&ui.chooseBulletABtn, &ui.chooseBulletBBtn, &ui.chooseBulletCBtn};
   Ref<Transform>* points[] = {&ui.addBulletWeaponAPoint, &ui.addBulletWeaponBPoint, &ui.addBulletWeaponCPoint};
@@ -211,9 +223,9 @@ void BuildBulletSection(Tovo_GameUI& ui, Transform* panel, Transform* models, Of
     GameObject* video = WideBadge("chooseBulletVideo" + l, slot->transform(), "Offer.Video", kVideo);
     *rewarded[i] = Label("addBullet" + l + "1Count", video->transform(), "", {65, 0}, 24, {100, 40});
     *videos[i] = video;
-    // A small play tag on the video face's corner: a sign, the same in every language.
-    *markers[i] =
-        Badge("videoAD" + l, video->transform(), "", Color{0.5f, 0.06f, 0.06f, 1}, {112, 20}, {40, 22}, "\u25B6");
+    // A small video tag on the video face's corner: a picture, the same in every language.
+    *markers[i] = Badge("videoAD" + l, video->transform(), "", Color{0.5f, 0.1f, 0.08f, 1}, {112, 20}, {40, 26});
+    ui_style::IconAt(markers[i]->get()->transform(), "video", 22, {0, 0}, ui_style::kBody);
     markers[i]->get()->SetActive(true);
     *taken[i] = WideBadge("freeAddBullet" + l, slot->transform(), "Offer.Taken", kTaken);
     if (Transform* label = taken[i]->get()->transform()->Find("label")) {
@@ -280,7 +292,7 @@ void BuildGunModels(Tovo_GameUI& ui, Transform* models, GameObject* panel) {
 void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transform* camera) {
   GameObject* panel = GameObject::Create("chooseWeaponUI", canvasRoot);
   panel->AddComponent<RectTransform>()->Stretch();
-  panel->AddComponent<Image>()->color = Color{0, 0, 0, 0.55f};
+  panel->AddComponent<Image>()->color = ui_style::kBackdrop;
   ui.chooseWeaponUI = panel;
   GameObject* follower = GameObject::Create("offerModelsRoot", camera ? camera : canvasRoot);
   GameObject* models = GameObject::Create("offerModels", follower->transform());
@@ -293,11 +305,9 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   BuildGunModels(ui, models->transform(), panel);
   // On the panel itself, so it also closes the ammunition section; above the banner's strip.
   GameObject* close = Widget("CloseChooseWeaponBtn", panel->transform(), {220, 70}, {0, -225});
-  auto* closeImage = close->AddComponent<Image>();
-  closeImage->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* closeBtn = close->AddComponent<Button>();
-  closeBtn->targetGraphic = closeImage;
   scene_widgets::Localize(Label("label", close->transform(), "", {0, 0}, 22, {210, 66}), "Home.Close");
+  ui_style::DressButton(closeBtn, ui_style::Role::Go);
   close->SetActive(false);
   ui.CloseChooseWeaponBtn = closeBtn;
   panel->SetActive(false);
@@ -308,11 +318,10 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
     GameObject* add = Widget("addBulletBtn", hud, {160, 60}, {-280, 185});
     auto* addRt = add->GetComponent<RectTransform>();
     addRt->anchorMin = addRt->anchorMax = Vector2{1, 0};
-    auto* image = add->AddComponent<Image>();
-    image->color = kGift;
     auto* b = add->AddComponent<Button>();
-    b->targetGraphic = image;
     scene_widgets::Localize(Label("label", add->transform(), "", {0, 0}, 22, {150, 56}), "Game.AddAmmo");
+    ui_style::DressButton(b, ui_style::Role::Gift);
+    ui_style::AddIcon(b, "ammo", 24);
     AddKeyHint(b, KeyAction::Ammo, "LB");
     add->SetActive(false);
     ui.addBulletBtn = b;
@@ -321,8 +330,7 @@ void BuildOfferUI(Tovo_GameUI& ui, Transform* canvasRoot, Transform* hud, Transf
   // Tips above everything, not catching touches; between the panels' titles and their contents, and
   // narrow enough to pass the window's round mini-map on a 5:4 screen.
   GameObject* tips = Widget("tipsUI", canvasRoot, {600, 60}, {0, 205});
-  auto* tipsImage = tips->AddComponent<Image>();
-  tipsImage->color = Color{0, 0, 0, 0.6f};
+  auto* tipsImage = ui_style::DressFace(tips->AddComponent<Image>(), ui_style::kStrip);
   tipsImage->raycastTarget = false;
   // Two lines of text: the "no video" tip takes two in most languages.
   ui.tipsText = Label("tipsText", tips->transform(), "", {0, 0}, 26, {580, 56});

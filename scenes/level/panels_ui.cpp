@@ -16,6 +16,7 @@
 #include "scenes/level/level_panel_keys.h"
 #include "scenes/level/weapon_camera_view.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 
@@ -33,18 +34,15 @@ Text* MakeText(const std::string& name, Transform* parent, const std::string& te
 using scene_widgets::AnchorTo;
 using scene_widgets::MakePanel;
 
-// `key` names the label in the localization table; a key-less button shows `fixed` ("II").
+// `key` names the label in the localization table.
 Button* MakeButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position,
-                   Vector2 size = {220, 70}, const std::string& fixed = "") {
+                   Vector2 size = {220, 70}, ui_style::Role role = ui_style::Role::Primary) {
   GameObject* go = Widget(name, parent, size, position);
-  auto* image = go->AddComponent<Image>();
-  image->color = Color{0.2f, 0.45f, 0.8f, 1};
   auto* b = go->AddComponent<Button>();
-  b->targetGraphic = image;
-  Text* label = MakeText("label", go->transform(), fixed, {0, 0}, 22);
+  Text* label = MakeText("label", go->transform(), "", {0, 0}, 22);
   label->GetComponent<RectTransform>()->sizeDelta = {size.x - 10, size.y - 4};
   if (!key.empty()) scene_widgets::Localize(label, key);
-  return b;
+  return ui_style::DressButton(b, role);
 }
 
 // A scene-bound button: the handler is called while the controller lives.
@@ -55,7 +53,7 @@ void Bind(Button* b, Tovo_GameUI& ui, void (Tovo_GameUI::*handler)()) {
   });
 }
 
-const Color kDim{0, 0, 0, 0.7f};
+const Color kDim = ui_style::kBackdrop;
 }  // namespace
 
 void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
@@ -67,14 +65,18 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
     Transform* hud = ui.gameUI->transform();
     // Pause in the top-right corner; the gun buttons in a block at the bottom-right, the "+ Ammo"
     // button (the offer's) above Reload and Zoom above Next gun.
-    ui.pauseBtn = MakeButton("pauseBtn", hud, "", {-60, -60}, {80, 80}, "II");
+    ui.pauseBtn = MakeButton("pauseBtn", hud, "", {-60, -60}, {80, 80}, ui_style::Role::Quiet);
     AnchorTo(ui.pauseBtn->gameObject(), {1, 1});
+    ui_style::IconOnly(ui.pauseBtn.get(), "pause", 44);
     ui.nextWeaponBtn = MakeButton("nextWeaponBtn", hud, "Game.NextGun", {-100, 100}, {160, 70});
     AnchorTo(ui.nextWeaponBtn->gameObject(), {1, 0});
+    ui_style::AddIcon(ui.nextWeaponBtn.get(), "next", 24);
     ui.reloadBtn = MakeButton("reloadBtn", hud, "Game.Reload", {-280, 100}, {160, 70});
     AnchorTo(ui.reloadBtn->gameObject(), {1, 0});
+    ui_style::AddIcon(ui.reloadBtn.get(), "reload", 24);
     ui.zoomBtn = MakeButton("zoomBtn", hud, "Game.Zoom", {-100, 190}, {160, 70});
     AnchorTo(ui.zoomBtn->gameObject(), {1, 0});
+    ui_style::AddIcon(ui.zoomBtn.get(), "zoom", 24);
     ui.zoomBtn->gameObject()->SetActive(false);
     // Each button names its key (or gamepad button) on the desktop.
     AddKeyHint(ui.pauseBtn.get(), KeyAction::Pause, "Start");
@@ -90,7 +92,7 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   Widget("crosshair", zoom->transform(), {12, 12}, {0, 0})->AddComponent<Image>()->color = Color{1, 0.1f, 0.1f, 1};
   GameObject* sliderGo = Widget("zoomSlider", zoom->transform(), {300, 24}, {190, 0});
   AnchorTo(sliderGo, {0, 0.5f});
-  sliderGo->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.8f};
+  ui_style::DressFace(sliderGo->AddComponent<Image>(), ui_style::kTrack);
   ui.zoomSlider = sliderGo->AddComponent<Slider>();
   ui.zoomSlider->SetValueWithoutNotify(0.5f);
   {
@@ -100,7 +102,8 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
     });
   }
   // Back where pause sits, Fire where Next gun sits: the corners the thumbs already know.
-  Button* quitZoom = MakeButton("quitZoomBtn", zoom->transform(), "Game.Back", {-100, -60}, {160, 70});
+  Button* quitZoom =
+      MakeButton("quitZoomBtn", zoom->transform(), "Game.Back", {-100, -60}, {160, 70}, ui_style::Role::Quiet);
   AnchorTo(quitZoom->gameObject(), {1, 1});
   Bind(quitZoom, ui, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
   AddKeyHint(quitZoom, KeyAction::Zoom, "LT");
@@ -109,7 +112,8 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   keys->quitZoomBtn = quitZoom->gameObject();
   // Fire: the sniper shoots through the scope first, then the handler leaves the view (and reloads an
   // emptied magazine).
-  Button* zoomShoot = MakeButton("zoomShootBtn", zoom->transform(), "Game.Fire", {-100, 110}, {160, 90});
+  Button* zoomShoot =
+      MakeButton("zoomShootBtn", zoom->transform(), "Game.Fire", {-100, 110}, {160, 90}, ui_style::Role::Reward);
   AnchorTo(zoomShoot->gameObject(), {1, 0});
   if (ui.Player) {
     Ref<WeaponHandler> weapons(ui.Player->GetComponent<WeaponHandler>());
@@ -135,11 +139,17 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   // Continue panel: the countdown and the video button.
   GameObject* cont = MakePanel("continueUI", root, kDim);
   ui.continueUI = cont;
-  scene_widgets::Localize(MakeText("title", cont->transform(), "", {0, 270}, 40), "Game.Continue");
+  ui_style::Card(cont->transform(), {840, 600});
+  ui_style::DressTitle(
+      scene_widgets::Localize(MakeText("title", cont->transform(), "", {0, 270}, 40), "Game.Continue"));
   ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", cont->transform(), "5", {0, 60}, 72);
-  ui.continueBtn = MakeButton("continueBtn", cont->transform(), "Home.WatchVideo", {0, -150}, {300, 80});
+  ui.timeCountText_ContinueUI->color = ui_style::kAccent;
+  ui.continueBtn =
+      MakeButton("continueBtn", cont->transform(), "Home.WatchVideo", {0, -150}, {300, 80}, ui_style::Role::Reward);
+  ui_style::AddIcon(ui.continueBtn.get(), "video", 38);
 
   // The win panel's way home is the back-home handler.
   if (ui.winUI)
-    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}), ui, &Tovo_GameUI::OnClickBackHomeBtn);
+    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}, {220, 70}, ui_style::Role::Go), ui,
+         &Tovo_GameUI::OnClickBackHomeBtn);
 }

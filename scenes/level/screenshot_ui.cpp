@@ -8,6 +8,7 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 
@@ -16,15 +17,12 @@ using scene_widgets::Widget;
 
 Button* ShotButton(const std::string& name, Transform* parent, const std::string& key, Vector2 position, Vector2 size) {
   GameObject* go = Widget(name, parent, size, position);
-  auto* image = go->AddComponent<Image>();
-  image->color = Color{0.25f, 0.3f, 0.38f, 1};
   auto* b = go->AddComponent<Button>();
-  b->targetGraphic = image;
   GameObject* labelGo = Widget("label", go->transform(), {size.x - 10, size.y - 4});
   auto* label = labelGo->AddComponent<Text>();
   label->fontSize = 22;
   scene_widgets::Localize(label, key);
-  return b;
+  return ui_style::DressButton(b, ui_style::Role::Quiet);
 }
 }  // namespace
 
@@ -34,7 +32,8 @@ Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
   Ref<Tovo_SocialShare> ref(share);
 
   // The preview: the picture, then share it or go back to the game.
-  GameObject* preview = scene_widgets::MakePanel("shareUI", root, Color{0, 0, 0, 0.8f});
+  GameObject* preview = scene_widgets::MakePanel("shareUI", root, ui_style::kBackdrop);
+  ui_style::Card(preview->transform(), {720, 600}, {0, -10});
   share->shareUI = preview;
   GameObject* picture = Widget("screenshotImage", preview->transform(), {640, 360}, {0, 50});
   share->screenshotImage = picture->AddComponent<Image>();

@@ -18,6 +18,7 @@
 #include "platform/engine/video/video_decoder.h"
 #include "platform/engine/video/video_surface.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/ui_style.h"
 
 using namespace bb;
 
@@ -40,11 +41,13 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 size, Vec
   return button;
 }
 
-// The icon sits at the top left of the screen; the button pops in while the cycle runs.
+// The icon sits at the top left of the screen, under the corner button, at any screen shape; the
+// button pops in while the cycle runs.
 void BuildIcon(GameObject& root) {
   auto* rt = root.AddComponent<RectTransform>();
   rt->sizeDelta = {140, 170};
-  rt->anchoredPosition = {-540, 220};
+  rt->anchorMin = rt->anchorMax = {0, 1};
+  rt->anchoredPosition = {100, -220};
   auto* icon = root.AddComponent<MyIconAD>();
   Button* button = MakeButton("myIconADBtn", root.transform(), {120, 120}, {0, 15}, Color{1, 1, 1, 1});
   icon->myIconADBtn = button;
@@ -68,8 +71,10 @@ void BuildLayout(MyVideoAD& ad, Transform* parent, const Layout& l) {
   const std::string p = l.prefix;
   GameObject* panel = GameObject::Create(p, parent);
   panel->AddComponent<RectTransform>()->Stretch();
-  panel->AddComponent<Image>()->color = Color{0, 0, 0, 0.7f};
-  Button* card = MakeButton(p + "Btn", panel->transform(), l.panelSize, {}, Color{0.12f, 0.12f, 0.14f, 1});
+  panel->AddComponent<Image>()->color = ui_style::kBackdrop;
+  Button* card = ui_style::DressButton(MakeButton(p + "Btn", panel->transform(), l.panelSize, {}, Color::white()),
+                                       ui_style::Role::Quiet);
+  ui_style::DressCard(card->GetComponent<Image>());
   GameObject* videoGo = Widget(p + "VideoPlayer", card->transform(), l.videoSize, l.videoPosition);
   auto* picture = videoGo->AddComponent<Image>();  // the decoded frames are drawn here
   picture->raycastTarget = false;
@@ -81,8 +86,9 @@ void BuildLayout(MyVideoAD& ad, Transform* parent, const Layout& l) {
   videoGo->AddComponent<VideoSurface>();  // the pictures on the image, the sound on the source
   Text* name = Label(p + "NameText", card->transform(), {l.panelSize.x - 40, 40}, l.namePosition, 26);
   Text* title = Label(p + "TitleText", card->transform(), {l.panelSize.x - 40, 36}, l.titlePosition, 20);
-  Button* close =
-      MakeButton("Close" + p + "Btn", panel->transform(), {56, 56}, l.closePosition, Color{0.8f, 0.2f, 0.2f, 1});
+  Button* close = ui_style::DressButton(
+      MakeButton("Close" + p + "Btn", panel->transform(), {56, 56}, l.closePosition, Color::white()),
+      ui_style::Role::Reward);
   Label("x", close->transform(), {56, 56}, {}, 28)->text = "X";
   panel->SetActive(false);
   if (p == "HPAD") {
@@ -111,8 +117,7 @@ void BuildVideo(GameObject& root) {
 // One game of the list: the card is the button; its number, icon and name sit on it.
 void BuildMoreGamesEntry(GameObject& root) {
   root.AddComponent<RectTransform>()->sizeDelta = {200, 240};
-  auto* card = root.AddComponent<Image>();
-  card->color = Color{0.16f, 0.16f, 0.2f, 1};
+  auto* card = ui_style::DressCard(root.AddComponent<Image>());
   root.AddComponent<Button>()->targetGraphic = card;
   Text* number = Label("id", root.transform(), {200, 30}, {0, 100}, 18);
   number->gameObject()->AddComponent<MoreGamesIDValue>();
@@ -123,11 +128,12 @@ void BuildMoreGamesEntry(GameObject& root) {
 
 void BuildMoreGames(GameObject& root) {
   root.AddComponent<RectTransform>()->Stretch();
-  root.AddComponent<Image>()->color = Color{0, 0, 0, 0.75f};
+  root.AddComponent<Image>()->color = ui_style::kBackdrop;
   auto* list = root.AddComponent<MoreGamesList>();
   list->entryTemplate = Templates::Find(kMoreGamesEntryTemplateName);
   list->content = Widget("content", root.transform(), {900, 560})->transform();
-  Button* close = MakeButton("CloseMoreGamesBtn", root.transform(), {56, 56}, {560, 300}, Color{0.8f, 0.2f, 0.2f, 1});
+  Button* close = ui_style::DressButton(
+      MakeButton("CloseMoreGamesBtn", root.transform(), {56, 56}, {560, 300}, Color::white()), ui_style::Role::Reward);
   Label("x", close->transform(), {56, 56}, {}, 28)->text = "X";
   list->closeBtn = close;
   root.SetActive(false);

@@ -94,6 +94,10 @@ struct Collector {
       cmd.kind = picture && picture->valid() ? UiDrawKind::Picture : UiDrawKind::Fill;
       cmd.texture = std::move(picture);
       if (img->type == ImageType::Filled) cmd.fill = Mathf::Clamp01(img->fillAmount);
+      if (img->type == ImageType::Sliced && cmd.kind == UiDrawKind::Picture && cmd.texture != img->texture) {
+        cmd.slice = SpriteLibrary::Border(img->sprite);
+        if (cmd.slice > 0) cmd.sliceScale = rt->ComputeFrame().scale.y;
+      }
       if (cmd.fill <= 0) return;
     }
     if (const auto* gradient = g->gameObject()->GetComponent<UIGradient>(); gradient && gradient->enabled()) {

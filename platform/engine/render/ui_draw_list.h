@@ -33,6 +33,11 @@ struct UiDrawCmd {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool handle = false;     // slider bar: a knob to drag (display bars such as health have none)
   bool fromRight = false;  // slider bar: filled from the right end
+  // A sliced picture (a frame sprite on an Image of type Sliced): its corners and edges are
+  // `slice` picture pixels wide and drawn `slice * sliceScale` screen pixels wide (less on a
+  // widget too small for both), only the middle stretches.
+  float slice = 0;
+  float sliceScale = 1;
   // Set when the widget or a parent turns about z: the rectangle's corners on
   // screen (top-left, top-right, bottom-right, bottom-left of the unturned
   // widget, pixels, y down). Labels stay upright, centred on the turned spot.

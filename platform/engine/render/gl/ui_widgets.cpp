@@ -55,6 +55,23 @@ void DrawQuad(ImDrawList& dl, const UiDrawCmd& c, ImTextureID texture) {
   if (texture) dl.PopTextureID();
 }
 
+// A frame: nine pieces, the corners at their own size, the edges stretched along, the middle both ways.
+void DrawSliced(ImDrawList& dl, const UiDrawCmd& c, ImTextureID texture) {
+  const Rect& r = c.rect;
+  const float tw = static_cast<float>(c.texture->width), th = static_cast<float>(c.texture->height);
+  const float b = std::min({c.slice * c.sliceScale, r.width * 0.5f, r.height * 0.5f});
+  const float u = std::min(c.slice / tw, 0.5f), v = std::min(c.slice / th, 0.5f);
+  const float xs[4] = {r.x, r.x + b, r.x + r.width - b, r.x + r.width};
+  const float ys[4] = {r.y, r.y + b, r.y + r.height - b, r.y + r.height};
+  const float us[4] = {0, u, 1 - u, 1}, vs[4] = {0, v, 1 - v, 1};
+  const ImU32 col = ToImColor(c.color);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+        dl.AddImage(texture, ImVec2(xs[i], ys[j]), ImVec2(xs[i + 1], ys[j + 1]), ImVec2(us[i], vs[j]),
+                    ImVec2(us[i + 1], vs[j + 1]), col);
+}
+
 }  // namespace
 
 void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDrawer& text, TextureCache& textures,
@@ -70,7 +87,9 @@ void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDraw
       case UiDrawKind::Fill: dl.AddRectFilled(lo, hi, ToImColor(c.color)); break;
       case UiDrawKind::Picture: {
         unsigned id = textures.Get(c.texture);
-        if (id)
+        if (id && c.slice > 0 && c.fill >= 1)
+          DrawSliced(dl, c, reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
+        else if (id)
           dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), lo, hi, ImVec2(0, 0), ImVec2(c.fill, 1),
                       ToImColor(c.color));
         else

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/mesh_builders.h"
 #include "platform/engine/render/render.h"
+#include "platform/engine/render/sprite_library.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -503,4 +505,46 @@ TEST_F(WindowFrame, AMeshMadeInCodeDrawsInPlaceOfThePrimitiveWithItsVertexColour
   mesh.reset();
   Color back = RenderOnce(tw.world(), cam).Pixel(kW / 2, kH / 2);
   EXPECT_GT(back.r, 0.5f) << "the primitive again";
+}
+
+// A frame sprite on a sliced image: its corners keep their size in pixels however large the widget,
+// so a round corner stays a small round corner instead of stretching over the widget.
+TEST_F(WindowFrame, ASlicedFrameKeepsItsCornersAtTheirOwnSize) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  // White, with an 8-pixel clear square in each corner of the 64-pixel picture.
+  auto frame = std::make_shared<Texture>(64, 64, 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* p = &frame->pixels[static_cast<size_t>(y * 64 + x) * 4];
+      const bool corner = (x < 8 || x >= 56) && (y < 8 || y >= 56);
+      p[0] = p[1] = p[2] = 255;
+      p[3] = corner ? 0 : 255;
+    }
+  SpriteLibrary::Register("testFrame", frame, 16);
+  GameObject* canvas = tw.Make("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  GameObject* go = GameObject::Create("card", canvas->transform());
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 1};
+  rt->pivot = {0, 1};
+  rt->anchoredPosition = {20, -20};
+  rt->sizeDelta = {240, 160};
+  auto* image = go->AddComponent<bb::Image>();
+  image->sprite = "testFrame";
+  image->type = ImageType::Sliced;
+  tw.StepFrames(1);
+
+  FrameImage img = RenderOnce(tw.world(), cam);
+  const Color white{1, 1, 1, 1};
+  // Corners: clear within 8 pixels of each corner, filled just beyond.
+  for (auto [cx, cy, dx, dy] :
+       {std::array<int, 4>{20, 20, 1, 1}, {259, 20, -1, 1}, {20, 179, 1, -1}, {259, 179, -1, -1}}) {
+    EXPECT_LT(img.Pixel(cx + dx * 4, cy + dy * 4).r, 0.6f) << "corner at " << cx << "," << cy << " is clear";
+    ExpectColour(img.Pixel(cx + dx * 12, cy + dy * 12), white, 0.02f, "just inside a corner");
+  }
+  ExpectColour(img.Pixel(140, 100), white, 0.02f, "the middle");
+  ExpectColour(img.Pixel(140, 22), white, 0.02f, "the top edge between the corners");
+  SpriteLibrary::Clear();
 }
