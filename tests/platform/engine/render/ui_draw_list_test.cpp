@@ -236,35 +236,36 @@ TEST_F(UiDrawList, TheFocusedButtonIsRingedOverItsLabelAndAHoverOnlyTints) {
   button->interactable = true;
   go->SetActive(false);
   EXPECT_TRUE(rings().second.empty()) << "a hidden button";
+}
 
-  // A frame sprite on a sliced image keeps its border at the canvas scale; a simple image of the same
-  // sprite, or a sliced one of a plain picture, is drawn whole.
-  TEST_F(UiDrawList, SlicedFramesKeepTheirBorderAtTheCanvasScale) {
-    auto frame = std::make_shared<Texture>(64, 64, 4);
-    SpriteLibrary::Register("testFrame", frame, 24);
-    SpriteLibrary::Register("testPlain", frame);
-    GameObject* canvas = MakeCanvas("canvas", 0);
-    canvas->GetComponent<Canvas>()->referenceResolution = {400, 300};  // twice as large on 800x600
-    struct Case {
-      const char* sprite;
-      ImageType type;
-      float slice, scale;
-    } cases[] = {
-        {"testFrame", ImageType::Sliced, 24, 2},
-        {"testFrame", ImageType::Simple, 0, 1},
-        {"testPlain", ImageType::Sliced, 0, 1},
-    };
-    for (const Case& c : cases) {
-      GameObject* go = Widget(canvas, c.sprite, {0, 0}, {100, 50});
-      Image* img = go->AddComponent<Image>();
-      img->sprite = c.sprite;
-      img->type = c.type;
-      std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
-      ASSERT_EQ(cmds.size(), 1u) << c.sprite;
-      EXPECT_EQ(cmds[0].kind, UiDrawKind::Picture) << c.sprite;
-      EXPECT_FLOAT_EQ(cmds[0].slice, c.slice) << c.sprite;
-      EXPECT_FLOAT_EQ(cmds[0].sliceScale, c.scale) << c.sprite;
-      go->SetActive(false);
-    }
-    SpriteLibrary::Clear();
+// A frame sprite on a sliced image keeps its border at the canvas scale; a simple image of the same
+// sprite, or a sliced one of a plain picture, is drawn whole.
+TEST_F(UiDrawList, SlicedFramesKeepTheirBorderAtTheCanvasScale) {
+  auto frame = std::make_shared<Texture>(64, 64, 4);
+  SpriteLibrary::Register("testFrame", frame, 24);
+  SpriteLibrary::Register("testPlain", frame);
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  canvas->GetComponent<Canvas>()->referenceResolution = {400, 300};  // twice as large on 800x600
+  struct Case {
+    const char* sprite;
+    ImageType type;
+    float slice, scale;
+  } cases[] = {
+      {"testFrame", ImageType::Sliced, 24, 2},
+      {"testFrame", ImageType::Simple, 0, 1},
+      {"testPlain", ImageType::Sliced, 0, 1},
+  };
+  for (const Case& c : cases) {
+    GameObject* go = Widget(canvas, c.sprite, {0, 0}, {100, 50});
+    Image* img = go->AddComponent<Image>();
+    img->sprite = c.sprite;
+    img->type = c.type;
+    std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+    ASSERT_EQ(cmds.size(), 1u) << c.sprite;
+    EXPECT_EQ(cmds[0].kind, UiDrawKind::Picture) << c.sprite;
+    EXPECT_FLOAT_EQ(cmds[0].slice, c.slice) << c.sprite;
+    EXPECT_FLOAT_EQ(cmds[0].sliceScale, c.scale) << c.sprite;
+    go->SetActive(false);
   }
+  SpriteLibrary::Clear();
+}
