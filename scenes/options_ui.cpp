@@ -3,10 +3,8 @@
 #include <string>
 
 #include "game/state/my_data.h"
-#include "game/state/saved_keys.h"
 #include "game/util/key_cap_label.h"
 #include "game/util/options_panel.h"
-#include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -71,14 +69,8 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
     Text* value = MakeLabel("optionsLookValue", p, {-70, y}, {80, 40});
     look->SetValueWithoutNotify(MyData::LookSensitivity);
     value->text = std::to_string(MyData::LookSensitivity).substr(0, 4);
-    Ref<Text> valueRef(value);
-    // The same setting, key and truncation as the pause panel's look slider.
-    look->onValueChanged.AddListener([valueRef](float v) {
-      const float t = Mathf::Truncate2(v);
-      MyData::LookSensitivity = t;
-      PlayerPrefs::SetFloat(SavedKeys::LookSensitivity, t);
-      if (valueRef) valueRef->text = std::to_string(t).substr(0, 4);
-    });
+    options->lookSlider = look;
+    options->lookValue = value;
     y -= step;
   }
   const struct {

@@ -13,6 +13,7 @@
 #include "platform/engine/core/show.h"
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/listen.h"
 
 using namespace bb;
 
@@ -20,11 +21,12 @@ namespace {
 constexpr const char* kNetworkName = "topon";
 constexpr const char* kNoPlacement = "null";
 
-void OnClick(const Ref<Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.AddListener([action = std::move(action)] {
+// A button of the consent and quit dialogs: the click sound, then the action.
+template <class Action>
+void Wire(const Ref<Button>& button, Ads* ads, Action action) {
+  OnClick(button.get(), ads, [action](Ads& a) {
     SoundManager::PlayBtnSound();
-    action();
+    std::invoke(action, a);
   });
 }
 }  // namespace
@@ -45,15 +47,15 @@ void Ads::Awake() {
 }
 
 void Ads::WireButtons() {
-  OnClick(PrivacyPolicyBtn, [this] { OpenPrivacyURL(); });
-  OnClick(TermsConditionsBtn, [this] { OpenTermsURL(); });
+  Wire(PrivacyPolicyBtn, this, &Ads::OpenPrivacyURL);
+  Wire(TermsConditionsBtn, this, &Ads::OpenTermsURL);
   // Declining is answered like accepting: the services start either way.
-  OnClick(RejectBtn, [this] { AnswerPrivacy(); });
-  OnClick(EnterBtn, [this] { AnswerPrivacy(); });
-  OnClick(yesBtn, [] { Application::Quit(); });
-  OnClick(noBtn, [this] { CloseQuitDialog(); });
-  OnClick(quitGameAgeCheckBtn, [] { Application::Quit(); });
-  OnClick(recheckAgeCheckBtn, [this] { Show(QuitPanelAgeCheckUI, false); });
+  Wire(RejectBtn, this, &Ads::AnswerPrivacy);
+  Wire(EnterBtn, this, &Ads::AnswerPrivacy);
+  Wire(yesBtn, this, [](Ads&) { Application::Quit(); });
+  Wire(noBtn, this, &Ads::CloseQuitDialog);
+  Wire(quitGameAgeCheckBtn, this, [](Ads&) { Application::Quit(); });
+  Wire(recheckAgeCheckBtn, this, [](Ads& a) { Show(a.QuitPanelAgeCheckUI, false); });
 }
 
 void Ads::AnswerPrivacy() {

@@ -7,9 +7,10 @@
 #include "platform/engine/app/application.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/engine/ui/rect_transform.h"
 
-using namespace bb;
+    using namespace bb;
 
 namespace {
 template <class T>
@@ -22,11 +23,10 @@ T* Part(GameObject* entry, const char* name) {
 void MoreGamesList::Awake() {
   if (wired_) return;
   wired_ = true;
-  if (closeBtn)
-    closeBtn->onClick.AddListener([this] {
-      SoundManager::PlayBtnSound();
-      HideMoreGames();
-    });
+  OnClick(closeBtn.get(), this, [](MoreGamesList& list) {
+    SoundManager::PlayBtnSound();
+    list.HideMoreGames();
+  });
 }
 
 void MoreGamesList::ShowMoreGames() {
@@ -54,7 +54,7 @@ void MoreGamesList::ShowMoreGames() {
       rt->anchoredPosition = {firstEntryAt.x + entryStep.x * static_cast<float>(at % perRow),
                               firstEntryAt.y - entryStep.y * static_cast<float>(at / perRow)};
     }
-    if (auto* button = entry->GetComponent<Button>()) button->onClick.AddListener([this, id] { OnClickEntry(id); });
+    OnClick(entry->GetComponent<Button>(), this, [id](MoreGamesList& list) { list.OnClickEntry(id); });
     shown_.push_back(id);
   }
   gameObject()->SetActive(!shown_.empty());

@@ -5,9 +5,10 @@
 #include "platform/engine/app/application.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/tween/shortcuts.h"
 
-using namespace bb;
+    using namespace bb;
 
 namespace {
 GameObject* ButtonObject(const Ref<Button>& button) { return button ? button->gameObject() : nullptr; }
@@ -16,7 +17,7 @@ GameObject* ButtonObject(const Ref<Button>& button) { return button ? button->ga
 void MyIconAD::Awake() {
   if (wired_ || !myIconADBtn) return;
   wired_ = true;
-  myIconADBtn->onClick.AddListener([this] { OnClickMyIconADBtn(); });
+  OnClick(myIconADBtn.get(), this, &MyIconAD::OnClickMyIconADBtn);
 }
 
 void MyIconAD::ShowMyIconAD() {

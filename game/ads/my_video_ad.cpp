@@ -6,9 +6,10 @@
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/engine/ui/video_player.h"
 
-using namespace bb;
+    using namespace bb;
 
 namespace {
 
@@ -43,10 +44,8 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 void MyVideoAD::Awake() {
   if (wired_) return;
   wired_ = true;
-  for (Button* b : {HPADBtn.get(), SPADBtn.get()})
-    if (b) b->onClick.AddListener([this] { OnClickVideoAD(); });
-  for (Button* b : {CloseHPADBtn.get(), CloseSPADBtn.get()})
-    if (b) b->onClick.AddListener([this] { OnClickCloseVideoAD(); });
+  for (Button* b : {HPADBtn.get(), SPADBtn.get()}) OnClick(b, this, &MyVideoAD::OnClickVideoAD);
+  for (Button* b : {CloseHPADBtn.get(), CloseSPADBtn.get()}) OnClick(b, this, &MyVideoAD::OnClickCloseVideoAD);
   if (HPADVideoPlayer) HPADAudioSource = HPADVideoPlayer->gameObject()->GetComponent<AudioSource>();
   if (SPADVideoPlayer) SPADAudioSource = SPADVideoPlayer->gameObject()->GetComponent<AudioSource>();
 }

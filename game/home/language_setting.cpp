@@ -3,8 +3,9 @@
 #include "game/publisher/nuvo.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 
-using Languages = LanguageManager::Languages;
+    using Languages = LanguageManager::Languages;
 using S = LanguageSetting;
 
 const S::Entry (&S::Entries())[LanguageManager::kLanguageCount] {
@@ -38,11 +39,7 @@ bb::Button* S::ButtonOf(Languages language) const {
 }
 
 void S::Awake() {
-  for (const Entry& e : Entries())
-    if (bb::Button* b = (this->*e.button).get()) {
-      auto handler = e.handler;
-      b->onClick.AddListener([this, handler] { (this->*handler)(); });
-    }
+  for (const Entry& e : Entries()) bb::OnClick((this->*e.button).get(), this, e.handler);
 }
 
 void S::OnEnable() {

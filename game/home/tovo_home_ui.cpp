@@ -17,6 +17,7 @@
 #include "platform/engine/core/show.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/prefs.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/fps/gameplay.h"
 #include "platform/fps/moving_platform.h"
 #include "platform/tween/shortcuts.h"
@@ -25,9 +26,6 @@ using namespace bb;
 
 namespace {
 Ads* TheAds() { return Nuvo::Instance ? Nuvo::Instance->ads.get() : nullptr; }
-void Listen(Button* b, std::function<void()> fn) {
-  if (b) b->onClick.AddListener(std::move(fn));
-}
 void ShowVideo(const Ref<MyVideoAD>& video) {
   if (video) video->ShowMyVideoAD();
 }
@@ -73,35 +71,36 @@ void Tovo_HomeUI::OnDisable() {
 }
 
 void Tovo_HomeUI::BtnListen() {
-  Listen(noAdsBtn.get(), [this] {
+  using H = Tovo_HomeUI;
+  OnClick(noAdsBtn.get(), this, [](H& h) {
     SoundManager::PlayBtnSound();
-    ShowNoAdsUI();
+    h.ShowNoAdsUI();
   });
   for (Button* close : {closeNoAdsBtn.get(), closeNoAdsBtn2.get(), closeNoAdsBtn3.get()})
-    Listen(close, [this] {
+    OnClick(close, this, [](H& h) {
       SoundManager::PlayBtnSound();
-      Show(noAdsUI.get(), false);
+      Show(h.noAdsUI.get(), false);
     });
-  Listen(videoRemoveAdsBtn.get(), [this] { OnClickVideoRemoveAdsBtn(); });
-  Listen(updateBtn.get(), [this] { OnClickUpdateBtn(); });
-  Listen(playBtn.get(), [this] { OnClickHomeUIPlayBtn(); });
-  Listen(shareBtn.get(), [this] { OnClickHomeShareBtn(); });
-  Listen(homeRateBtn.get(), [this] { OnClickHomeRateBtn(); });
-  Listen(exitYesBtn.get(), [this] { OnClickExitUIYesBtn(); });
-  Listen(exitNoBtn.get(), [this] { OnClickExitUINoBtn(); });
-  Listen(part1Level1Btn.get(), [this] { OnClickMapUIMazeWallBtn(); });
-  Listen(part1Level2Btn.get(), [this] { OnClickMapUIBridgeBtn(); });
-  Listen(part1Level3Btn.get(), [this] { OnClickMapUICenterBtn(); });
-  Listen(settingBtn.get(), [this] {
+  OnClick(videoRemoveAdsBtn.get(), this, &H::OnClickVideoRemoveAdsBtn);
+  OnClick(updateBtn.get(), this, &H::OnClickUpdateBtn);
+  OnClick(playBtn.get(), this, &H::OnClickHomeUIPlayBtn);
+  OnClick(shareBtn.get(), this, &H::OnClickHomeShareBtn);
+  OnClick(homeRateBtn.get(), this, &H::OnClickHomeRateBtn);
+  OnClick(exitYesBtn.get(), this, &H::OnClickExitUIYesBtn);
+  OnClick(exitNoBtn.get(), this, &H::OnClickExitUINoBtn);
+  OnClick(part1Level1Btn.get(), this, &H::OnClickMapUIMazeWallBtn);
+  OnClick(part1Level2Btn.get(), this, &H::OnClickMapUIBridgeBtn);
+  OnClick(part1Level3Btn.get(), this, &H::OnClickMapUICenterBtn);
+  OnClick(settingBtn.get(), this, [](H& h) {
     SoundManager::PlayBtnSound();
-    Show(settingUI.get(), true);
-    HideVideo(myVideoAD);
+    Show(h.settingUI.get(), true);
+    HideVideo(h.myVideoAD);
   });
-  Listen(settingCloseBtn.get(), [this] {
+  OnClick(settingCloseBtn.get(), this, [](H& h) {
     SoundManager::PlayBtnSound();
-    Show(settingUI.get(), false);
-    ShowIcon(myIconAD);
-    ShowVideo(myVideoAD);
+    Show(h.settingUI.get(), false);
+    ShowIcon(h.myIconAD);
+    ShowVideo(h.myVideoAD);
   });
 }
 

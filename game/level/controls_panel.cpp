@@ -4,19 +4,13 @@
 #include "game/util/sound_manager.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 
 using namespace bb;
 
 void ControlsPanel::Start() {
-  Ref<ControlsPanel> self(this);
-  if (openBtn)
-    openBtn->onClick.AddListener([self] {
-      if (self) self->Open();
-    });
-  if (closeBtn)
-    closeBtn->onClick.AddListener([self] {
-      if (self) self->Close();
-    });
+  OnClick(openBtn.get(), this, &ControlsPanel::Open);
+  OnClick(closeBtn.get(), this, &ControlsPanel::Close);
   if (hint) hint->SetActive(false);
   if (hint && !PlayerOptions::controlsHintShown) StartCoroutine(ShowHintOnce(), "ShowHintOnce");
 }

@@ -7,6 +7,7 @@
 #include "game/state/state_flow.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_damage_handler.h"
 #include "platform/fps/player_event_handler.h"
@@ -73,8 +74,8 @@ void Tovo_GameUI::Update() {
   if (healthSlider) healthSlider->SetValue(Round(health / 100.0f));
 }
 
-// One row per button: the later offer, continue and panel work adds its rows here, in the order
-// the buttons are listed for the level scene.
+// Every widget of the controller is wired here. First the buttons the controller registers, in
+// their order; then the handlers the scene binds its sliders and zoom-view buttons to.
 void Tovo_GameUI::BtnListen() {
   struct Row {
     Ref<Button> button;
@@ -107,11 +108,19 @@ void Tovo_GameUI::BtnListen() {
       {winRateBtn, &Tovo_GameUI::OnClickWinUIRateBtn},
       {winShareBtn, &Tovo_GameUI::OnClickGameOverUIShareBtn},
   };
-  for (const Row& r : rows) {
-    if (!r.button) continue;
-    auto handler = r.handler;
-    r.button->onClick.AddListener([this, handler] { (this->*handler)(); });
-  }
+  for (const Row& r : rows) OnClick(r.button.get(), this, r.handler);
+
+  OnValueChanged(lookSlider.get(), this, &Tovo_GameUI::OnLookValueChanged);
+  OnValueChanged(smoothSlider.get(), this, &Tovo_GameUI::OnSmoothValueChanged);
+  OnValueChanged(zoomSlider.get(), this, [](Tovo_GameUI& ui, float) { ui.OnClickZoomUIChangeZoomView(); });
+  OnClick(quitZoomBtn.get(), this, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
+  OnClick(winHomeBtn.get(), this, &Tovo_GameUI::OnClickBackHomeBtn);
+  // Fire: the sniper shoots through the scope first, then the handler leaves the view (and reloads an
+  // emptied magazine).
+  OnClick(zoomShootBtn.get(), this, [](Tovo_GameUI& ui) {
+    ui.FireThroughScope();
+    ui.OnClickZoomUIShootBtn();
+  });
 }
 
 void Tovo_GameUI::CanMoveAndShoot() {

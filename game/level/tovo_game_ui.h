@@ -190,6 +190,8 @@ class Tovo_GameUI : public bb::Component {
   bb::Ref<bb::GameObject> pauseUI;
   bb::Ref<bb::GameObject> zoomUI;
   bb::Ref<bb::Slider> zoomSlider;
+  bb::Ref<bb::Button> quitZoomBtn, zoomShootBtn;  // the zoom view's Back and Fire
+  bb::Ref<bb::Button> winHomeBtn;                 // the win panel's way home
   bb::Ref<bb::Camera> myWeaponCamera;
   bb::Ref<bb::Camera> myMainCamera;
   bb::Ref<bb::Button> pauseBtn, nextWeaponBtn, reloadBtn, zoomBtn;
@@ -220,6 +222,8 @@ class Tovo_GameUI : public bb::Component {
   void OnClickZoomUIChangeZoomView();
   void OnClickZoomUQuitZoomBtn();
   void OnClickZoomUIShootBtn();
+  // The zoom view's Fire: a shot of the drawn gun, behind the same gate as the fire input.
+  void FireThroughScope();
   bb::Routine ShowLowHealthUI();
   void OnClickFreeAddHealthBtn();
   bb::Routine AddHealth(int n);

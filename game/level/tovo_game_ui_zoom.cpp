@@ -8,7 +8,9 @@
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/fps/player_event_handler.h"
+#include "platform/fps/player_input.h"
 #include "platform/fps/touch_look.h"
+#include "platform/fps/weapon_handler.h"
 
 using namespace bb;
 
@@ -46,6 +48,14 @@ void Tovo_GameUI::OnClickZoomUIShootBtn() {
   OnClickZoomUQuitZoomBtn();
   if (myPlayerEvent && myPlayerEvent->CurrentWeaponAmmoCount() == 0 && myPlayerEvent->CurrentWeaponClipCount() > 0)
     myPlayerEvent->StartReload();
+}
+
+void Tovo_GameUI::FireThroughScope() {
+  if (!Player) return;
+  auto* weapons = Player->GetComponent<WeaponHandler>();
+  auto* input = Player->GetComponent<PlayerInput>();
+  // Not while dead, paused or with the shoot area off.
+  if (weapons && (!input || input->CanShoot())) weapons->TryFire();
 }
 
 // The zoom view belongs to the drawn sniper gun: another gun drawn (a key press on a desktop) or the

@@ -6,6 +6,7 @@
 #include "platform/engine/app/share_sheet.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/paths.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/fps/gameplay.h"
 
 using namespace bb;
@@ -27,6 +28,12 @@ void SetAll(const std::vector<Ref<GameObject>>& objects, bool active) {
 void Tovo_SocialShare::Start() {
   shareText = shareSubject + " " + Nuvo::StoreURL();
   SetAll(shareWatermark, false);
+  OnClick(shareScreenshotBtn.get(), this, [](Tovo_SocialShare& s) {
+    s.ShareScreenshotAndText();
+    if (s.shareUI) s.shareUI->SetActive(false);
+  });
+  OnClick(closeShareBtn.get(), this, &Tovo_SocialShare::CloseShareUI);
+  for (const Ref<Button>& b : screenshotBtns) OnClick(b.get(), this, &Tovo_SocialShare::TakeScreenshot);
 }
 
 void Tovo_SocialShare::TakeScreenshot() {

@@ -9,6 +9,10 @@
 #include "platform/engine/core/engine.h"
 #include "platform/engine/ui/graphic.h"
 
+namespace bb {
+class Button;
+}
+
 class Tovo_SocialShare : public bb::Component {
  public:
   std::shared_ptr<bb::Texture> screenshotTexture;
@@ -21,6 +25,9 @@ class Tovo_SocialShare : public bb::Component {
   std::string shareSubject = "Join me on this game, it's awesome!";
   std::vector<bb::Ref<bb::GameObject>> hideObjectsWhileScreenshot;
   bool isBannerShow = false;
+  // The preview's share and close buttons, and the camera buttons that take a capture.
+  bb::Ref<bb::Button> shareScreenshotBtn, closeShareBtn;
+  std::vector<bb::Ref<bb::Button>> screenshotBtns;
 
   void TakeScreenshot();
   // Writes the capture, hands it and shareText to the share sheet, unpauses.
@@ -32,6 +39,7 @@ class Tovo_SocialShare : public bb::Component {
   // Where the capture is written.
   std::string ScreenshotFile() const;
 
+  // Wires the buttons.
   void Start() override;
 
  private:

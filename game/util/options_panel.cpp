@@ -3,14 +3,18 @@
 #include <cmath>
 #include <string>
 
+#include "game/state/my_data.h"
+#include "game/state/saved_keys.h"
 #include "game/util/player_options.h"
 #include "game/util/sound_manager.h"
 #include "game/util/window_size.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/app/screen.h"
 #include "platform/engine/io/localization.h"
+#include "platform/engine/io/prefs.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/listen.h"
 #include "platform/engine/ui/slider.h"
 
 using namespace bb;
@@ -69,44 +73,37 @@ std::string WindowSizeText() {
 }  // namespace
 
 void OptionsPanel::Start() {
-  Ref<OptionsPanel> self(this);
-  auto on = [self](auto fn) {
-    return [self, fn](auto&&... args) {
-      if (self) fn(*self, args...);
-    };
-  };
-  if (openBtn) openBtn->onClick.AddListener(on([](OptionsPanel& p) { p.Open(); }));
-  if (closeBtn) closeBtn->onClick.AddListener(on([](OptionsPanel& p) { p.Close(); }));
+  OnClick(openBtn.get(), this, &OptionsPanel::Open);
+  OnClick(closeBtn.get(), this, &OptionsPanel::Close);
+  OnValueChanged(lookSlider.get(), this, [](OptionsPanel& p, float v) {
+    const float t = Mathf::Truncate2(v);
+    MyData::LookSensitivity = t;
+    PlayerPrefs::SetFloat(SavedKeys::LookSensitivity, t);
+    if (p.lookValue) p.lookValue->text = std::to_string(t).substr(0, 4);
+  });
   for (int i = 0; i < SliderRows; ++i)
-    if (sliders[i])
-      sliders[i]->onValueChanged.AddListener([self, i](float v) {
-        if (!self) return;
-        float o = ToOption(i, v);
-        switch (i) {
-          case PadLook: PlayerOptions::SetGamepadLookSpeed(o); break;
-          case FieldOfView: PlayerOptions::SetFieldOfView(o); break;
-          case Master: PlayerOptions::SetMasterVolume(o); break;
-          case Music: PlayerOptions::SetMusicVolume(o); break;
-          default: PlayerOptions::SetEffectsVolume(o); break;
-        }
-        if (self->sliderValues[i]) self->sliderValues[i]->text = ValueText(i);
-      });
+    OnValueChanged(sliders[i].get(), this, [i](OptionsPanel& p, float v) {
+      float o = ToOption(i, v);
+      switch (i) {
+        case PadLook: PlayerOptions::SetGamepadLookSpeed(o); break;
+        case FieldOfView: PlayerOptions::SetFieldOfView(o); break;
+        case Master: PlayerOptions::SetMasterVolume(o); break;
+        case Music: PlayerOptions::SetMusicVolume(o); break;
+        default: PlayerOptions::SetEffectsVolume(o); break;
+      }
+      if (p.sliderValues[i]) p.sliderValues[i]->text = ValueText(i);
+    });
   for (int i = 0; i < SwitchRows; ++i)
-    if (switches[i])
-      switches[i]->onClick.AddListener([self, i] {
-        if (self) self->Flip(static_cast<SwitchRow>(i));
-      });
-  if (windowSizeBtn) windowSizeBtn->onClick.AddListener(on([](OptionsPanel& p) { p.NextWindowSize(); }));
+    OnClick(switches[i].get(), this, [i](OptionsPanel& p) { p.Flip(static_cast<SwitchRow>(i)); });
+  OnClick(windowSizeBtn.get(), this, &OptionsPanel::NextWindowSize);
   for (int i = 0; i < KeyBindings::kCount; ++i)
-    if (keyButtons[i])
-      keyButtons[i]->onClick.AddListener([self, i] {
-        if (!self) return;
-        SoundManager::PlayBtnSound();
-        self->waiting_ = i;
-        self->keyFreshlyPressed_ = true;
-        Input::TakeKeys();
-        self->Refresh();
-      });
+    OnClick(keyButtons[i].get(), this, [i](OptionsPanel& p) {
+      SoundManager::PlayBtnSound();
+      p.waiting_ = i;
+      p.keyFreshlyPressed_ = true;
+      Input::TakeKeys();
+      p.Refresh();
+    });
   Refresh();
 }
 

@@ -32,7 +32,12 @@ class OptionsPanel : public bb::Component {
   std::array<bb::Ref<bb::Text>, bb::KeyBindings::kCount> keyTexts;
   bb::Ref<bb::Button> windowSizeBtn;
   bb::Ref<bb::Text> windowSizeText;
+  // The home settings' look slider (the pause panel has its own): the same setting, key and
+  // truncation as the pause panel's.
+  bb::Ref<bb::Slider> lookSlider;
+  bb::Ref<bb::Text> lookValue;
 
+  // Wires every control.
   void Start() override;
   void Update() override;
   void Open();

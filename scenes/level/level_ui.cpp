@@ -237,15 +237,6 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     }
   ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Game.Resume", {-130, -150}, ui_style::Role::Go);
   ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Game.Exit", {130, -150}, ui_style::Role::Quiet);
-  // The sliders are bound here, as the scene binds them.
-  Tovo_GameUI* self = &ui;
-  Ref<Tovo_GameUI> ref(self);
-  ui.lookSlider->onValueChanged.AddListener([ref](float v) {
-    if (ref) ref->OnLookValueChanged(v);
-  });
-  ui.smoothSlider->onValueChanged.AddListener([ref](float v) {
-    if (ref) ref->OnSmoothValueChanged(v);
-  });
   BuildLevelPanelsUI(ui, root);
   // The pause panel's ways to the options and to the list of controls.
   Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pause->transform(), "Options.Open", -320, -226);

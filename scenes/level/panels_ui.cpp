@@ -10,8 +10,6 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
-#include "platform/fps/player_input.h"
-#include "platform/fps/weapon_handler.h"
 #include "scenes/level/key_hint_ui.h"
 #include "scenes/level/level_panel_keys.h"
 #include "scenes/level/weapon_camera_view.h"
@@ -43,14 +41,6 @@ Button* MakeButton(const std::string& name, Transform* parent, const std::string
   label->GetComponent<RectTransform>()->sizeDelta = {size.x - 10, size.y - 4};
   if (!key.empty()) scene_widgets::Localize(label, key);
   return ui_style::DressButton(b, role);
-}
-
-// A scene-bound button: the handler is called while the controller lives.
-void Bind(Button* b, Tovo_GameUI& ui, void (Tovo_GameUI::*handler)()) {
-  Ref<Tovo_GameUI> ref(&ui);
-  b->onClick.AddListener([ref, handler] {
-    if (ref) (ref.get()->*handler)();
-  });
 }
 
 const Color kDim = ui_style::kBackdrop;
@@ -95,35 +85,18 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   ui_style::DressFace(sliderGo->AddComponent<Image>(), ui_style::kTrack);
   ui.zoomSlider = sliderGo->AddComponent<Slider>();
   ui.zoomSlider->SetValueWithoutNotify(0.5f);
-  {
-    Ref<Tovo_GameUI> ref(&ui);
-    ui.zoomSlider->onValueChanged.AddListener([ref](float) {
-      if (ref) ref->OnClickZoomUIChangeZoomView();
-    });
-  }
   // Back where pause sits, Fire where Next gun sits: the corners the thumbs already know.
   Button* quitZoom =
       MakeButton("quitZoomBtn", zoom->transform(), "Game.Back", {-100, -60}, {160, 70}, ui_style::Role::Quiet);
   AnchorTo(quitZoom->gameObject(), {1, 1});
-  Bind(quitZoom, ui, &Tovo_GameUI::OnClickZoomUQuitZoomBtn);
+  ui.quitZoomBtn = quitZoom;
   AddKeyHint(quitZoom, KeyAction::Zoom, "LT");
   auto* keys = root->gameObject()->AddComponent<LevelPanelKeys>();
   keys->ui = &ui;
   keys->quitZoomBtn = quitZoom->gameObject();
-  // Fire: the sniper shoots through the scope first, then the handler leaves the view (and reloads an
-  // emptied magazine).
-  Button* zoomShoot =
+  ui.zoomShootBtn =
       MakeButton("zoomShootBtn", zoom->transform(), "Game.Fire", {-100, 110}, {160, 90}, ui_style::Role::Reward);
-  AnchorTo(zoomShoot->gameObject(), {1, 0});
-  if (ui.Player) {
-    Ref<WeaponHandler> weapons(ui.Player->GetComponent<WeaponHandler>());
-    Ref<PlayerInput> input(ui.Player->GetComponent<PlayerInput>());
-    zoomShoot->onClick.AddListener([weapons, input] {
-      // The same gate as the fire input: not while dead, paused or with the shoot area off.
-      if (weapons && (!input || input->CanShoot())) weapons->TryFire();
-    });
-  }
-  Bind(zoomShoot, ui, &Tovo_GameUI::OnClickZoomUIShootBtn);
+  AnchorTo(ui.zoomShootBtn->gameObject(), {1, 0});
 
   // The player's camera is the main one; the held gun is drawn by a second camera beside it.
   if (ui.Player) {
@@ -150,6 +123,6 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
 
   // The win panel's way home is the back-home handler.
   if (ui.winUI)
-    Bind(MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}, {220, 70}, ui_style::Role::Go), ui,
-         &Tovo_GameUI::OnClickBackHomeBtn);
+    ui.winHomeBtn =
+        MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}, {220, 70}, ui_style::Role::Go);
 }

@@ -29,7 +29,6 @@ Button* ShotButton(const std::string& name, Transform* parent, const std::string
 Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
   GameObject* host = GameObject::Create("Tovo_SocialShare", root);
   auto* share = host->AddComponent<Tovo_SocialShare>();
-  Ref<Tovo_SocialShare> ref(share);
 
   // The preview: the picture, then share it or go back to the game.
   GameObject* preview = scene_widgets::MakePanel("shareUI", root, ui_style::kBackdrop);
@@ -37,16 +36,9 @@ Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
   share->shareUI = preview;
   GameObject* picture = Widget("screenshotImage", preview->transform(), {640, 360}, {0, 50});
   share->screenshotImage = picture->AddComponent<Image>();
-  Button* send = ShotButton("shareScreenshotBtn", preview->transform(), "Home.Share", {-130, -220}, {220, 70});
-  send->onClick.AddListener([ref] {
-    if (!ref) return;
-    ref->ShareScreenshotAndText();
-    if (ref->shareUI) ref->shareUI->SetActive(false);
-  });
-  Button* close = ShotButton("closeShareBtn", preview->transform(), "Home.Close", {130, -220}, {220, 70});
-  close->onClick.AddListener([ref] {
-    if (ref) ref->CloseShareUI();
-  });
+  share->shareScreenshotBtn =
+      ShotButton("shareScreenshotBtn", preview->transform(), "Home.Share", {-130, -220}, {220, 70});
+  share->closeShareBtn = ShotButton("closeShareBtn", preview->transform(), "Home.Close", {130, -220}, {220, 70});
 
   // A camera button under the buttons of each panel a player would want to keep.
   struct Place {
@@ -57,9 +49,7 @@ Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
                          Place{&ui.pauseUI, "pauseScreenshotBtn"}}) {
     if (!*p.panel) continue;
     Button* b = ShotButton(p.name, (*p.panel)->transform(), "Game.Photo", {0, -240}, {180, 56});
-    b->onClick.AddListener([ref] {
-      if (ref) ref->TakeScreenshot();
-    });
+    share->screenshotBtns.emplace_back(b);
     // The picture shows the panel, not the button that took it.
     share->hideObjectsWhileScreenshot.emplace_back(b->gameObject());
   }
