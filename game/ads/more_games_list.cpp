@@ -10,7 +10,7 @@
 #include "platform/engine/ui/listen.h"
 #include "platform/engine/ui/rect_transform.h"
 
-    using namespace bb;
+using namespace bb;
 
 namespace {
 template <class T>

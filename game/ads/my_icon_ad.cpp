@@ -8,7 +8,7 @@
 #include "platform/engine/ui/listen.h"
 #include "platform/tween/shortcuts.h"
 
-    using namespace bb;
+using namespace bb;
 
 namespace {
 GameObject* ButtonObject(const Ref<Button>& button) { return button ? button->gameObject() : nullptr; }

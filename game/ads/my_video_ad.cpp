@@ -9,7 +9,7 @@
 #include "platform/engine/ui/listen.h"
 #include "platform/engine/ui/video_player.h"
 
-    using namespace bb;
+using namespace bb;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/listen.h"
 
-    using Languages = LanguageManager::Languages;
+using Languages = LanguageManager::Languages;
 using S = LanguageSetting;
 
 const S::Entry (&S::Entries())[LanguageManager::kLanguageCount] {
