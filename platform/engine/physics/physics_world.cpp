@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/physics/box_overlap.h"
 #include "platform/engine/physics/bullet_memory.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/physics_internal.h"
@@ -39,8 +40,10 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   int mask;
   bool triggers;
   std::vector<Collider*>& found;  // the caller's list, cleared here: triggers reuse one every step
-  OverlapCallback(const btCollisionObject* s, int m, bool t, std::vector<Collider*>& out)
-      : self(s), mask(m), triggers(t), found(out) {
+  const ColliderProxy* selfBox;   // set when `self` is a collider's box: box pairs are decided here
+  OverlapCallback(const btCollisionObject* s, int m, bool t, std::vector<Collider*>& out,
+                  const ColliderProxy* box = nullptr)
+      : self(s), mask(m), triggers(t), found(out), selfBox(box) {
     found.clear();
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -48,7 +51,21 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     auto* c = static_cast<Collider*>(obj->getUserPointer());
     if (!c || obj == self) return false;
     if (!triggers && c->isTrigger()) return false;
-    return LayerMask::Contains(mask, c->gameObject()->layer);
+    if (!LayerMask::Contains(mask, c->gameObject()->layer)) return false;
+    const ColliderProxy* other = PhysicsImpl::ProxyOf(c);
+    if (selfBox && other && other->desc.type == ColliderShape::Box) {
+      // Two boxes: a separating-axis test instead of Bullet's contact points,
+      // which for a box inside a box (a crate in its node) run a deep EPA every step.
+      if (BoxesOverlap(selfBox->pos, selfBox->rot, HalfExtents(*selfBox), other->pos, other->rot,
+                       HalfExtents(*other)) &&
+          std::find(found.begin(), found.end(), c) == found.end())
+        found.push_back(c);
+      return false;
+    }
+    return true;
+  }
+  static Vector3 HalfExtents(const ColliderProxy& p) {
+    return FromBt(static_cast<const btBoxShape*>(p.shape.get())->getHalfExtentsWithMargin());
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
@@ -280,7 +297,8 @@ void PhysicsImpl::UpdateTriggers() {
     ColliderProxy& p = *up;
     Collider* trig = p.collider;
     if (!trig->isTrigger() || !p.group) continue;
-    OverlapCallback cb(&p.object, LayerMask::Everything, true, overlapScratch);
+    OverlapCallback cb(&p.object, LayerMask::Everything, true, overlapScratch,
+                       p.desc.type == ColliderShape::Box ? &p : nullptr);
     world.contactTest(&p.object, cb);
     Rigidbody* trb = trig->attachedRigidbody();
     for (Collider* other : cb.found) {
