@@ -1,6 +1,7 @@
 // deps: bb_core bb_physics bb_ragdoll
 // Frames of a level with humanoid puppets: alive ones following a walking
-// character, dead ones lying on the floor; 1 to 128 of them, with the cost per puppet.
+// character, dead ones lying on the floor once at rest; 1 to 128 of them, with
+// the cost per puppet and how many are posed on their animation or asleep.
 #include <benchmark/benchmark.h>
 
 #include "platform/ragdoll/ragdoll.h"
@@ -27,9 +28,15 @@ void Puppets(benchmark::State& state, bool dead) {
     puppets.push_back(BuildHumanoidPuppet(root->transform()));
   }
   tw.StepFrames(10);
+  auto asleep = [&] {
+    int count = 0;
+    for (auto& p : puppets) count += p.controller->isAsleep();
+    return count;
+  };
   if (dead) {
     for (auto& p : puppets) p.controller->Kill();
-    tw.StepFrames(100);  // lying down
+    // Lying down: a puppet at rest is put to sleep a few seconds after its death.
+    tw.StepUntil([&] { return asleep() == n; }, 20);
   }
   float dz = 0.04f;
   for (auto _ : state) {
@@ -39,6 +46,12 @@ void Puppets(benchmark::State& state, bool dead) {
     dz = -dz;
   }
   state.SetLabel(dead ? "dead" : "alive, walking");
+  state.counters["asleep"] = asleep();
+  if (!dead) {
+    int posed = 0;
+    for (auto& p : puppets) posed += p.controller->isPosed();
+    state.counters["posed"] = posed;
+  }
   // Per puppet and frame: linear scaling keeps this flat from 8 to 128.
   state.counters["per_puppet"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -30,8 +30,10 @@ Rigidbody* Driven(const Muscle& m) {
 
 void RagdollController::SetState(PuppetState value) {
   if (value == state_) return;
+  ReleaseParts();
   state_ = value;
   deadTime_ = 0;
+  restTime_ = 0;
   for (auto& m : muscles_)
     if (Rigidbody* rb = Driven(m)) rb->WakeUp();
 }
@@ -78,6 +80,7 @@ int RagdollController::IndexOf(const Rigidbody* rigidbody) const {
 void RagdollController::Hit(int muscleIndex, float unpin, Vector3 force, Vector3 point) {
   Muscle* m = muscle(muscleIndex);
   if (!m) return;
+  ReleaseParts();
   unpin = std::max(unpin, 0.0f);
   m->pinWeightMlp = std::max(0.0f, m->pinWeightMlp - unpin);
   // Joined parts give way too, or the joints would hold the struck part still.
@@ -121,10 +124,68 @@ void RagdollController::OnEnable() {
 void RagdollController::OnDisable() {
   if (auto* physics = PhysicsWorld::Find()) physics->beforeStep.Remove(stepToken_);
   stepToken_ = 0;
+  ReleaseParts();  // a puppet comes back as it was built: simulated
+}
+
+bool RagdollController::FullyPinned() const {
+  if (!isAlive() || pinWeight < 1 || muscleWeight < 1) return false;
+  for (const Muscle& m : muscles_)
+    if (m.pinWeight < 1 || m.muscleWeight < 1 || m.pinWeightMlp < 1) return false;
+  return true;
+}
+
+void RagdollController::PoseParts() {
+  posedPart_.assign(muscles_.size(), 0);
+  for (size_t i = 0; i < muscles_.size(); ++i)
+    if (Rigidbody* rb = Driven(muscles_[i])) {
+      rb->SetIsKinematic(true);
+      posedPart_[i] = 1;
+    }
+  posed_ = true;
+  FollowAnimation();
+}
+
+void RagdollController::ReleaseParts() {
+  calmTime_ = 0;
+  if (!posed_) return;
+  posed_ = false;
+  for (size_t i = 0; i < muscles_.size() && i < posedPart_.size(); ++i)
+    if (Rigidbody* rb = muscles_[i].rigidbody.get(); rb && posedPart_[i]) rb->SetIsKinematic(false);
+  posedPart_.assign(muscles_.size(), 0);
+}
+
+void RagdollController::FollowAnimation() {
+  for (size_t i = 0; i < muscles_.size() && i < posedPart_.size(); ++i) {
+    Rigidbody* rb = muscles_[i].rigidbody.get();
+    Pose g;
+    if (!posedPart_[i] || !rb || !Goal(muscles_[i], g)) continue;
+    Transform* t = rb->transform();
+    if (!Near(t->position(), g.position) || !Near(t->rotation(), g.rotation))
+      t->SetPositionAndRotation(g.position, g.rotation);
+  }
+}
+
+bool RagdollController::isAsleep() const {
+  bool any = false;
+  for (const Muscle& m : muscles_) {
+    Rigidbody* rb = Driven(m);
+    if (!rb) continue;
+    if (!rb->IsSleeping()) return false;
+    any = true;
+  }
+  return any;
 }
 
 void RagdollController::Drive(float dt) {
   if (muscles_.empty() || dt <= 0) return;
+  if (!isAlive() && isAsleep()) {
+    restTime_ = 0;
+    return;  // lies still: nothing to drive
+  }
+  if (posed_) {
+    if (!FullyPinned()) ReleaseParts();  // a weight was lowered: simulate from this step on
+    if (posed_) return;
+  }
   bool alive = isAlive();
   // Dead: the pin is gone at once, the muscles let go of the pose over killDuration
   // and then only damp the joints, so the body folds and comes to rest.
@@ -132,12 +193,41 @@ void RagdollController::Drive(float dt) {
   if (!alive) {
     deadTime_ += dt;
     hold = killDuration > 0 ? 1.0f - Mathf::Clamp01(deadTime_ / killDuration) : 0.0f;
+    if (hold <= 0) {
+      // At rest long enough: asleep where it lies. Contacts and joint limits
+      // would otherwise keep a limb stirring, and the body simulated, for ever.
+      bool still = true;
+      for (size_t i = 0; i < muscles_.size() && still; ++i)
+        if (Rigidbody* rb = Driven(muscles_[i]))
+          still = rb->IsSleeping() || (rb->velocity().sqrMagnitude() <= restSpeed * restSpeed &&
+                                       rb->angularVelocity().sqrMagnitude() <= restSpin * restSpin);
+      restTime_ = still ? restTime_ + dt : 0;
+      if (restTime_ >= sleepAfter) {
+        for (auto& m : muscles_)
+          if (Rigidbody* rb = Driven(m)) rb->Sleep();
+        restTime_ = 0;
+        return;
+      }
+    }
   }
   float masterPin = alive ? Mathf::Clamp01(pinWeight) : 0.0f;
   float masterMuscle = Mathf::Clamp01(muscleWeight);
 
   std::vector<Pose>& goals = goals_;
   std::vector<char>& has = hasGoal_;
+  // Held in the pose the last step aimed at, fully pinned, for poseAfter: posed from now on.
+  if (FullyPinned() && goals.size() == muscles_.size() && has.size() == muscles_.size()) {
+    bool holds = true;
+    for (size_t i = 0; i < muscles_.size() && holds; ++i)
+      holds = !has[i] || Vector3::Distance(muscles_[i].rigidbody->position(), goals[i].position) <= poseTolerance;
+    calmTime_ = holds ? calmTime_ + dt : 0;
+    if (calmTime_ >= poseAfter) {
+      PoseParts();
+      return;
+    }
+  } else {
+    calmTime_ = 0;
+  }
   goals.resize(muscles_.size());
   has.resize(muscles_.size());
   for (size_t i = 0; i < muscles_.size(); ++i) has[i] = Goal(muscles_[i], goals[i]) && Driven(muscles_[i]);
@@ -199,6 +289,8 @@ void RagdollController::Drive(float dt) {
 }
 
 void RagdollController::LateUpdate() {
+  // Posed parts stand where this frame's animation puts them.
+  if (posed_) FollowAnimation();
   float w = Mathf::Clamp01(mappingWeight);
   for (auto& m : muscles_) {
     Transform* v = m.visual.get();

@@ -47,6 +47,22 @@ class RagdollController : public Component {
   float killDuration = 1;             // seconds in which a dead puppet's muscles let go of the pose
   float deadMuscleDamper = 0.2f;      // then, share of a joint's spin they take out per step (x muscle weights)
   float teleportDistance = 2;         // a pinned part this far from its target brings the body there at once
+  // A living puppet that holds its pose, fully pinned, this long has its parts
+  // posed as kinematic bodies on the animation (no joints, no solver work)
+  // until a hit, a kill or a weight below 1 lets them go again.
+  float poseAfter = 0.25f;      // seconds
+  float poseTolerance = 0.05f;  // metres from the animated pose that count as holding it
+  // A dead puppet whose parts all stay slower than these for sleepAfter is put
+  // to sleep where it lies (it wakes when something moving touches it).
+  float restSpeed = 0.3f;   // metres per second
+  float restSpin = 2.0f;    // radians per second
+  float sleepAfter = 0.5f;  // seconds
+
+  // Whether every simulated part sleeps.
+  bool isAsleep() const;
+
+  // Whether the parts are posed on the animation (kinematic) rather than simulated.
+  bool isPosed() const { return posed_; }
 
   PuppetState state() const { return state_; }
   void SetState(PuppetState value);
@@ -78,10 +94,18 @@ class RagdollController : public Component {
   };
   bool Goal(const Muscle& m, Pose& out) const;
   void Drive(float dt);
+  bool FullyPinned() const;
+  void PoseParts();     // simulated parts become kinematic, on the animation
+  void ReleaseParts();  // back to simulated bodies, moving as the animation moved them
+  void FollowAnimation();
 
   std::vector<Muscle> muscles_;
   std::vector<Pose> goals_;  // per step scratch, kept to spare allocations
   std::vector<char> hasGoal_;
+  std::vector<char> posedPart_;  // made kinematic by the posing (others may be kinematic by their owner)
+  bool posed_ = false;
+  float calmTime_ = 0;
+  float restTime_ = 0;
   PuppetState state_ = PuppetState::Alive;
   float deadTime_ = 0;
   EventToken stepToken_ = 0;

@@ -39,13 +39,16 @@ struct ColliderProxy {
   bool posed = false;
   bool trigger = false;
   Rigidbody* body = nullptr;  // the enabled attached body
+  Vector3 inBodyPos;          // pose in the body's space when the body was built
+  Quaternion inBodyRot;
 };
 
 struct BodyProxy {
   Rigidbody* rb = nullptr;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<std::unique_ptr<btCollisionShape>> children;
-  std::unique_ptr<btRigidBody> body;  // only while dynamic
+  std::unique_ptr<btRigidBody> body;  // dynamic, or kinematic with shapes
+  bool kinematic = false;             // `body` is a kinematic one: moved by its transform, never by Bullet
   bool solid = false;                 // has shapes, collides
   bool needsRebuild = true;
   bool queued = false;  // on this sync's rebuild list
@@ -103,6 +106,7 @@ struct PhysicsImpl {
 };
 
 // The Bullet body of a dynamic rigid body (null while kinematic or not yet built).
+// A kinematic body with shapes has one too, kept out of this: nothing drives it.
 btRigidBody* BulletBody(Rigidbody* rb);
 
 }  // namespace bb::detail

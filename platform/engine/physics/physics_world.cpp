@@ -110,7 +110,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, Vector3 s) {
 
 btRigidBody* BulletBody(Rigidbody* rb) {
   BodyProxy* bp = rb ? PhysicsImpl::ProxyOf(rb) : nullptr;
-  return bp ? bp->body.get() : nullptr;
+  return bp && !bp->kinematic ? bp->body.get() : nullptr;
 }
 
 void PhysicsImpl::Sync() {
@@ -147,8 +147,8 @@ void PhysicsImpl::Sync() {
         p.trigger = c->isTrigger();
         if (p.body) QueueRebuild(ProxyOf(p.body));
       }
-      bool dynamicBody = p.body && !p.body->isKinematic();
-      int group = (c->isTrigger() || dynamicBody) ? kGroupQuery : kGroupSolid;
+      // A body's shapes touch through its Bullet body; the collider stays for queries.
+      int group = (c->isTrigger() || p.body) ? kGroupQuery : kGroupSolid;
       if (group != p.group) {
         if (p.group) world.removeCollisionObject(&p.object);
         p.group = group;
@@ -177,6 +177,13 @@ void PhysicsImpl::Sync() {
       p.posed = true;
       p.object.setWorldTransform(PoseOf(pos, rot));
       world.updateSingleAabb(&p.object);
+      // A kinematic body's shape follows a collider that moved on it (an animated child).
+      if (p.body && t != p.body->transform() && ProxyOf(p.body) && ProxyOf(p.body)->kinematic) {
+        Transform* bt = p.body->transform();
+        Quaternion inv = bt->rotation().Inverse();
+        if (!Near(inv * (pos - bt->position()), p.inBodyPos) || !Near(inv * rot, p.inBodyRot))
+          QueueRebuild(ProxyOf(p.body));
+      }
     }
   }
 
@@ -190,7 +197,11 @@ void PhysicsImpl::Sync() {
   rebuild.clear();
   if (full) UpdateJoints();
 
-  // A dynamic body whose transform was set by game code jumps there.
+  // A dynamic body whose transform was set by game code jumps there; a
+  // kinematic one moves there, pushing what it meets at the speed of its move
+  // over the step (Bullet works that out from the last step's pose), unless
+  // the move is too long to be one: then it jumps too.
+  constexpr float kKinematicJump = 1.0f;
   for (auto& bp : bodies) {
     if (!bp->body) continue;
     Transform* t = bp->rb->transform();
@@ -198,10 +209,16 @@ void PhysicsImpl::Sync() {
     Vector3 pos = t->position();
     Quaternion rot = t->rotation();
     if (!Near(pos, bp->writtenPos) || !Near(rot, bp->writtenRot)) {
-      bp->body->setWorldTransform(PoseOf(pos, rot));
-      bp->body->setInterpolationWorldTransform(bp->body->getWorldTransform());
-      bp->body->activate(true);
-      world.updateSingleAabb(bp->body.get());
+      btRigidBody& b = *bp->body;
+      b.setWorldTransform(PoseOf(pos, rot));
+      if (!bp->kinematic) {
+        b.setInterpolationWorldTransform(b.getWorldTransform());
+        b.activate(true);
+      } else if ((pos - FromBt(b.getInterpolationWorldTransform().getOrigin())).sqrMagnitude() >
+                 kKinematicJump * kKinematicJump) {
+        b.setInterpolationWorldTransform(b.getWorldTransform());
+      }
+      world.updateSingleAabb(&b);
       bp->writtenPos = pos;
       bp->writtenRot = rot;
     }
@@ -221,6 +238,7 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   Vector3 keepVel = rb->velocity_, keepAng = rb->angularVelocity_;
   if (bp.body) {
     DetachJoints(bp.body.get());
+    // From a kinematic body too: one set free carries on at the speed it was moved.
     keepVel = FromBt(bp.body->getLinearVelocity());
     keepAng = FromBt(bp.body->getAngularVelocity());
     world.removeRigidBody(bp.body.get());
@@ -230,7 +248,8 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   rb->angularVelocity_ = keepAng;
   bp.children.clear();
   bp.compound.reset();
-  if (rb->isKinematic()) return;
+  const bool kinematic = rb->isKinematic();
+  bp.kinematic = kinematic;
 
   Transform* t = rb->transform();
   Vector3 bodyPos = t->position();
@@ -248,9 +267,12 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
     if (p.body != rb || p.collider->isTrigger()) continue;
     Transform* ct = p.collider->transform();
     only = {&p, inv * (ct->TransformPoint(p.desc.center) - bodyPos), inv * ct->rotation()};
+    p.inBodyPos = only.pos;
+    p.inBodyRot = only.rot;
     ++count;
   }
   bp.solid = count > 0;
+  if (kinematic && !bp.solid) return;  // nothing for it to push
   btCollisionShape* shape = nullptr;
   if (count == 1 && only.pos.sqrMagnitude() < 1e-12f && Near(only.rot, Quaternion::identity())) {
     // One shape at the body's own pose, the usual case: the body is that shape,
@@ -274,6 +296,19 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
       bp.compound->addChildShape(btTransform::getIdentity(), bp.children.back().get());
     }
     shape = bp.compound.get();
+  }
+  if (kinematic) {
+    // Infinitely heavy, moved only by its transform, never asleep, touching only dynamic bodies.
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape, btVector3(0, 0, 0));
+    info.m_startWorldTransform = PoseOf(bodyPos, bodyRot);
+    info.m_friction = 0.6f;
+    bp.body = std::make_unique<btRigidBody>(info);
+    bp.body->setCollisionFlags(bp.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    bp.body->forceActivationState(DISABLE_DEACTIVATION);
+    world.addRigidBody(bp.body.get(), kGroupSolid, kGroupBody);
+    bp.writtenPos = bodyPos;
+    bp.writtenRot = bodyRot;
+    return;
   }
   float mass = std::max(rb->mass(), 1e-4f);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, BoxInertia(*shape, mass));
@@ -463,8 +498,10 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   if (!bp) return;
   if (bp->body) {
     impl_->DetachJoints(bp->body.get());
-    rb->velocity_ = detail::FromBt(bp->body->getLinearVelocity());
-    rb->angularVelocity_ = detail::FromBt(bp->body->getAngularVelocity());
+    if (!bp->kinematic) {
+      rb->velocity_ = detail::FromBt(bp->body->getLinearVelocity());
+      rb->angularVelocity_ = detail::FromBt(bp->body->getAngularVelocity());
+    }
     impl_->world.removeRigidBody(bp->body.get());
   }
   PhysicsImpl::ProxyOf(rb) = nullptr;
@@ -475,6 +512,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
       std::unique_ptr<detail::BodyProxy> keep = std::move(*it);
       v.erase(it);
       keep->body.reset();
+      keep->kinematic = false;
       keep->compound.reset();
       keep->children.clear();
       keep->rb = nullptr;
@@ -533,11 +571,12 @@ void PhysicsWorld::Simulate(float dt) {
   im.Sync();  // the step's listeners may have moved or changed bodies
   im.world.setGravity(detail::ToBt(Physics::gravity));
   for (auto& bp : im.bodies)
-    if (bp->body) bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(Physics::gravity) : btVector3(0, 0, 0));
+    if (bp->body && !bp->kinematic)
+      bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(Physics::gravity) : btVector3(0, 0, 0));
   im.world.stepSimulation(dt, 0, dt);
   ++im.steps;
   for (auto& bp : im.bodies) {
-    if (!bp->body || !bp->body->isActive()) continue;
+    if (!bp->body || bp->kinematic || !bp->body->isActive()) continue;
     const btTransform& tr = bp->body->getWorldTransform();
     Transform* t = bp->rb->transform();
     t->SetPositionAndRotation(detail::FromBt(tr.getOrigin()), detail::FromBt(tr.getRotation()));

@@ -142,6 +142,14 @@ bool Rigidbody::IsSleeping() const {
   return b && !b->isActive();
 }
 
+void Rigidbody::Sleep() {
+  btRigidBody* b = detail::BulletBody(this);
+  if (!b) return;
+  b->setLinearVelocity(btVector3(0, 0, 0));
+  b->setAngularVelocity(btVector3(0, 0, 0));
+  b->forceActivationState(ISLAND_SLEEPING);
+}
+
 void Rigidbody::WakeUp() {
   if (btRigidBody* b = Body(this)) b->activate(true);
 }

@@ -40,6 +40,10 @@ class Rigidbody : public Component {
   void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
   void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
   bool IsSleeping() const;
+  // Stops the body and sends it to sleep at once: it stays where it is, costing
+  // nothing per step, until a touch from a moving body, a force or a new
+  // velocity wakes it.
+  void Sleep();
   void WakeUp();
 
   void OnEnable() override;

@@ -164,6 +164,79 @@ TEST(Ragdoll, MappingWeightBlendsTheDrawnPoseBetweenAnimationAndBodies) {
   }
 }
 
+TEST(Ragdoll, CalmLivingPuppetIsPosedOnItsAnimationUntilAHitLetsItGo) {
+  Yard y;
+  HumanoidPuppet p = y.Make({0, 0, 0});
+  y.tw.StepSeconds(1);
+  ASSERT_TRUE(p.controller->isPosed());
+  EXPECT_TRUE(p.part(HumanoidPart::Spine)->isKinematic());
+  EXPECT_FALSE(p.part(HumanoidPart::Head)->GetComponent<Joint>()->isConnected());  // no solver work
+  EXPECT_LT(WorstPoseError(p), 0.01f);
+  for (int i = 0; i < 25; ++i) {
+    p.character->Translate({0, 0, 0.04f}, Space::World);
+    y.tw.StepFrames(1);
+    EXPECT_LT(WorstPoseError(p), 0.05f) << "frame " << i;  // on the animation, at most a frame behind the gait
+  }
+  EXPECT_TRUE(p.controller->isPosed());
+
+  // A hit lets the bodies go at once: jointed, and the struck part gives way.
+  Vector3 before = Pos(p, HumanoidPart::LowerArmR);
+  p.part(HumanoidPart::LowerArmR)->GetComponent<CollisionBroadcaster>()->Hit(10, {0, 0, 500}, before);
+  EXPECT_FALSE(p.controller->isPosed());
+  EXPECT_FALSE(p.part(HumanoidPart::LowerArmR)->isKinematic());
+  EXPECT_TRUE(p.part(HumanoidPart::LowerArmR)->GetComponent<Joint>()->isConnected());
+  y.tw.StepSeconds(0.1f);
+  EXPECT_GT((Pos(p, HumanoidPart::LowerArmR) - before).z, 0.1f);
+  // Once the pin is back and the pose held, posed again.
+  y.tw.StepSeconds(2);
+  EXPECT_TRUE(p.controller->isPosed());
+  EXPECT_LT(WorstPoseError(p), 0.01f);
+}
+
+TEST(Ragdoll, LoweredWeightOrDeathEndsThePosing) {
+  struct Case {
+    const char* what;
+    void (*change)(RagdollController&);
+  };
+  const Case cases[] = {
+      {"master pin", [](RagdollController& c) { c.pinWeight = 0.5f; }},
+      {"master muscle", [](RagdollController& c) { c.muscleWeight = 0.5f; }},
+      {"one part's pin", [](RagdollController& c) { c.muscle(2)->pinWeight = 0; }},
+      {"kill", [](RagdollController& c) { c.Kill(); }},
+  };
+  for (const Case& c : cases) {
+    Yard y;
+    HumanoidPuppet p = y.Make({0, 0, 0});
+    y.tw.StepSeconds(1);
+    ASSERT_TRUE(p.controller->isPosed()) << c.what;
+    c.change(*p.controller);
+    y.tw.StepFrames(2);
+    EXPECT_FALSE(p.controller->isPosed()) << c.what;
+    EXPECT_FALSE(p.part(HumanoidPart::Pelvis)->isKinematic()) << c.what;
+    EXPECT_TRUE(p.part(HumanoidPart::Spine)->GetComponent<Joint>()->isConnected()) << c.what;
+  }
+}
+
+TEST(Ragdoll, DeadPuppetAtRestSleepsWhereItLiesAndWakesWhenStruck) {
+  Yard y;
+  HumanoidPuppet p = y.Make({0, 0, 0});
+  y.tw.StepSeconds(0.5f);
+  p.controller->Kill();
+  ASSERT_TRUE(y.tw.StepUntil([&] { return p.controller->isAsleep(); }, 8));
+  std::vector<Vector3> lying;
+  for (int i = 0; i < kHumanoidPartCount; ++i) lying.push_back(Pos(p, HumanoidPart(i)));
+  EXPECT_LT(lying[static_cast<int>(HumanoidPart::Head)].y, 0.6f);  // down, not asleep standing
+  y.tw.StepSeconds(3);
+  for (int i = 0; i < kHumanoidPartCount; ++i)
+    EXPECT_EQ(Pos(p, HumanoidPart(i)), lying[i]) << HumanoidPartName(HumanoidPart(i));
+
+  Vector3 at = Pos(p, HumanoidPart::Spine);
+  p.part(HumanoidPart::Spine)->GetComponent<CollisionBroadcaster>()->Hit(10, {0, 0, 2000}, at);
+  EXPECT_FALSE(p.controller->isAsleep());
+  y.tw.StepSeconds(0.3f);
+  EXPECT_GT(Vector3::Distance(Pos(p, HumanoidPart::Spine), at), 0.2f);
+}
+
 TEST(Ragdoll, PooledPuppetComesBackAliveAndStanding) {
   Yard y;
   HumanoidPuppet p = y.Make({0, 0, 0});

@@ -107,4 +107,61 @@ TEST(Rigidbody, ReenabledBodyStartsAtRest) {
   EXPECT_EQ(ball->transform()->position(), frozen);
 }
 
+// A crate resting on the floor (long enough for the simulation to put it to sleep).
+struct RestingCrate {
+  TestWorld tw;
+  GameObject* crate;
+  RestingCrate() {
+    MakeBox("floor", {0, -0.5f, 0}, {40, 1, 40});
+    crate = MakeBox("crate", {0, 0.5f, 0}, {1, 1, 1});
+    crate->AddComponent<Rigidbody>()->SetMass(5);
+    tw.StepSeconds(4);
+  }
+  Rigidbody* body() { return crate->GetComponent<Rigidbody>(); }
+};
+
+TEST(Rigidbody, KinematicBodyMovedIntoASleepingBodyWakesAndPushesIt) {
+  RestingCrate s;
+  ASSERT_TRUE(s.body()->IsSleeping());
+  GameObject* pusher = MakeBox("pusher", {-2, 0.5f, 0}, {1, 1, 1});
+  pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  // 2 m/s along +X, one frame at a time, well into the crate's place.
+  for (int i = 0; i < 50; ++i) {
+    pusher->transform()->Translate({0.04f, 0, 0}, Space::World);
+    s.tw.StepFrames(1);
+  }
+  EXPECT_GT(s.crate->transform()->position().x, 0.6f);  // shoved ahead, not passed through
+  EXPECT_GT(s.body()->velocity().x, 0.5f);              // at about the pusher's speed
+}
+
+TEST(Rigidbody, KinematicBodyPlacedFarAwayJumpsWithoutAShove) {
+  RestingCrate s;
+  GameObject* pusher = MakeBox("pusher", {-5, 0.5f, 0}, {1, 1, 1});
+  pusher->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  s.tw.StepFrames(2);
+  pusher->transform()->SetPosition({-1.0f, 0.5f, 0});  // 4 m in one frame: a jump, against the crate
+  s.tw.StepSeconds(1);
+  EXPECT_NEAR(s.crate->transform()->position().x, 0, 0.02f);
+}
+
+TEST(Rigidbody, SleepStopsTheBodyUntilSomethingWakesIt) {
+  TestWorld tw;
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  rb->SetUseGravity(true);  // no floor: it would fall for ever
+  tw.StepFrames(5);
+  rb->Sleep();
+  EXPECT_TRUE(rb->IsSleeping());
+  Vector3 at = ball->transform()->position();
+  tw.StepSeconds(1);
+  EXPECT_EQ(ball->transform()->position(), at);
+  EXPECT_EQ(rb->velocity(), Vector3(0, 0, 0));
+
+  rb->AddForce({0, 0, 4}, ForceMode::Impulse);  // a push wakes it
+  EXPECT_FALSE(rb->IsSleeping());
+  tw.StepSeconds(0.5f);
+  EXPECT_GT(ball->transform()->position().z, 0.5f);
+  EXPECT_LT(ball->transform()->position().y, at.y - 0.5f);
+}
+
 }  // namespace
