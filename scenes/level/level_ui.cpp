@@ -177,6 +177,13 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.levelCompleteUI = complete;
   MakeTitle("title", complete->transform(), "Game.MapComplete", {0, 270}, 36);
   ui.killCount2Text = ui_style::DressBody(MakeText("killCount2Text", complete->transform(), "0", {0, 0}));
+  // A bare number on the pass panels says nothing: name what it counts.
+  for (Text* count : {ui.killCount1Text.get(), ui.killCount2Text.get()}) {
+    Text* t = MakeText("caption", count->transform(), "", {0, 30}, 18);
+    t->GetComponent<RectTransform>()->sizeDelta = {360, 24};
+    t->color = captionColor;
+    scene_widgets::Localize(t, "Game.Kills");
+  }
   ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Game.Home", {0, -150});
 
   GameObject* win = MakeCardPanel("winUI", root);
