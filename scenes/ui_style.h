@@ -19,7 +19,7 @@ inline constexpr bb::Color kHealth{0.95f, 0.36f, 0.3f, 1};         // the health
 inline constexpr bb::Color kDark{0.1f, 0.1f, 0.12f, 1};            // text on a light face
 inline constexpr bb::Color kBackdrop{0.02f, 0.03f, 0.05f, 0.68f};  // dims the game behind a panel
 inline constexpr bb::Color kScreen{0.05f, 0.06f, 0.09f, 1};        // a panel that hides the game
-inline constexpr bb::Color kCard{0.2f, 0.22f, 0.28f, 1};       // the card a panel's contents sit on
+inline constexpr bb::Color kCard{0.2f, 0.22f, 0.28f, 1};           // the card a panel's contents sit on
 inline constexpr bb::Color kStrip{0.06f, 0.07f, 0.1f, 0.82f};      // tips, hints and read-out plates
 inline constexpr bb::Color kTrack{0.08f, 0.09f, 0.12f, 0.9f};      // slider tracks
 inline constexpr bb::Color kShade{0.04f, 0.04f, 0.06f, 0.7f};      // over what is locked
