@@ -1,6 +1,7 @@
 #include "game/combat/player_bullet.h"
 
 #include "game/combat/bullet_holes.h"
+#include "game/combat/bullet_tracers.h"
 #include "game/combat/combat_layers.h"
 #include "game/combat/player_hit.h"
 #include "game/util/my_pool_manager.h"
@@ -29,8 +30,10 @@ void PlayerBullet::Update() {
   Vector3 fwd = t->forward();
   if (!Physics::Raycast(pos, fwd, myHit, step, layerMask)) {
     t->SetPosition(pos + fwd * step);
+    if (BulletTracers::Instance) BulletTracers::Instance->Streak(pos, pos + fwd * step);
     return;
   }
+  if (BulletTracers::Instance) BulletTracers::Instance->Streak(pos, myHit.point);
   t->SetPositionAndRotation(myHit.point, Quaternion::LookRotation(myHit.normal));
   if (CurrentBulletType == BulletType::Bullet) {
     GameObject* struck = myHit.collider ? myHit.collider->gameObject() : nullptr;
@@ -38,7 +41,10 @@ void PlayerBullet::Update() {
     // Holes only on what stands still: a moving body or a bone would leave one in the air.
     const bool still = struck && !myHit.collider->attachedRigidbody() && struck->layer != CombatLayers::Enemy &&
                        struck->layer != CombatLayers::Ragdoll;
-    if (still && BulletHoles::Instance) BulletHoles::Instance->Leave(myHit.point, myHit.normal);
+    if (still && BulletHoles::Instance) {
+      BulletHoles::Instance->Leave(myHit.point, myHit.normal);
+      if (scorches) BulletHoles::Instance->Scorch(myHit.point, myHit.normal);
+    }
     TryDamage(myHit, damage, unpin, force, myRay);
   } else if (explosionObj) {
     MyPoolManager::Spawn(explosionObj, myHit.point, Quaternion::identity());

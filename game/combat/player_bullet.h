@@ -23,6 +23,7 @@ class PlayerBullet : public bb::Component {
   int layerMask = bb::LayerMask::Everything;
   std::string ImpactEvent;
   bool canMove = false;
+  bool scorches = false;  // a heavy round: it also leaves a scorch where it strikes
 
   void OnEnable() override;
   void Update() override;

@@ -180,10 +180,13 @@ void BuildImpact(GameObject& root, Color color, float size, float lifetime, Audi
   if (sound) fx->m_HitSounds.push_back(std::move(sound));
 }
 
+constexpr int kScorchingDamage = 50;
+
 void BuildPlayerBullet(GameObject& root, const PlayerBulletRecord& r) {
-  auto* shape = GameObject::Create("tracer", root.transform());
+  // The bright head of the shot; its streak is laid by the level's BulletTracers.
+  auto* shape = GameObject::Create("bulletHead", root.transform());
   shape->transform()->SetLocalScale({0.03f, 0.03f, 0.3f});
-  shape->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{1, 0.9f, 0.4f, 1}, "Unlit");
+  shape->AddComponent<MeshRenderer>(PrimitiveType::Box, Color{1, 0.9f, 0.4f, 1}, "Unlit")->castShadows = false;
   auto* b = root.AddComponent<PlayerBullet>();
   b->damage = r.damage;
   b->speed = r.speed;
@@ -193,6 +196,8 @@ void BuildPlayerBullet(GameObject& root, const PlayerBulletRecord& r) {
   b->layerMask = PlayerBulletLayerMask();
   b->ImpactEvent = kBulletImpactEvent;
   b->explosionObj = Templates::Find(kMissileExplosionTemplate);
+  // Only the heaviest round (the M95's) burns the surface it strikes.
+  b->scorches = r.damage >= kScorchingDamage;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/combat/enemy_melee_bullet.h"
 #include "game/combat/enemy_shot_launch.h"
 #include "game/combat/muzzle_flash_blink.h"
+#include "game/combat/shell_eject.h"
 #include "game/combat/spider_ai.h"
 #include "game/combat/tovo_ai_shooter.h"
 #include "game/combat/tovo_damage_handler.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/point_light.h"
+#include "scenes/art/shell_case_mesh.h"
 #include "scenes/art/spider_look.h"
 #include "scenes/enemies/enemy_clips.h"
 
@@ -90,9 +92,12 @@ void BuildMuzzleFlash(GameObject& root) {
 
 void BuildShell(GameObject& root) {
   root.layer = CombatLayers::Of("Shell");
-  Look(root, "mesh", PrimitiveType::Cylinder, {}, {0.012f, 0.025f, 0.012f}, Color{0.85f, 0.65f, 0.2f, 1});
+  GameObject* look = Child(root, "mesh", {});
+  look->layer = root.layer;
+  look->AddComponent<MeshRenderer>(ShellCaseMesh(), Color::white(), "Metal");
   root.AddComponent<BoxCollider>(Vector3(0.02f, 0.02f, 0.05f));
   root.AddComponent<Rigidbody>()->SetMass(0.01f);
+  root.AddComponent<ShellEject>();  // thrown out to the right each time the pool hands it out
 }
 
 Tovo_DamageHandler* AddHealth(GameObject& root, int health) {

@@ -188,7 +188,9 @@ Tovo_HomeUI* BuildHomeCanvas() {
   ui->homeBGSound = AudioSynth::UnlockJingle();
   ui->buttonSound = AudioSynth::Click();
 
-  Button* play = MakeButton("playBtn", r, "Home.Play", {300, 100}, {0, -250}, Role::Go);
+  // Kept above the banner strip along the bottom at any screen shape.
+  Button* play = MakeButton("playBtn", r, "Home.Play", {300, 100}, {0, 110}, Role::Go);
+  scene_widgets::AnchorTo(play->gameObject(), {0.5f, 0});
   if (Transform* label = play->transform()->Find("label")) label->GetComponent<Text>()->fontSize = 34;
   ui->playBtn = play;
   GameObject* tips = Label("playBtnTips", play->transform(), "Home.PlayTips", 26, {360, 50}, {0, 80})->gameObject();

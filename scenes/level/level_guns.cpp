@@ -77,6 +77,8 @@ void BuildPlayerGuns(Transform* camera, Tovo_PlayerInventory& pickUps, GameObjec
     gun->transform()->SetLocalScale(Vector3::one() * 0.8f);
     GameObject* muzzle = GameObject::Create("muzzle", gun->transform());
     muzzle->transform()->SetLocalPosition({0, 0.02f, 0.5f});
+    // Spent cases leave the receiver's right side, ahead of the grip.
+    GameObject::Create("shell", gun->transform())->transform()->SetLocalPosition({0.05f, 0.05f, 0.12f});
     // Each shot lights the surroundings for a moment. The light sits well ahead of the
     // muzzle and stays mild so the gun itself is not washed out; the flash mesh below it
     // (sitting on the muzzle) is what reads as the flame. One blink shows both.

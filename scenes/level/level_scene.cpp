@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/bullet_holes.h"
+#include "game/combat/bullet_tracers.h"
 #include "game/combat/combat_layers.h"
 #include "game/combat/enemy_manager.h"
 #include "game/combat/player_born.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/fps/fps.h"
+#include "scenes/art/scorch_mesh.h"
 #include "scenes/combat/combat_templates.h"
 #include "scenes/enemies/enemy_templates.h"
 #include "scenes/level/level_guns.h"
@@ -390,7 +392,8 @@ void BuildLevelSceneFromMap(const LevelMap& map, const std::string& sceneName) {
   GameObject* level = GameObject::Create("Map");
   level->AddComponent<LevelNodeSnapper>();
   BuildGeometry(map, level->transform(), look);
-  GameObject::Create("bulletHoles")->AddComponent<BulletHoles>();
+  GameObject::Create("bulletHoles")->AddComponent<BulletHoles>()->UseScorchMesh(ScorchMesh());
+  GameObject::Create("bulletTracers")->AddComponent<BulletTracers>();
 
   Points points{};
   points.root = level->transform();

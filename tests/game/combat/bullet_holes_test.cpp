@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/engine/render/mesh_renderer.h"
 #include "support/test_world.h"
 
 using namespace bb;
@@ -62,4 +65,49 @@ TEST_F(Holes, ABrokenCrateTakesOnlyItsOwnHoles) {
   holes->ClearOn(*crate);
   EXPECT_EQ(holes->Shown(), 1);
   EXPECT_TRUE(holes->Hole(2)->gameObject()->activeSelf());
+}
+
+// A scorch lies under any hole at the same spot, keeps its soot for its hold, thins to nothing and
+// goes; its ring is reused oldest first like the holes', and a breaking crate takes its scorches too.
+TEST_F(Holes, AScorchSitsUnderTheHoleThinsAwayAndGoesWithItsCrate) {
+  const Vector3 point{1, 2, 3}, normal{0, 0, -1};
+  holes->Leave(point, normal);
+  holes->Scorch(point, normal);
+  Transform* hole = holes->Hole(0);
+  Transform* scorch = holes->ScorchMark(0);
+  const float holeOff = Vector3::Dot(hole->position() - point, normal);
+  const float scorchOff = Vector3::Dot(scorch->position() - point, normal);
+  EXPECT_GT(scorchOff, 0.0f) << "in front of the surface";
+  EXPECT_LT(scorchOff, holeOff) << "under the hole";
+  EXPECT_GT(Vector3::Dot(scorch->up(), normal), 0.999f);
+  EXPECT_GT(scorch->localScale().x, hole->localScale().x * 2) << "wider than the hole";
+
+  auto alpha = [&] { return scorch->GetComponent<MeshRenderer>()->color.a; };
+  const float full = alpha();
+  tw.StepSeconds(holes->scorchHoldSeconds * 0.9f);
+  EXPECT_FLOAT_EQ(alpha(), full) << "full soot while it holds";
+  tw.StepSeconds(holes->scorchHoldSeconds * 0.1f + holes->scorchFadeSeconds * 0.5f);
+  EXPECT_LT(alpha(), full * 0.75f);
+  EXPECT_GT(alpha(), 0.0f);
+  tw.StepSeconds(holes->scorchFadeSeconds * 0.6f);
+  EXPECT_EQ(holes->ScorchesShown(), 0);
+
+  for (int i = 0; i < BulletHoles::kScorchCap + 1; ++i) holes->Scorch({static_cast<float>(i), 0, 0}, {0, 1, 0});
+  EXPECT_EQ(holes->ScorchesShown(), BulletHoles::kScorchCap);
+  int atFirst = 0, atLast = 0;
+  for (int i = 0; i < BulletHoles::kScorchCap; ++i) {
+    const float x = holes->ScorchMark(i)->position().x;
+    atFirst += std::abs(x) < 0.01f;
+    if (std::abs(x - BulletHoles::kScorchCap) < 0.01f) {
+      ++atLast;
+      EXPECT_FLOAT_EQ(holes->ScorchMark(i)->GetComponent<MeshRenderer>()->color.a, full) << "a fresh one starts full";
+    }
+  }
+  EXPECT_EQ(atFirst, 0) << "the oldest was taken";
+  EXPECT_EQ(atLast, 1);
+
+  Transform* crate = GameObject::Create("crate")->transform();
+  crate->SetPosition({3, -0.5f, 0});
+  holes->ClearOn(*crate);
+  EXPECT_EQ(holes->ScorchesShown(), BulletHoles::kScorchCap - 1) << "the one on the crate's top";
 }

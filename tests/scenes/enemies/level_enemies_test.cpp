@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/combat_layers.h"
 #include "game/combat/spider_ai.h"
 #include "game/combat/tovo_damage_handler.h"
 #include "game/combat/tovo_weapon_sound.h"
@@ -120,6 +121,37 @@ TEST_F(LevelEnemiesTest, DrawnGunMakesItsClipNoisesAndEjectsPooledShells) {
   ASSERT_TRUE(handler->TryFire());
   tw.StepFrames(1);
   EXPECT_TRUE(shell->activeSelf()) << "the same shell, reused";
+}
+
+// Each shot throws its shell out of the gun's right side and up, from the eject point beside the
+// receiver, also when the pool hands the same shell out again; it stays on the shell layer the
+// player's controller ignores.
+TEST_F(LevelEnemiesTest, AShotThrowsItsShellOutToTheRightAndUp) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(1);
+  TakeTwoFreeGuns();
+  auto* handler = FindObjectOfType<WeaponHandler>();
+  ASSERT_NE(handler, nullptr);
+  Weapon* gun = handler->CurrentWeapon();
+  ASSERT_NE(gun, nullptr);
+  tw.StepSeconds(0.8f);  // drawn
+  Transform* eject = gun->GetComponent<WeaponShooter>()->shellEjectPoint.get();
+  ASSERT_NE(eject, nullptr);
+  EXPECT_EQ(eject->gameObject()->name, "shell");
+  for (int shot = 0; shot < 2; ++shot) {
+    const Vector3 from = eject->position(), right = eject->right();
+    ASSERT_TRUE(handler->TryFire()) << "shot " << shot;
+    tw.StepSeconds(0.1f);
+    GameObject* shell = GameObject::Find("shellTemplate");
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(shell->layer, CombatLayers::Of("Shell"));
+    const Vector3 moved = shell->transform()->position() - from;
+    EXPECT_GT(Vector3::Dot(moved, right), 0.08f) << "shot " << shot << ": out to the right";
+    EXPECT_GT(moved.y, 0.03f) << "shot " << shot << ": and up";
+    tw.StepSeconds(gun->GetComponent<WeaponShooter>()->shellLifetime + 0.2f);
+    EXPECT_FALSE(shell->activeSelf());
+    tw.StepSeconds(1.0f);  // past the fire rate of any gun
+  }
 }
 
 }  // namespace
