@@ -10,6 +10,7 @@
 #include "game/combat/tovo_cover.h"
 #include "game/combat/tovo_crate_control.h"
 #include "game/level/new_crate_node.h"
+#include "game/level/player_fall_guard.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"
 #include "game/settings/settings.h"
@@ -357,6 +358,8 @@ Player BuildPlayer(Vector3 at, float yaw) {
   camera->AddComponent<AudioListener>();
   p.go->AddComponent<WeaponHandler>();
   p.go->AddComponent<PlayerController>();
+  // Over a railing into a gorge or out of the world any other way: back on the last firm ground.
+  p.go->AddComponent<PlayerFallGuard>()->groundMask = LayerMask::GetMask({"Default", "Map"});
   p.go->AddComponent<PlayerBornPos>();
   p.pickUps = p.go->AddComponent<Tovo_PlayerInventory>();
   return p;
