@@ -1,5 +1,5 @@
 // Each map's start view in the window (the offer taken and closed): not blank, more than one
-// material in it, and a different picture from the other maps'.
+// material in it, and a different picture from the other maps'. The home screen shows a lit room.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,7 +50,8 @@ class MapLook : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  Shot Capture(const char* map) {
+  // `map` empty: the home screen, a few seconds in (the walker on its mark).
+  Shot Capture(const char* map, int frames = 90) {
     CommandLine o;
     o.play = true;
     o.map = map;
@@ -61,7 +62,7 @@ class MapLook : public ::testing::Test {
     EXPECT_TRUE(PrepareGame(o, first, error)) << error;
     PlayerPrefs::SetInt("showPrivacy", 1);
     EXPECT_TRUE(world.SwitchSceneNow(first));
-    for (int i = 0; i < 90; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
     for (const char* b : {"chooseWeaponABtn", "chooseWeaponBBtn", "CloseChooseWeaponBtn"})
       if (GameObject* go = GameObject::Find(b)) UI::Click(go);
     for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);
@@ -78,7 +79,8 @@ class MapLook : public ::testing::Test {
     });
     for (double& m : s.mean) m /= static_cast<double>(n);
     WritePng(s.image,
-             (std::filesystem::path(::testing::TempDir()) / (std::string("map_look_") + map + ".png")).string());
+             (std::filesystem::path(::testing::TempDir()) / (std::string("map_look_") + (*map ? map : "Home") + ".png"))
+                 .string());
     return s;
   }
 
@@ -86,6 +88,35 @@ class MapLook : public ::testing::Test {
   static inline std::string skip_;
   std::filesystem::path dir_;
 };
+
+namespace {
+// Brightness spread and how many coarse colour bins (five levels a channel) hold a fair share.
+std::pair<double, int> SpreadAndSurfaces(const FrameImage& img) {
+  double lo = 1, hi = 0;
+  std::map<int, int> bins;
+  long total = 0;
+  ForScene(img, [&](Color c) {
+    const double l = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+    lo = std::min(lo, l);
+    hi = std::max(hi, l);
+    ++bins[static_cast<int>(c.r * 4.99f) * 25 + static_cast<int>(c.g * 4.99f) * 5 + static_cast<int>(c.b * 4.99f)];
+    ++total;
+  });
+  int large = 0;
+  for (auto& [bin, count] : bins) large += count > total / 33;
+  return {hi - lo, large};
+}
+}  // namespace
+
+// Past the splash, the walker on its mark: floor, walls, door and light, not a void.
+TEST_F(MapLook, TheHomeScreenShowsALitRoom) {
+  Shot s = Capture("", 60 * 7);
+  ASSERT_EQ(s.image.width, kW);
+  const auto [spread, surfaces] = SpreadAndSurfaces(s.image);
+  EXPECT_GT(spread, 0.35) << "a flat picture";
+  EXPECT_GE(surfaces, 3) << "fewer than three surfaces in view";
+  EXPECT_GT(s.mean[0], s.mean[2]) << "warm torch and lamp light, not the grey-blue of an empty sky";
+}
 
 TEST_F(MapLook, EachMapShowsSeveralMaterialsAndLooksItsOwn) {
   std::vector<Shot> shots;
