@@ -5,13 +5,28 @@
 // wrappers around glibc's own: `operator new` and the libraries that allocate
 // through malloc (Bullet, SQLite, Detour) are all counted. Include it in the
 // benchmark program's one source file.
+//
+// To find where they come from: a benchmark calls ArmAllocTrace() before its
+// measured loop, and BB_ALLOC_TRACE=N prints the call stacks of the next N
+// allocations to stderr (addresses: resolve them with addr2line -Cfe <program>).
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 
 inline std::atomic<long> gAllocs{0};
+inline std::atomic<int> gAllocTraceLeft{0};
+inline thread_local bool gInAllocTrace = false;
+
+inline void ArmAllocTrace() {
+  const char* n = std::getenv("BB_ALLOC_TRACE");
+  gAllocTraceLeft = n ? std::atoi(n) : 0;
+}
+inline void DisarmAllocTrace() { gAllocTraceLeft = 0; }
 
 extern "C" {
 void* __libc_malloc(std::size_t);
@@ -20,7 +35,19 @@ void* __libc_realloc(void*, std::size_t);
 void* __libc_memalign(std::size_t, std::size_t);
 void __libc_free(void*);
 
-inline void CountAlloc() { gAllocs.fetch_add(1, std::memory_order_relaxed); }
+inline void CountAlloc() {
+  gAllocs.fetch_add(1, std::memory_order_relaxed);
+  if (gAllocTraceLeft.load(std::memory_order_relaxed) <= 0 || gInAllocTrace) return;
+  gInAllocTrace = true;  // backtrace itself may allocate the first time
+  if (gAllocTraceLeft.fetch_sub(1) > 0) {
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    static const char kLine[] = "--- allocation\n";
+    (void)!write(2, kLine, sizeof kLine - 1);
+    backtrace_symbols_fd(frames, n, 2);
+  }
+  gInAllocTrace = false;
+}
 
 void* malloc(std::size_t n) noexcept {
   CountAlloc();

@@ -1,0 +1,132 @@
+// deps: bb_launch bb_scenes
+// Heap allocations per warm frame (every allocator: new, malloc, calloc,
+// realloc, the aligned ones) in each of the game's scenes, headless: the home
+// screen, each map in play, the pause panel open, the player firing, and the
+// frames after a level is passed (its panels up, the saves done). Each case
+// warms first (pools filled, first-use caches made: three seconds at home,
+// fifteen in a level, where the skeletons come to blows), then counts. allocs_per_frame is the figure to hold at 0;
+// frames_allocating says how many of the measured frames allocated at all.
+//   bench/bench_scene_allocs
+//   BB_ALLOC_TRACE=20 bench/bench_scene_allocs --benchmark_filter=Firing   (call stacks of the first 20)
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_alloc_count.h"
+#include "bench_level_scenes.h"
+#include "game/combat/new_enemy.h"
+#include "game/level/tovo_game_ui.h"
+#include "game/level/tovo_player_inventory.h"
+#include "game/state/weapons.h"
+#include "platform/engine/physics/physics_world.h"
+#include "platform/engine/ui/ui_lookup.h"
+#include "platform/fps/fps.h"
+#include "support/test_world.h"
+
+using namespace bb;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::vector<NewEnemy*> LiveSkeletons() {
+  std::vector<NewEnemy*> live;
+  for (NewEnemy* e : FindObjectsOfType<NewEnemy>())
+    if (!e->isDie && e->gameObject()->activeInHierarchy()) live.push_back(e);
+  return live;
+}
+
+// A level with the AK47 in slot A and the offer closed; the player cannot die.
+bool StartLevel(TestWorld& tw, const char* map, std::string& error) {
+  if (!tw.LoadScene(map)) return (error = std::string("no scene ") + map), false;
+  Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
+  if (!ui || !ui->myTovo_PlayerInventory) return (error = "no level controller"), false;
+  if (!tw.StepUntil([&] { return ui->chooseWeaponUI && ui->chooseWeaponUI->activeSelf(); }, 3))
+    return (error = "no weapon offer"), false;
+  ui->hasGetWeaponA = true;
+  ui->myCurrentWeaponA = Weapons::AK47;
+  ui->WeaponAName = "AK47";
+  ui->hasWeaponList.push_back("AK47");
+  *FindGun(Weapons::AK47)->heldFlag = 1;
+  ui->OnClickChooseWeaponUICloseBtn();
+  if (ui->myDamageHandler) ui->myDamageHandler->SetEnabled(false);
+  return true;
+}
+
+void KeepFiring() {
+  Tovo_PlayerInventory* p = Tovo_GameUI::Instance ? Tovo_GameUI::Instance->myTovo_PlayerInventory.get() : nullptr;
+  if (!p) return;
+  if (UnitBank* m = p->myInventory->GetUnitBank(p->AK47, static_cast<int>(Weapons::AK47))) m->count = 30;
+}
+
+enum Scene { kHome, kMazeWall, kBridge, kCenter, kPaused, kFiring, kPassed };
+const char* const kMaps[] = {"MazeWall", "Bridge", "Center"};
+
+// Builds the case's scene and warms it; `perFrame` runs before every frame (warm and measured).
+bool Prepare(TestWorld& tw, Scene scene, std::function<void()>& perFrame, std::string& error) {
+  perFrame = [] {};
+  if (scene == kHome) {
+    if (!tw.LoadScene("Home")) return (error = "no Home scene"), false;
+  } else {
+    const char* map = scene <= kCenter ? kMaps[scene - kMazeWall] : "MazeWall";
+    if (!StartLevel(tw, map, error)) return false;
+    tw.StepSeconds(2);  // the first skeleton on its way
+  }
+  if (scene == kFiring) {
+    auto* player = FindObjectOfType<PlayerController>();
+    auto* input = FindObjectOfType<PlayerInput>();
+    if (!player || !input) return (error = "no player"), false;
+    player->SetLook(0, -60);  // into the floor: every bullet hits and leaves an effect
+    input->held.fire = true;
+    perFrame = KeepFiring;
+  }
+  if (scene == kPaused) {
+    Tovo_GameUI::Instance->OnClickGameUIPauseBtn();
+    if (!tw.StepUntil([] { return Time::timeScale == 0; }, 2))
+      return (error = "the pause panel did not stop the game"), false;
+  }
+  if (scene == kPassed) {
+    for (NewEnemy* e : LiveSkeletons()) e->DoDamage(100000, nullptr, 0, 0, Ray{}, RaycastHit{});
+    if (!tw.StepUntil([] { return Tovo_GameUI::Instance->isLevelPassed; }, 5))
+      return (error = "the level was not passed"), false;
+  }
+  // Long enough for the skeletons to reach the player and strike: their first blows fill pools too.
+  for (double end = Time::unscaledTimeD + (scene == kHome ? 3 : 15); Time::unscaledTimeD < end;) {
+    perFrame();
+    tw.world().Step(kFrame);
+  }
+  return true;
+}
+
+}  // namespace
+
+static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
+  PrepareScenes("bb_bench_scene_allocs");
+  TestWorld tw(kFrame);
+  std::function<void()> perFrame;
+  std::string error;
+  if (!Prepare(tw, scene, perFrame, error)) return state.SkipWithError(error.c_str());
+  long allocs = 0, framesAllocating = 0;
+  ArmAllocTrace();
+  for (auto _ : state) {
+    perFrame();
+    const long before = gAllocs.load(std::memory_order_relaxed);
+    tw.world().Step(kFrame);
+    const long made = gAllocs.load(std::memory_order_relaxed) - before;
+    allocs += made;
+    framesAllocating += made > 0;
+  }
+  DisarmAllocTrace();
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+  state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+}
+#define BB_SCENE_CASE(name, scene) \
+  BENCHMARK_CAPTURE(BM_WarmFrameAllocations, name, scene)->Iterations(1200)->Unit(benchmark::kMicrosecond)
+BB_SCENE_CASE(Home, kHome);
+BB_SCENE_CASE(MazeWall, kMazeWall);
+BB_SCENE_CASE(Bridge, kBridge);
+BB_SCENE_CASE(Center, kCenter);
+BB_SCENE_CASE(PausePanel, kPaused);
+BB_SCENE_CASE(Firing, kFiring);
+BB_SCENE_CASE(LevelPassed, kPassed);
