@@ -3,7 +3,6 @@
 // the ragdoll's joints. Nothing outside platform/ includes it.
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -68,6 +67,18 @@ struct PairState {
   Ref<Collider> a, b;
 };
 
+// A trigger and what is inside it, by their instance ids (the smaller first).
+struct TriggerPair {
+  std::pair<uint64_t, uint64_t> key;
+  PairState state;
+  size_t found = 0;  // the order the step found it in
+};
+
+struct TriggerEvent {
+  Ref<Collider> a, b;
+  bool enter;
+};
+
 struct PhysicsImpl {
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
@@ -84,7 +95,12 @@ struct PhysicsImpl {
   std::vector<std::unique_ptr<BodyProxy>> spareBodies;
   std::vector<BodyProxy*> rebuild;        // bodies to rebuild in this sync, in the order found
   std::vector<Collider*> overlapScratch;  // what one trigger touches, reused every step
-  std::map<std::pair<uint64_t, uint64_t>, PairState> pairs;
+  // Trigger pairs touching after the last step, ordered by key; the next step's list is made in
+  // `pairsScratch` and swapped in, so a steady overlap allocates nothing.
+  std::vector<TriggerPair> pairs;
+  std::vector<TriggerPair> pairsScratch;
+  std::vector<TriggerEvent> eventScratch;        // taken while a step's events are delivered
+  std::vector<Ref<Component>> componentScratch;  // the handlers one event is delivered to
   bool dirty = true;
   uint64_t syncedStamp = ~uint64_t{0};
   double accumulator = 0;

@@ -327,7 +327,8 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
 }
 
 void PhysicsImpl::UpdateTriggers() {
-  std::map<std::pair<uint64_t, uint64_t>, PairState> now;
+  std::vector<TriggerPair>& now = pairsScratch;
+  now.clear();
   for (auto& up : colliders) {
     ColliderProxy& p = *up;
     Collider* trig = p.collider;
@@ -344,28 +345,39 @@ void PhysicsImpl::UpdateTriggers() {
       bool reports = trb || orb || trig->isCharacterController() || other->isCharacterController();
       if (!reports) continue;
       uint64_t ia = trig->GetInstanceID(), ib = other->GetInstanceID();
-      auto key = ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia);
-      if (!now.count(key)) now[key] = PairState{trig, other};
+      now.push_back({ia < ib ? std::make_pair(ia, ib) : std::make_pair(ib, ia), PairState{trig, other}, now.size()});
     }
   }
-  struct Event {
-    Ref<Collider> a, b;
-    bool enter;
+  // Two triggers inside each other are found from both sides: the first found speaks for the pair.
+  std::sort(now.begin(), now.end(), [](const TriggerPair& x, const TriggerPair& y) {
+    return x.key != y.key ? x.key < y.key : x.found < y.found;
+  });
+  now.erase(
+      std::unique(now.begin(), now.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
+      now.end());
+  // Both lists are ordered by key: the pairs that ended (heard first), then those that began.
+  auto has = [](const std::vector<TriggerPair>& list, const TriggerPair& p) {
+    return std::binary_search(list.begin(), list.end(), p,
+                              [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
   };
-  std::vector<Event> events;
-  for (auto& [key, st] : pairs)
-    if (!now.count(key)) events.push_back({st.a, st.b, false});
-  for (auto& [key, st] : now)
-    if (!pairs.count(key)) events.push_back({st.a, st.b, true});
-  pairs = std::move(now);
+  std::vector<TriggerEvent> events;
+  events.swap(eventScratch);  // a handler that steps again gets a list of its own
+  events.clear();
+  for (const TriggerPair& p : pairs)
+    if (!has(now, p)) events.push_back({p.state.a, p.state.b, false});
+  for (const TriggerPair& p : now)
+    if (!has(pairs, p)) events.push_back({p.state.a, p.state.b, true});
+  pairs.swap(now);
 
-  auto deliver = [](Collider* self, Collider* other, bool enter) {
-    std::vector<GameObject*> targets{self->gameObject()};
+  std::vector<Ref<Component>> comps;
+  comps.swap(componentScratch);
+  auto deliver = [&comps](Collider* self, Collider* other, bool enter) {
+    GameObject* targets[2] = {self->gameObject(), nullptr};
     if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != self->gameObject())
-      targets.push_back(rb->gameObject());
+      targets[1] = rb->gameObject();
     for (GameObject* go : targets) {
-      if (!go->activeInHierarchy() || go->IsDestroyPending()) continue;
-      std::vector<Ref<Component>> comps;
+      if (!go || !go->activeInHierarchy() || go->IsDestroyPending()) continue;
+      comps.clear();
       for (auto& comp : go->components()) comps.emplace_back(comp.get());
       for (auto& comp : comps) {
         if (!comp || comp->IsDestroyPending()) continue;
@@ -382,19 +394,20 @@ void PhysicsImpl::UpdateTriggers() {
     deliver(e.a.get(), e.b.get(), e.enter);
     if (e.a && e.b) deliver(e.b.get(), e.a.get(), e.enter);
   }
+  events.clear();
+  eventScratch.swap(events);
+  comps.clear();
+  componentScratch.swap(comps);
 }
 
 void PhysicsImpl::DropPairsOf(Collider* c) {
   uint64_t id = c->GetInstanceID();
   std::vector<Ref<Collider>> others;
-  for (auto it = pairs.begin(); it != pairs.end();) {
-    if (it->first.first == id || it->first.second == id) {
-      others.push_back(it->second.a.get() == c ? it->second.b : it->second.a);
-      it = pairs.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(pairs, [&](const TriggerPair& p) {
+    if (p.key.first != id && p.key.second != id) return false;
+    others.push_back(p.state.a.get() == c ? p.state.b : p.state.a);
+    return true;
+  });
   World* w = World::CurrentOrNull();
   if (!w || w->quitting()) return;
   // The side that stays hears the exit; the leaving side is being switched off.
