@@ -1,5 +1,6 @@
 #include "game/util/glider_alpha_style.h"
 
+#include "game/util/ping_pong_tween.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/tween/tween.h"
 
@@ -39,13 +40,15 @@ void RunAlphaStyle(Glider::Style style, Graphic* graphic, float from, float to, 
         if (g) AlphaTween(g, from, time);
       });
       break;
-    case Glider::Style::PingPong: {
+    case Glider::Style::PingPong:
       // From wherever the alpha is now; each leg swaps the ends.
-      auto update = onUpdate;
-      AlphaTween(g, to, time).OnUpdate(std::move(onUpdate)).OnComplete([g, from, to, time, update] {
-        if (g) RunAlphaStyle(Glider::Style::PingPong, g.get(), to, from, time, update, nullptr);
-      });
+      PingPongTween<float>([g] { return g ? g->color.a : 0.0f; },
+                           [g](float a) {
+                             if (g) g->color.a = a;
+                           },
+                           from, to, time)
+          .SetTarget(graphic->gameObject())
+          .OnUpdate(std::move(onUpdate));
       break;
-    }
   }
 }

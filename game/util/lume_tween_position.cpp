@@ -1,5 +1,6 @@
 #include "game/util/lume_tween_position.h"
 
+#include "game/util/ping_pong_tween.h"
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/log.h"
 #include "platform/tween/tween.h"
@@ -18,13 +19,15 @@ Tween MoveTween(Ref<RectTransform> rt, Vector3 from, Vector3 to, float time) {
       .SetTarget(rt->gameObject());
 }
 
-// One leg of the swing, then the next with the ends exchanged: every leg has the
-// whole ease (a yoyo loop would play the way back with the ease reversed).
-void PingPongLeg(Ref<RectTransform> rt, Vector3 from, Vector3 to, float time, bool linear) {
+// The swing from `from` (not where the widget is): every leg has the whole ease.
+void PingPongSwing(Ref<RectTransform> rt, Vector3 from, Vector3 to, float time, bool linear) {
   if (!rt) return;
-  Tween t = MoveTween(rt, from, to, time).OnComplete([rt, from, to, time, linear] {
-    PingPongLeg(rt, to, from, time, linear);
-  });
+  Tween t = PingPongTween<Vector3>([from] { return from; },
+                                   [rt](Vector3 v) {
+                                     if (rt) rt->anchoredPosition = {v.x, v.y};
+                                   },
+                                   from, to, time)
+                .SetTarget(rt->gameObject());
   if (linear) t.SetEase(Ease::Linear);
 }
 
@@ -74,6 +77,6 @@ void LumeTweenPosition::Run(Vector3 from, Vector3 to, float time) {
         if (ref) MoveTween(ref, to, from, time);
       });
       break;
-    case Style::PingPong: PingPongLeg(ref, from, to, time, linear); break;
+    case Style::PingPong: PingPongSwing(ref, from, to, time, linear); break;
   }
 }

@@ -1,5 +1,6 @@
 #include "game/util/lume_tween_scale.h"
 
+#include "game/util/ping_pong_tween.h"
 #include "platform/tween/shortcuts.h"
 
 using namespace bb;
@@ -26,9 +27,12 @@ void RunScaleStyle(Glider::Style style, Ref<Transform> t, Vector3 from, Vector3 
       break;
     case Glider::Style::PingPong:
       // From the current scale; each leg swaps the ends.
-      DOScale(t.get(), to, time).OnComplete([t, from, to, time] {
-        RunScaleStyle(Glider::Style::PingPong, t, to, from, time, nullptr);
-      });
+      PingPongTween<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
+                             [t](Vector3 v) {
+                               if (t) t->SetLocalScale(v);
+                             },
+                             from, to, time)
+          .SetTarget(t.get());
       break;
   }
 }
