@@ -27,10 +27,13 @@ Pattern PatternOf(HapticType t) {
   return {0, 0, 0};
 }
 
+constexpr size_t kHistory = 256;  // the last plays kept for the drive mode and tests
+
 void Record(std::string what, Pattern p) {
   bool rumbled = PlatformHooks::Rumble(p.low, p.high, p.ms);
+  if (gHistory.capacity() < kHistory + 1) gHistory.reserve(kHistory + 1);  // once: no growth while playing
   gHistory.push_back({std::move(what), rumbled});
-  if (gHistory.size() > 256) gHistory.erase(gHistory.begin());
+  if (gHistory.size() > kHistory) gHistory.erase(gHistory.begin());
 }
 
 }  // namespace
