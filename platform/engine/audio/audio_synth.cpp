@@ -1,8 +1,10 @@
 #include "platform/engine/audio/audio_synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace bb::AudioSynth {
 
@@ -146,22 +148,48 @@ AudioClipPtr Music(float seconds) {
 }
 
 AudioClipPtr HomeMusic() {
-  // Four bars of two seconds (A minor, F, C, G), eight arpeggio notes a bar.
+  // Four bars of two seconds (A minor, F, C, G), eight arpeggio notes a bar: a plucked note decaying
+  // over its quarter second, over a pad of two tones swelling in and out within each bar, so bar
+  // changes do not click. Made at the home screen's start, so the sines are rotating phasors (a few
+  // multiply-adds a sample instead of four sines): the same tune as the formula, an order faster.
   static const float roots[] = {220.0f, 174.61f, 261.63f, 196.0f};
   static const float steps[] = {1.0f, 1.2f, 1.5f, 2.0f, 1.5f, 1.2f, 1.0f, 0.75f};
-  return Make("homeMusic", 8.0f, [](float t, float) {
-    const int bar = static_cast<int>(t / 2) % 4;
-    const float inBar = std::fmod(t, 2.0f);
-    const int note = static_cast<int>(inBar / 0.25f) % 8;
-    const float u = std::fmod(inBar, 0.25f) / 0.25f;
-    const float hz = roots[bar] * steps[note];
-    const float pluck = 0.22f * std::sin(kTwoPi * hz * t) * Decay(u, 4);
-    // Eased in and out within each bar, so bar changes do not click.
-    const float swell = std::sin(3.14159265f * inBar / 2.0f);
-    const float pad =
-        0.07f * swell * (std::sin(kTwoPi * roots[bar] * 0.5f * t) + std::sin(kTwoPi * roots[bar] * 0.75f * t));
-    return pluck + pad;
-  });
+  constexpr double kTau = 6.283185307179586;
+  // sin and cos of `hz` turns a second at sample `at`, and the turn of one sample.
+  struct Phasor {
+    double s, c, ds, dc;
+    Phasor(double hz, int at) {
+      const double a = kTau * hz * at / kRate, d = kTau * hz / kRate;
+      s = std::sin(a), c = std::cos(a), ds = std::sin(d), dc = std::cos(d);
+    }
+    float Next() {
+      const float v = static_cast<float>(s);
+      const double ns = s * dc + c * ds;
+      c = c * dc - s * ds;
+      s = ns;
+      return v;
+    }
+  };
+  // Notes of a quarter second each, on whole samples (a quarter second is not one at every rate).
+  auto noteStart = [](int note) { return note * kRate / 4; };
+  std::vector<float> out(static_cast<size_t>(noteStart(32)));
+  const double decayStep = std::exp(-4.0 * 4 / kRate);
+  for (int bar = 0; bar < 4; ++bar) {
+    const int barStart = noteStart(8 * bar);
+    Phasor swell(0.25, 0), padLow(roots[bar] * 0.5, barStart), padHigh(roots[bar] * 0.75, barStart);
+    for (int note = 0; note < 8; ++note) {
+      const int from = noteStart(8 * bar + note), to = noteStart(8 * bar + note + 1);
+      Phasor pluck(roots[bar] * steps[note], from);
+      double decay = 1;
+      for (int i = from; i < to; ++i) {
+        const float p = 0.22f * pluck.Next() * static_cast<float>(decay);
+        const float pad = 0.07f * swell.Next() * (padLow.Next() + padHigh.Next());
+        out[static_cast<size_t>(i)] = std::clamp(p + pad, -1.0f, 1.0f);
+        decay *= decayStep;
+      }
+    }
+  }
+  return AudioClip::Create("homeMusic", std::move(out), kRate);
 }
 
 }  // namespace bb::AudioSynth

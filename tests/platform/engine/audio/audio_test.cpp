@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -162,6 +164,33 @@ TEST_F(AudioTest, SdlBackendWithoutADeviceStaysNull) {
   tw.StepSeconds(0.25f);
   EXPECT_TRUE(s->isPlaying());
   EXPECT_NEAR(s->time(), 0.25f, 0.02f);
+}
+
+// The home tune is rendered with rotating phasors; it must stay the tune its formula writes.
+TEST(AudioSynth, HomeMusicFollowsItsFormula) {
+  const float roots[] = {220.0f, 174.61f, 261.63f, 196.0f};
+  const float steps[] = {1.0f, 1.2f, 1.5f, 2.0f, 1.5f, 1.2f, 1.0f, 0.75f};
+  const double tau = 6.283185307179586;
+  auto formula = [&](int i) {
+    const double t = static_cast<double>(i) / AudioSynth::kRate;
+    const int bar = static_cast<int>(t / 2) % 4;
+    const double inBar = std::fmod(t, 2.0);
+    // Notes start on whole samples: note n at n * rate / 4, rounded down.
+    int n = i * 4 / AudioSynth::kRate;
+    if ((n + 1) * AudioSynth::kRate / 4 <= i) ++n;
+    const int note = n % 8;
+    const double u = (i - n * AudioSynth::kRate / 4) / (AudioSynth::kRate / 4.0);
+    const double pluck = 0.22 * std::sin(tau * roots[bar] * steps[note] * t) * std::exp(-4 * u);
+    const double pad = 0.07 * std::sin(3.14159265358979 * inBar / 2) *
+                       (std::sin(tau * roots[bar] * 0.5 * t) + std::sin(tau * roots[bar] * 0.75 * t));
+    return pluck + pad;
+  };
+  const auto clip = AudioSynth::HomeMusic();
+  ASSERT_EQ(clip->samples.size(), static_cast<size_t>(8 * AudioSynth::kRate));
+  double worst = 0;
+  for (size_t i = 0; i < clip->samples.size(); i += 7)
+    worst = std::max(worst, std::abs(clip->samples[i] - formula(static_cast<int>(i))));
+  EXPECT_LT(worst, 2e-3);
 }
 
 TEST(AudioSynth, ClipsAreNonEmptyAndInRange) {
