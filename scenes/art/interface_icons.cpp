@@ -109,6 +109,15 @@ Shape ShapeOf(std::string_view name) {
       }
       return Polygon(p, v);
     };
+  if (name == "reticle")
+    return [](P p) {
+      // A scope's ring with thick posts from the sides and below, a fine cross and a dot in the middle.
+      float d = Ring(p, {0.5f, 0.5f}, 0.44f, 0.02f);
+      d = Union(d, Circle(p, {0.5f, 0.5f}, 0.018f));
+      d = Union(d, Union(Box(p, {0.5f, 0.5f}, {0.3f, 0.006f}, 0), Box(p, {0.5f, 0.5f}, {0.006f, 0.3f}, 0)));
+      d = Union(d, Union(Box(p, {0.13f, 0.5f}, {0.1f, 0.018f}, 0), Box(p, {0.87f, 0.5f}, {0.1f, 0.018f}, 0)));
+      return Union(d, Box(p, {0.5f, 0.87f}, {0.018f, 0.1f}, 0));
+    };
   return {};
 }
 
@@ -116,7 +125,7 @@ Shape ShapeOf(std::string_view name) {
 
 const std::vector<std::string_view>& InterfaceIconNames() {
   static const std::vector<std::string_view> names{"health", "ammo",  "pause", "reload", "next",
-                                                   "zoom",   "video", "lock",  "star"};
+                                                   "zoom",   "video", "lock",  "star",   "reticle"};
   return names;
 }
 
@@ -138,6 +147,7 @@ std::shared_ptr<bb::Texture> InterfaceIcon(std::string_view name, int size) {
 }
 
 void RegisterInterfaceIcons(int size) {
+  // The reticle fills much of the screen: drawn four times finer so its thin lines stay sharp.
   for (std::string_view n : InterfaceIconNames())
-    bb::SpriteLibrary::Register("icon/" + std::string(n), InterfaceIcon(n, size));
+    bb::SpriteLibrary::Register("icon/" + std::string(n), InterfaceIcon(n, n == "reticle" ? size * 4 : size));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The interface's icons drawn in code: white shapes with soft edges on a clear ground, tinted
 // by the Image that shows them. Registered in the sprite library as "icon/<name>" so any panel
-// can name them: health, ammo, pause, reload, next (next gun), zoom, video, lock, star.
+// can name them: health, ammo, pause, reload, next (next gun), zoom, video, lock, star, reticle (the
+// sniper scope's view).
 #include <memory>
 #include <string_view>
 #include <vector>

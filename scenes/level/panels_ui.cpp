@@ -79,7 +79,11 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   GameObject* zoom = MakePanel("zoomUI", root, Color{0, 0, 0, 0});
   zoom->GetComponent<Image>()->raycastTarget = false;
   ui.zoomUI = zoom;
-  Widget("crosshair", zoom->transform(), {12, 12}, {0, 0})->AddComponent<Image>()->color = Color{1, 0.1f, 0.1f, 1};
+  // The scope's reticle over the narrowed view.
+  auto* reticle = Widget("crosshair", zoom->transform(), {220, 220}, {0, 0})->AddComponent<Image>();
+  reticle->sprite = "icon/reticle";
+  reticle->color = Color{0.05f, 0.05f, 0.05f, 0.9f};
+  reticle->raycastTarget = false;
   GameObject* sliderGo = Widget("zoomSlider", zoom->transform(), {300, 24}, {190, 0});
   AnchorTo(sliderGo, {0, 0.5f});
   ui_style::DressFace(sliderGo->AddComponent<Image>(), ui_style::kTrack);

@@ -40,10 +40,11 @@ TEST(InterfaceIcons, EachIconIsItsOwnShapeAndIsRegisteredByName) {
     bool inside;
   };
   const Probe probes[] = {
-      {"health", 32, 32, true}, {"health", 8, 8, false},   {"pause", 21, 32, true}, {"pause", 32, 32, false},
-      {"video", 10, 32, true},  {"video", 34, 32, false},  {"lock", 32, 52, true},  {"lock", 32, 40, false},
-      {"zoom", 50, 50, true},   {"zoom", 33, 33, false},   {"star", 32, 34, true},  {"star", 4, 60, false},
-      {"reload", 13, 32, true}, {"reload", 32, 32, false}, {"next", 54, 32, true},  {"ammo", 16, 40, true},
+      {"health", 32, 32, true},  {"health", 8, 8, false},    {"pause", 21, 32, true}, {"pause", 32, 32, false},
+      {"video", 10, 32, true},   {"video", 34, 32, false},   {"lock", 32, 52, true},  {"lock", 32, 40, false},
+      {"zoom", 50, 50, true},    {"zoom", 33, 33, false},    {"star", 32, 34, true},  {"star", 4, 60, false},
+      {"reload", 13, 32, true},  {"reload", 32, 32, false},  {"next", 54, 32, true},  {"ammo", 16, 40, true},
+      {"reticle", 32, 32, true}, {"reticle", 20, 20, false},
   };
   for (const Probe& p : probes) {
     auto t = InterfaceIcon(p.name);
