@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -17,12 +18,21 @@
 #include "platform/engine/io/prefs.h"
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/mesh_renderer.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/player_controller.h"
 
 using namespace bb;
 
 namespace {
+
+// Every thread of the process (the software renderer's included), in seconds.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return sec(u.ru_utime) + sec(u.ru_stime);
+}
 
 double PeakMegabytes() {
   rusage u{};
@@ -125,7 +135,7 @@ float HeaviestYaw(Vector3 eye) {
 }  // namespace
 
 // A steady frame of each map's heaviest view in play (the offer taken and closed): simulation,
-// scene and interface. Run with LP_NUM_THREADS=2 for the 1280x720 goal.
+// scene and interface, at each quality. Run with LP_NUM_THREADS=2 for the 1280x720 goal.
 static void BM_MapView(benchmark::State& state) {
   CommandLine o = Options();
   o.map = kMaps[state.range(0)];
@@ -137,6 +147,8 @@ static void BM_MapView(benchmark::State& state) {
   Renderer r;
   if (!r.Open(Uncapped(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)))))
     return state.SkipWithError(("no window: " + r.error()).c_str());
+  const auto quality = state.range(3) ? QualitySettings::Level::High : QualitySettings::Level::Low;
+  QualitySettings::SetLevel(quality);
   for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);
   for (const char* button : {"chooseWeaponABtn", "chooseWeaponBBtn", "CloseChooseWeaponBtn"})
     if (GameObject* b = GameObject::Find(button)) UI::Click(b);
@@ -154,6 +166,7 @@ static void BM_MapView(benchmark::State& state) {
     r.Render(world);
     r.Present();
   }
+  const double cpu0 = ProcessCpuSeconds();
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);  // the same view every frame, whatever the level does
@@ -161,13 +174,17 @@ static void BM_MapView(benchmark::State& state) {
     r.Render(world);
     r.Present();
   }
-  state.SetLabel(std::string(kMaps[state.range(0)]) + " yaw " + std::to_string(static_cast<int>(yaw)));
+  // Steadier than the wall time on a shared machine: the work of every thread per frame.
+  state.counters["all_threads_cpu_ms"] =
+      (ProcessCpuSeconds() - cpu0) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  QualitySettings::ClearChoice();
+  state.SetLabel(std::string(kMaps[state.range(0)]) + " yaw " + std::to_string(static_cast<int>(yaw)) +
+                 (quality == QualitySettings::Level::High ? " high" : " low"));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+// The last argument: quality Low (0) or High (1).
 BENCHMARK(BM_MapView)
-    ->ArgsProduct({{0, 1, 2}, {1280}, {720}})
-    ->Args({0, 1920, 1080})
-    ->Args({1, 1920, 1080})
-    ->Args({2, 1920, 1080})
+    ->ArgsProduct({{0, 1, 2}, {1280}, {720}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {1920}, {1080}, {0, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

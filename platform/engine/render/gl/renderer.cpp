@@ -1,12 +1,17 @@
 #include "platform/engine/render/gl/renderer.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/world.h"
 #include "platform/engine/render/frame_data.h"
 #include "platform/engine/render/gl/pointer_route.h"
 #include "platform/engine/render/gl/ui_widgets.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/event_system.h"
 #include "platform/engine/ui/screen.h"
@@ -41,6 +46,10 @@ bool Renderer::Open(const RendererOptions& o) {
     error_ = window_.error();
     return false;
   }
+  // A software renderer pays for every shaded pixel: its default draws the 3-D view smaller.
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  QualitySettings::SetDeviceDefault(name && QualitySettings::IsSoftwareRenderer(name) ? QualitySettings::Level::Low
+                                                                                      : QualitySettings::Level::High);
   if (!scene_.Init()) {
     error_ = "scene shader: " + scene_.error();
     Close();
@@ -57,6 +66,7 @@ void Renderer::Close() {
     textures_.Release();
     text_.Release();
     ui_.Shutdown();
+    target_.Release();
     scene_.Release();
   }
   window_.Close();
@@ -85,7 +95,15 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   int w = width(), h = height();
   Screen::SetSize(w, h);
   const FrameData frame = CollectFrame(world, camera, hidden_);
-  scene_.Draw(frame, camera, w, h);
+  const float scale = QualitySettings::renderScale();
+  const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+  const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+  if ((sw < w || sh < h) && target_.Bind(sw, sh)) {
+    scene_.Draw(frame, camera, sw, sh, target_.framebuffer());
+    target_.Resolve(w, h);
+  } else {
+    scene_.Draw(frame, camera, w, h);
+  }
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
   text_.Prepare(widgets);  // layouts and new glyphs, uploaded before ImGui draws
   // Kept until ImGui has drawn: the callbacks read them.

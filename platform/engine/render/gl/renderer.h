@@ -10,6 +10,7 @@
 #include "platform/engine/render/gl/capture.h"
 #include "platform/engine/render/gl/input_map.h"
 #include "platform/engine/render/gl/scene_pass.h"
+#include "platform/engine/render/gl/scene_target.h"
 #include "platform/engine/render/gl/text_drawer.h"
 #include "platform/engine/render/gl/texture_cache.h"
 #include "platform/engine/render/gl/ui_pass.h"
@@ -46,7 +47,7 @@ class Renderer {
   const WindowInput& PollInput(World* world = nullptr);
   const WindowInput& input() const { return input_; }
 
-  // Scene from `camera`, then the interface (every active canvas, with the meshes
+  // Scene from `camera` (at QualitySettings::renderScale of the window's size, scaled up), then the interface (every active canvas, with the meshes
   // that belong to a widget drawn after it), then the overlay (may be empty). Also reports the
   // drawable size as Screen's size.
   void Render(const World& world, const CameraView& camera);
@@ -72,6 +73,7 @@ class Renderer {
  private:
   Window window_;
   ScenePass scene_;
+  SceneTarget target_;  // the 3-D view below the window's resolution
   UiPass ui_;
   TextureCache textures_;
   TextDrawer text_;

@@ -342,7 +342,7 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
   Prepare(scratch_, false);
   DrawBatches(false);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
   // Clip space to texture space.
   Matrix4x4 bias;
   bias.at(0, 0) = bias.at(1, 1) = bias.at(2, 2) = 0.5f;
@@ -404,8 +404,9 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   glUseProgram(0);
 }
 
-void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int height) {
+void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int height, unsigned framebuffer) {
   const SceneLighting& L = f.lighting;
+  target_ = framebuffer;
   meshes_.DropReleased();
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   glDisable(GL_BLEND);

@@ -15,7 +15,8 @@ namespace bb {
 class ScenePass {
  public:
   bool Init();  // needs a current context; false with `error()` set
-  void Draw(const FrameData& frame, const CameraView& camera, int width, int height);
+  // Into `framebuffer` (0: the window), `width` x `height` pixels.
+  void Draw(const FrameData& frame, const CameraView& camera, int width, int height, unsigned framebuffer = 0);
   // The frame's meshes that belong to `host` on what is already drawn: depth cleared, no fog, a
   // fixed light from behind the viewer's shoulder so they read the same in a dark corridor.
   void DrawOverWidget(const FrameData& frame, const GameObject* host, const CameraView& camera, int width, int height);
@@ -53,6 +54,7 @@ class ScenePass {
   std::vector<InstanceData> instances_;
   std::vector<Batch> batches_;
   std::vector<DrawItem> scratch_;
+  unsigned target_ = 0;  // the framebuffer this frame's view goes into
   unsigned instanceBuffer_ = 0, shadowFbo_ = 0, shadowMap_ = 0, occlusionMap_ = 0, skyVao_ = 0;
   const void* occlusionSource_ = nullptr;
   uint32_t occlusionVersion_ = 0;
