@@ -99,14 +99,15 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   scene_.SetLowQuality(QualitySettings::level() == QualitySettings::Level::Low);
   const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
   const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
-  if ((sw < w || sh < h) && target_.Bind(sw, sh)) {
+  const bool scaled = (sw < w || sh < h) && target_.Bind(sw, sh);
+  if (scaled)
     scene_.Draw(frame, camera, sw, sh, target_.framebuffer());
-    target_.Resolve(w, h);
-  } else {
+  else
     scene_.Draw(frame, camera, w, h);
-  }
+  glFlush();  // a software renderer shades the view on its threads while this one lays out the interface
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
   text_.Prepare(widgets);  // layouts and new glyphs, uploaded before ImGui draws
+  if (scaled) target_.Resolve(w, h);
   // Kept until ImGui has drawn: the callbacks read them.
   std::vector<OverWidgetDraw> pictures;
   pictures.reserve(widgets.size());
