@@ -176,7 +176,8 @@ static void BM_MapView(benchmark::State& state) {
   }
   // Steadier than the wall time on a shared machine: the work of every thread per frame.
   state.counters["all_threads_cpu_ms"] =
-      (ProcessCpuSeconds() - cpu0) * 1000.0 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+      (ProcessCpuSeconds() - cpu0) * 1000.0 /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   QualitySettings::ClearChoice();
   state.SetLabel(std::string(kMaps[state.range(0)]) + " yaw " + std::to_string(static_cast<int>(yaw)) +
                  (quality == QualitySettings::Level::High ? " high" : " low"));

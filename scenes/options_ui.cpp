@@ -62,7 +62,7 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
 
   // Left column: the sliders, then the switches.
   float y = 240;
-  const float step = 54;
+  const float step = 50;  // twelve rows fit the 720-high reference canvas
   if (withLook) {
     Localize(MakeLabel("lookLabel", p, {-420, y}, {200, 40}), "Options.Look");
     Slider* look = MakeRowSlider("optionsLookSlider", p, {-210, y});
@@ -89,17 +89,20 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
   const struct {
     const char* name;
     const char* key;
+    const char* onKey = "Options.On";
+    const char* offKey = "Options.Off";
   } switchRows[OptionsPanel::SwitchRows] = {{"muteBtn", "Options.Mute"},
                                             {"invertYBtn", "Options.InvertY"},
                                             {"fullScreenBtn", "Options.FullScreen"},
-                                            {"showFpsBtn", "Options.ShowFps"}};
+                                            {"showFpsBtn", "Options.ShowFps"},
+                                            {"qualityBtn", "Options.Quality", "Options.High", "Options.Low"}};
   for (int i = 0; i < OptionsPanel::SwitchRows; ++i, y -= step) {
     Localize(MakeLabel("label", p, {-420, y}, {200, 40}), switchRows[i].key);
     Text* onLabel = nullptr;
     options->switches[i] = SmallButton(switchRows[i].name, p, {-190, y}, {140, 42}, onLabel);
-    Localize(onLabel, "Options.On");
+    Localize(onLabel, switchRows[i].onKey);
     Text* offLabel = MakeLabel("offLabel", options->switches[i]->transform(), {0, 0}, {140, 42});
-    Localize(offLabel, "Options.Off");
+    Localize(offLabel, switchRows[i].offKey);
     options->switchOnLabels[i] = onLabel->gameObject();
     options->switchOffLabels[i] = offLabel->gameObject();
   }

@@ -12,6 +12,7 @@
 #include "platform/engine/app/screen.h"
 #include "platform/engine/io/localization.h"
 #include "platform/engine/io/prefs.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/listen.h"
@@ -51,6 +52,7 @@ bool SwitchOn(int row) {
     case OptionsPanel::Mute: return PlayerOptions::muted;
     case OptionsPanel::InvertY: return PlayerOptions::invertY;
     case OptionsPanel::FullScreen: return Screen::fullScreen();
+    case OptionsPanel::Quality: return QualitySettings::level() == QualitySettings::Level::High;
     default: return PlayerOptions::showFps;
   }
 }
@@ -131,6 +133,7 @@ void OptionsPanel::Flip(SwitchRow row) {
       PlayerOptions::SetFullScreen(on);
       ApplyWindowMode();
       break;
+    case Quality: PlayerOptions::SetHighQuality(on); break;
     default: PlayerOptions::SetShowFps(on); break;
   }
   Refresh();

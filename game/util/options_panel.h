@@ -1,10 +1,10 @@
 #pragma once
 // The options panel of the home settings and the pause panel: sliders for the
 // gamepad look speed, field of view and the three volumes, switches for mute,
-// invert Y, full screen and the frame counter, a button that steps through the
-// window sizes, and a key button per action that takes the next key pressed
-// (Escape gives up). Every change goes through PlayerOptions, so it is saved
-// and applied at once.
+// invert Y, full screen, the frame counter and the graphics quality (High / Low),
+// a button that steps through the window sizes, and a key button per action that
+// takes the next key pressed (Escape gives up). Every change goes through
+// PlayerOptions, so it is saved and applied at once.
 #include <array>
 #include <optional>
 
@@ -20,7 +20,7 @@ class Text;
 class OptionsPanel : public bb::Component {
  public:
   enum SliderRow { PadLook, FieldOfView, Master, Music, Effects, SliderRows };
-  enum SwitchRow { Mute, InvertY, FullScreen, ShowFps, SwitchRows };
+  enum SwitchRow { Mute, InvertY, FullScreen, ShowFps, Quality, SwitchRows };
 
   bb::Ref<bb::GameObject> panel;
   bb::Ref<bb::Button> openBtn, closeBtn;

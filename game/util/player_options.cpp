@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/util/sound_manager.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/prefs.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/fps/gamepad_input.h"
 #include "platform/fps/key_bindings.h"
@@ -41,6 +43,7 @@ void PlayerOptions::Reset() {
   masterVolume = musicVolume = effectsVolume = 1;
   muted = fullScreen = showFps = controlsHintShown = false;
   windowWidth = windowHeight = 0;
+  QualitySettings::ClearChoice();
   KeyBindings::ResetAll();
 }
 
@@ -60,6 +63,13 @@ void PlayerOptions::Load() {
   windowHeight = std::clamp(PlayerPrefs::GetInt(K::windowHeight, 0), 0, 16384);
   showFps = Flag(K::showFps, false);
   controlsHintShown = Flag(K::controlsHintShown, false);
+  if (PlayerPrefs::HasKey(K::quality)) {
+    const int q = PlayerPrefs::GetInt(K::quality, -1);
+    if (q == 0 || q == 1)
+      QualitySettings::SetLevel(q == 1 ? QualitySettings::Level::High : QualitySettings::Level::Low);
+    else
+      Debug::LogWarning("options: ignored the quality " + std::to_string(q) + "; the window's default applies");
+  }
   for (int i = 0; i < KeyBindings::kCount; ++i) {
     auto a = static_cast<KeyAction>(i);
     std::string saved = PlayerPrefs::GetString(std::string(K::keyPrefix) + std::string(KeyBindings::Name(a)));
@@ -141,6 +151,10 @@ void PlayerOptions::SetWindowSize(int width, int height) {
 void PlayerOptions::SetShowFps(bool on) {
   showFps = on;
   PlayerPrefs::SetInt(K::showFps, on ? 1 : 0);
+}
+void PlayerOptions::SetHighQuality(bool on) {
+  QualitySettings::SetLevel(on ? QualitySettings::Level::High : QualitySettings::Level::Low);
+  PlayerPrefs::SetInt(K::quality, on ? 1 : 0);
 }
 void PlayerOptions::SetControlsHintShown() {
   controlsHintShown = true;

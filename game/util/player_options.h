@@ -1,7 +1,7 @@
 #pragma once
 // The player's options beyond the look settings: invert Y, field of view,
 // gamepad look speed, master, music and effects volume with mute, full screen
-// and window size, the frame counter, the key of each action, and whether the
+// and window size, the frame counter, the drawing quality (QualitySettings), the key of each action, and whether the
 // first level's controls hint was shown. Each is written through to the
 // preference store under its own key as it changes; the defaults are the game
 // as it plays without them.
@@ -19,6 +19,7 @@ inline constexpr const char* fullScreen = "FullScreen";
 inline constexpr const char* windowWidth = "WindowWidth";
 inline constexpr const char* windowHeight = "WindowHeight";
 inline constexpr const char* showFps = "ShowFps";
+inline constexpr const char* quality = "Quality";  // 0 low, 1 high; missing: the window's default
 inline constexpr const char* controlsHintShown = "ControlsHintShown";
 // Followed by the action's name: "Key.forward", "Key.reload", ...
 inline constexpr const char* keyPrefix = "Key.";
@@ -55,6 +56,8 @@ struct PlayerOptions {
   static void SetFullScreen(bool on);
   static void SetWindowSize(int width, int height);
   static void SetShowFps(bool on);
+  // High or Low quality (QualitySettings), kept as the player's choice.
+  static void SetHighQuality(bool on);
   static void SetControlsHintShown();
   // Binds and saves every action's key (a key another action held is handed over, and saved).
   static void SetKey(int action, int key);

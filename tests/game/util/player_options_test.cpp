@@ -8,6 +8,7 @@
 #include "game/util/player_options.h"
 #include "game/util/sound_manager.h"
 #include "platform/engine/io/prefs.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/fps/key_bindings.h"
 #include "platform/fps/keyboard_mouse_input.h"
 #include "support/test_folder.h"
@@ -93,6 +94,29 @@ TEST_F(PlayerOptionsTest, OddStoredValuesKeepTheDefaults) {
   EXPECT_EQ(PlayerOptions::musicVolume, 0);
   EXPECT_EQ(KeyBindings::Get(KeyAction::Reload), KeyCode::R);
   EXPECT_EQ(KeyBindings::Get(KeyAction::Jump), KeyCode::Space) << "Escape stays the back key";
+}
+
+// The quality: a choice is kept across runs; without one (or with an odd stored value) the window's
+// default for what draws it applies.
+TEST_F(PlayerOptionsTest, QualityIsThePlayersChoiceElseTheWindowsDefault) {
+  QualitySettings::SetDeviceDefault(QualitySettings::Level::Low);
+  PlayerOptions::Load();
+  EXPECT_EQ(QualitySettings::level(), QualitySettings::Level::Low);
+  EXPECT_FALSE(PlayerPrefs::HasKey(PlayerOptionKeys::quality)) << "loading writes nothing";
+
+  PlayerOptions::SetHighQuality(true);
+  Restart();
+  EXPECT_EQ(QualitySettings::level(), QualitySettings::Level::High) << "the choice survives a restart";
+  PlayerOptions::SetHighQuality(false);
+  QualitySettings::SetDeviceDefault(QualitySettings::Level::High);
+  Restart();
+  EXPECT_EQ(QualitySettings::level(), QualitySettings::Level::Low) << "Low chosen on a fast machine stays Low";
+
+  PlayerPrefs::SetInt(PlayerOptionKeys::quality, 7);
+  Restart();
+  EXPECT_FALSE(QualitySettings::chosen()) << "an odd value is no choice";
+  EXPECT_EQ(QualitySettings::level(), QualitySettings::Level::High);
+  QualitySettings::Reset();
 }
 
 TEST_F(PlayerOptionsTest, AppliesToThePlayerUpNow) {

@@ -47,9 +47,9 @@ class Renderer {
   const WindowInput& PollInput(World* world = nullptr);
   const WindowInput& input() const { return input_; }
 
-  // Scene from `camera` (at QualitySettings::renderScale of the window's size, scaled up), then the interface (every active canvas, with the meshes
-  // that belong to a widget drawn after it), then the overlay (may be empty). Also reports the
-  // drawable size as Screen's size.
+  // Scene from `camera` (at QualitySettings::renderScale of the window's size, scaled up), then the interface (every
+  // active canvas, with the meshes that belong to a widget drawn after it), then the overlay (may be empty). Also
+  // reports the drawable size as Screen's size.
   void Render(const World& world, const CameraView& camera);
   // From the main camera (Camera::main), else from the world origin.
   void Render(const World& world) { Render(world, CameraView::Main()); }

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/mesh_builders.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/engine/render/render.h"
 #include "platform/engine/render/sprite_library.h"
 #include "platform/engine/ui/button.h"
@@ -32,7 +34,9 @@ class WindowFrame : public ::testing::Test {
   void SetUp() override {
     if (!renderer_) GTEST_SKIP() << skipReason_;
     renderer_->SetOverlay(nullptr);
+    QualitySettings::SetLevel(QualitySettings::Level::High);  // pixels at the window's own resolution
   }
+  void TearDown() override { QualitySettings::ClearChoice(); }
 
   // Floor, a red box straight ahead, a blue sky; camera at eye height looking +Z.
   static CameraView BuildScene(TestWorld& tw) {
@@ -100,6 +104,41 @@ TEST_F(WindowFrame, DrawsTheBoxTheFloorAndTheSky) {
 
   std::string out = ::testing::TempDir() + "render_gl_scene.png";
   EXPECT_TRUE(WritePng(img, out));
+}
+
+// Low draws the view at part of the window's size and scales it up; the interface stays sharp on top.
+TEST_F(WindowFrame, LowQualityScalesTheViewUpUnderAFullSizeInterface) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  GameObject* canvas = tw.Make("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  GameObject* line = GameObject::Create("line", canvas->transform());
+  auto* rt = line->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+  rt->anchoredPosition = {101, -4};
+  rt->sizeDelta = {1, 30};  // one pixel wide: drawn small and scaled up it would smear over its neighbours
+  line->AddComponent<bb::Image>()->color = {0.1f, 0.9f, 0.1f, 1};
+  tw.StepFrames(1);
+
+  const FrameImage high = RenderOnce(tw.world(), cam);
+  QualitySettings::SetLevel(QualitySettings::Level::Low);
+  const FrameImage low = RenderOnce(tw.world(), cam);
+  ASSERT_EQ(low.width, kW);
+  ASSERT_EQ(low.height, kH);
+  for (const FrameImage* img : {&high, &low}) {
+    ExpectColour(img->Pixel(101, 15), {0.1f, 0.9f, 0.1f, 1}, 0.02f, "the line");
+    ExpectColour(img->Pixel(100, 15), {0.30f, 0.55f, 0.90f, 1}, 0.02f, "sky left of the line");
+    ExpectColour(img->Pixel(102, 15), {0.30f, 0.55f, 0.90f, 1}, 0.02f, "sky right of the line");
+  }
+  ExpectColour(low.Pixel(kW / 2, kH / 2), high.Pixel(kW / 2, kH / 2), 0.03f, "the box, the same colour");
+  ExpectColour(low.Pixel(kW / 2, kH - 3), high.Pixel(kW / 2, kH - 3), 0.08f, "the floor");
+  // Edges of the view are coarser: somewhere the two pictures differ.
+  int differing = 0;
+  for (size_t i = 0; i < low.rgba.size(); ++i)
+    if (std::abs(int(low.rgba[i]) - int(high.rgba[i])) > 24) ++differing;
+  EXPECT_GT(differing, 0) << "Low drew at the window's resolution";
+  WritePng(low, ::testing::TempDir() + "render_gl_low.png");
 }
 
 TEST_F(WindowFrame, HiddenAndInactiveMeshesAreNotDrawnAndTheViewFollowsTheCamera) {
