@@ -71,6 +71,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--window needs WIDTHxHEIGHT, from 160x120 to 8192x8192");
       o.windowWidth = static_cast<int>(w);
       o.windowHeight = static_cast<int>(h);
+    } else if (a == "--quality") {
+      if (!value(o.quality) || (o.quality != "low" && o.quality != "high")) return fail("--quality needs low or high");
     } else if (a == "--seed") {
       long long n = 0;
       if (!value(v) || !ToInt(v, n) || n < 0) return fail("--seed needs a whole number >= 0");
@@ -111,6 +113,7 @@ std::string UsageText() {
          "  --screenshot FILE  window: save the last frame as a PNG\n"
          "  --window WxH       window: open at this size (default 1280x720)\n"
          "  --report-first-frame  window: print \"first frame\" once the first frame is shown\n"
+         "  --quality Q        window: draw at low or high quality for this run\n"
          "  --help             this text\n"
          "  --version          the game's version\n"
          "\n"

@@ -22,6 +22,7 @@ struct CommandLine {
   int windowWidth = 0;     // window: size asked for (0: the default)
   int windowHeight = 0;
   bool reportFirstFrame = false;  // window: print "first frame" on stdout once it is on screen
+  std::string quality;            // window: "low" or "high" for this run ("": the saved choice or the default)
 };
 
 struct ParsedCommandLine {

@@ -28,6 +28,7 @@
 #include "platform/engine/io/engine_settings.h"
 #include "platform/engine/render/gl/frame_overlays.h"
 #include "platform/engine/render/gl/renderer.h"
+#include "platform/engine/render/quality_settings.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/camera.h"
 #include "platform/engine/ui/ui_lookup.h"
@@ -118,6 +119,9 @@ class WindowRun {
       g_error = renderer_.error();
       return false;
     }
+    if (!options_.quality.empty())  // this run only: the saved choice stays as it is
+      bb::QualitySettings::SetLevel(options_.quality == "high" ? bb::QualitySettings::Level::High
+                                                               : bb::QualitySettings::Level::Low);
     if (!world_.Service<bb::AudioMixer>().UseSdlBackend())
       bb::Debug::LogWarning("audio: no sound device, playing silent");
     if (auto* n = bb::mediation::CurrentTestAdNetwork()) n->SetClosesItself(false);

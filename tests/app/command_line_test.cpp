@@ -13,7 +13,8 @@ TEST(CommandLine, ParsesEveryOption) {
   auto r = ParseCommandLine(
       {"play",      "--headless", "--map",        "Bridge",   "--drive",  "-",        "--data-dir",
        "/tmp/d",    "--settings", "s.json",       "--seed",   "42",       "--frames", "600",
-       "--seconds", "2.5",        "--screenshot", "shot.png", "--window", "1024x768", "--report-first-frame"});
+       "--seconds", "2.5",        "--screenshot", "shot.png", "--window", "1024x768", "--report-first-frame",
+       "--quality", "low"});
   ASSERT_EQ(r.error, "");
   const CommandLine& o = r.options;
   EXPECT_TRUE(o.play);
@@ -31,6 +32,7 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_EQ(o.windowWidth, 1024);
   EXPECT_EQ(o.windowHeight, 768);
   EXPECT_TRUE(o.reportFirstFrame);
+  EXPECT_EQ(o.quality, "low");
 }
 
 TEST(CommandLine, RefusesBadLinesWithAReason) {
@@ -53,6 +55,8 @@ TEST(CommandLine, RefusesBadLinesWithAReason) {
       {{"play", "--window", "0x0"}, "--window needs"},
       {{"play", "--window", "1024x-768"}, "--window needs"},
       {{"play", "--window", "99999x720"}, "--window needs"},
+      {{"play", "--quality", "medium"}, "--quality needs low or high"},
+      {{"play", "--quality"}, "--quality needs"},
       {{"play", "--fullscreen"}, "unknown argument: --fullscreen"},
       {{"play", "--autoplay", "--drive", "cmds.txt"}, "cannot be combined"},
   };
