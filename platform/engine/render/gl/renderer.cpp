@@ -96,7 +96,6 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   Screen::SetSize(w, h);
   const FrameData frame = CollectFrame(world, camera, hidden_);
   const float scale = QualitySettings::renderScale();
-  scene_.SetLowQuality(QualitySettings::level() == QualitySettings::Level::Low);
   const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
   const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
   const bool scaled = (sw < w || sh < h) && target_.Bind(sw, sh);

@@ -54,7 +54,7 @@ Matrix4x4 SunViewProj(Vector3 dir, Vector3 centre, float radius) {
 }  // namespace
 
 bool ScenePass::Init() {
-  if (!UseScene(0)) return false;
+  if (!UseScene(false)) return false;
   glUseProgram(0);
   if (!shadowShader_.Build(shaders::kShadowVertex, shaders::kShadowFragment)) {
     error_ = "shadow: " + shadowShader_.error();
@@ -74,11 +74,6 @@ bool ScenePass::Init() {
 
   meshes_.Upload();
   glGenBuffers(1, &instanceBuffer_);
-  glGenSamplers(1, &nearestSampler_);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glGenVertexArrays(1, &skyVao_);
 
   glGenTextures(1, &shadowMap_);
@@ -107,15 +102,15 @@ bool ScenePass::Init() {
   return true;
 }
 
-bool ScenePass::UseScene(int v) {
+bool ScenePass::UseScene(bool movingShadows) {
+  const int v = movingShadows ? 1 : 0;
   ShaderProgram& s = scene_[v];
   if (s.id() == 0) {
     if (!s.error().empty()) return false;  // tried once already
     // The define goes after the version line, which must come first.
     auto source = [&](const char* text) {
       std::string t = text;
-      if (v & kMovingShadows) t.insert(t.find('\n') + 1, "#define MOVING_SHADOWS\n");
-      if (v & kLowQuality) t.insert(t.find('\n') + 1, "#define LOW_QUALITY\n");
+      if (movingShadows) t.insert(t.find('\n') + 1, "#define MOVING_SHADOWS\n");
       return t;
     };
     if (!s.Build(source(shaders::kSceneVertex).c_str(), source(shaders::kSceneFragment).c_str())) {
@@ -173,16 +168,13 @@ void ScenePass::Release() {
   meshes_.Release();
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   if (skyVao_) glDeleteVertexArrays(1, &skyVao_);
-  if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
-  nearestSampler_ = 0;
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowMap_) glDeleteTextures(1, &shadowMap_);
   if (occlusionMap_) glDeleteTextures(1, &occlusionMap_);
   instanceBuffer_ = skyVao_ = shadowFbo_ = shadowMap_ = occlusionMap_ = 0;
   occlusionSource_ = nullptr;
   for (ShaderProgram& p : scene_) p.Release();
-  for (Uniforms& u : sceneUniforms_) u = {};
-  u_ = {};
+  sceneUniforms_[0] = sceneUniforms_[1] = u_ = {};
   shadowShader_.Release();
   skyShader_.Release();
 }
@@ -392,7 +384,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  if (!UseScene(0)) return;
+  if (!UseScene(false)) return;
   SetCamera(cam, width, height);
   SceneLighting studio;
   studio.lightDirection = (cam.rotation * Vector3{0.35f, -0.6f, 1.0f}).normalized();
@@ -423,9 +415,8 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   std::optional<Matrix4x4> shadowMap;
   if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam);
   // Without a caster near, the program without the map (a failed build of the other drops the map).
-  const int quality = low_ ? kLowQuality : 0;
-  const bool shadows = shadowMap.has_value() && UseScene(kMovingShadows | quality);
-  if (!shadows && !UseScene(quality)) return;
+  const bool shadows = shadowMap.has_value() && UseScene(true);
+  if (!shadows && !UseScene(false)) return;
   const Matrix4x4 shadowMatrix = shadows ? *shadowMap : Matrix4x4{};
 
   glViewport(0, 0, width, height);
@@ -442,7 +433,6 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_ : 0);
   BindOcclusion(L);
-  glBindSampler(kSurfaceUnit, low_ ? nearestSampler_ : 0);
 
   scratch_ = f.opaque;
   CullToView(scratch_, cam, aspect);
@@ -464,7 +454,6 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
     glDisable(GL_BLEND);
   }
   glDisable(GL_CULL_FACE);
-  glBindSampler(kSurfaceUnit, 0);
   for (int unit : {kSurfaceUnit, kShadowUnit, kOcclusionUnit}) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, 0);

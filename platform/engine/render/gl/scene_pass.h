@@ -22,9 +22,6 @@ class ScenePass {
   void DrawOverWidget(const FrameData& frame, const GameObject* host, const CameraView& camera, int width, int height);
   void Release();
   const std::string& error() const { return error_; }
-  // Low: flat surfaces without their normal map or highlight, surface texels read nearest (the view
-  // is scaled up bilinear afterwards). High: every term.
-  void SetLowQuality(bool low) { low_ = low; }
 
   static constexpr int kShadowMapSize = 512;
   static constexpr float kShadowReach = 25.0f;  // metres from the eye within which things cast into the map
@@ -49,18 +46,15 @@ class ScenePass {
   void BindOcclusion(const SceneLighting& lighting);
   // Makes the scene program with or without the moving casters' shadow map current (built on first
   // use, so start-up compiles only the one the first frame needs); false when it does not build.
-  bool UseScene(int variant);
-  enum Variant { kMovingShadows = 1, kLowQuality = 2 };
+  bool UseScene(bool movingShadows);
 
-  ShaderProgram scene_[4], shadowShader_, skyShader_;  // indexed by Variant bits
+  ShaderProgram scene_[2], shadowShader_, skyShader_;  // scene_[1]: with the moving casters' shadow map
   MeshCache meshes_;
   SurfaceTextureCache surfaces_;
   std::vector<InstanceData> instances_;
   std::vector<Batch> batches_;
   std::vector<DrawItem> scratch_;
   unsigned target_ = 0;  // the framebuffer this frame's view goes into
-  bool low_ = false;
-  unsigned nearestSampler_ = 0;  // surfaces at Low: one texel read instead of four
   unsigned instanceBuffer_ = 0, shadowFbo_ = 0, shadowMap_ = 0, occlusionMap_ = 0, skyVao_ = 0;
   const void* occlusionSource_ = nullptr;
   uint32_t occlusionVersion_ = 0;
@@ -71,7 +65,7 @@ class ScenePass {
         occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity, cameraPos, accentColor,
         bakedShadow, shadowRange;
   };
-  Uniforms sceneUniforms_[4]{};
+  Uniforms sceneUniforms_[2]{};
   Uniforms u_{};  // the current scene program's
   int scene_current_ = 0;
   int shadowViewProj_ = -1;

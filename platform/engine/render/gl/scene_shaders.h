@@ -2,8 +2,7 @@
 // GLSL of the scene pass. Meshes come instanced: the model matrix and colour per instance.
 // Fog matches FogFactor (exponential squared). The software renderer runs both sides of a branch
 // under a mask, so the moving casters' shadow map is a compiled variant (MOVING_SHADOWS), not a
-// uniform switch: frames without a caster near pay nothing for it. LOW_QUALITY leaves out the
-// normal map and the highlight.
+// uniform switch: frames without a caster near pay nothing for it.
 
 namespace bb::shaders {
 
@@ -31,12 +30,8 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-#ifndef LOW_QUALITY
 out vec3 vTangent;
 out vec3 vBitangent;
-#else
-vec3 vTangent, vBitangent;  // no normal map: set, never read
-#endif
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -73,10 +68,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-#ifndef LOW_QUALITY
 in vec3 vTangent;
 in vec3 vBitangent;
-#endif
 uniform int uLit;
 uniform int uTextured;
 uniform sampler2D uSurface;
@@ -118,13 +111,11 @@ void main() {
     // One fetch: normal x, y; brightness; accent-to-base (see texture_synth.h).
     vec4 t = texture(uSurface, vUv);
     albedo *= mix(uAccentColor, uBaseColor, t.a) * (t.b * 2.0);
-#ifndef LOW_QUALITY
     vec2 slope = t.rg * 2.0 - 1.0;
     float up = sqrt(max(1.0 - dot(slope, slope), 0.0));
     n = normalize(vTangent * (slope.x * uBump) + vBitangent * (slope.y * uBump) + n * up);
     // Joints and seams (accent) are duller.
     highlight *= t.a;
-#endif
   }
   vec3 toLight = -uLightDir;
   float diffuse = max(dot(n, toLight), 0.0);
@@ -145,16 +136,12 @@ void main() {
     ambient *= 1.0 - occ * fade;
     lit *= 1.0 - 0.5 * occ * fade;
   }
-#ifdef LOW_QUALITY
-  highlight = 0.0;
-#else
   if (uSpecular > 0.0 && diffuse > 0.0) {
     vec3 toEye = normalize(uCameraPos - vWorld);
     highlight *= pow(max(dot(n, normalize(toLight + toEye)), 0.0), uShininess) * uSpecular;
   } else {
     highlight = 0.0;
   }
-#endif
   vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit;
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i].xyz - vWorld;
