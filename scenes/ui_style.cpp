@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/shadow.h"
 
 using namespace bb;
 
@@ -71,6 +72,14 @@ Text* DressTitle(Text* text) {
 
 Text* DressBody(Text* text) {
   if (text) text->color = kBody;
+  return text;
+}
+
+Text* DressReadOut(Text* text) {
+  if (!text) return text;
+  if (text->color.r == 1 && text->color.g == 1 && text->color.b == 1)
+    text->color = {kBody.r, kBody.g, kBody.b, text->color.a};
+  if (!text->GetComponent<Shadow>()) text->gameObject()->AddComponent<Shadow>();
   return text;
 }
 

@@ -49,6 +49,9 @@ bb::Image* DressFace(bb::Image* image, bb::Color color);
 bb::GameObject* Card(bb::Transform* panel, bb::Vector2 size, bb::Vector2 position = {});
 bb::Text* DressTitle(bb::Text* text);
 bb::Text* DressBody(bb::Text* text);
+// A text straight over the 3-D view (read-outs, their captions, the play hint): body colour with a
+// drop shadow, so it reads over bright walls and sky.
+bb::Text* DressReadOut(bb::Text* text);
 // An icon ("icon/<name>") of `size` on the left of `button`; its label moves right to make room.
 bb::Image* AddIcon(bb::Button* button, const std::string& icon, float size);
 // An icon alone on `button` (pause): the label, if any, is hidden.

@@ -193,7 +193,9 @@ Tovo_HomeUI* BuildHomeCanvas() {
   scene_widgets::AnchorTo(play->gameObject(), {0.5f, 0});
   if (Transform* label = play->transform()->Find("label")) label->GetComponent<Text>()->fontSize = 34;
   ui->playBtn = play;
-  GameObject* tips = Label("playBtnTips", play->transform(), "Home.PlayTips", 26, {360, 50}, {0, 80})->gameObject();
+  GameObject* tips =
+      ui_style::DressReadOut(Label("playBtnTips", play->transform(), "Home.PlayTips", 26, {360, 50}, {0, 80}))
+          ->gameObject();
   ui->playBtnTips = tips;
   home_motion::PulseHint(tips);
 

@@ -159,6 +159,8 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     t->GetComponent<RectTransform>()->sizeDelta = {c.readOut->GetComponent<RectTransform>()->sizeDelta.x, 22};
     t->color = captionColor;
     scene_widgets::Localize(t, c.key);
+    ui_style::DressReadOut(t);
+    ui_style::DressReadOut(c.readOut);
   }
 
   GameObject* pass = MakeCardPanel("passLevelUI", root);

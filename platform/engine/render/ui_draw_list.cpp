@@ -12,6 +12,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/selectable.h"
+#include "platform/engine/ui/shadow.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_gradient.h"
 
@@ -104,6 +105,17 @@ struct Collector {
       cmd.shaded = true;
       cmd.cornerColors = GradientCorners(*gradient, c);
     }
+    // A shadowed label: the same text, darker and moved, first.
+    if (cmd.kind == UiDrawKind::Label && turns.empty())
+      if (const auto* shadow = g->gameObject()->GetComponent<Shadow>(); shadow && shadow->enabled()) {
+        UiDrawCmd under = cmd;
+        const float scale = rt->ComputeFrame().scale.y;
+        under.rect.x += shadow->effectDistance.x * scale;
+        under.rect.y -= shadow->effectDistance.y * scale;  // y runs down on screen
+        under.color = {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b,
+                       shadow->effectColor.a * c.a};
+        out.push_back(std::move(under));
+      }
     if (!turns.empty()) {
       const Rect& r = cmd.rect;
       cmd.turned = true;

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/screen.h"
+#include "platform/engine/ui/shadow.h"
 #include "platform/engine/ui/slider.h"
 #include "support/test_world.h"
 
@@ -268,4 +269,29 @@ TEST_F(UiDrawList, SlicedFramesKeepTheirBorderAtTheCanvasScale) {
     go->SetActive(false);
   }
   SpriteLibrary::Clear();
+}
+
+// A shadowed label is drawn twice: first the shadow, in its colour (times the text's alpha) and moved
+// by its distance at the canvas scale (y up in the widget, down on screen), then the text.
+TEST_F(UiDrawList, AShadowedLabelDrawsItsShadowFirstMovedAndDarker) {
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  canvas->GetComponent<Canvas>()->referenceResolution = {400, 300};  // twice as large on 800x600
+  GameObject* go = Widget(canvas, "label", {10, 20}, {100, 30});
+  Text* t = go->AddComponent<Text>();
+  t->text = "100%";
+  t->color = {1, 1, 1, 0.5f};
+  auto* shadow = go->AddComponent<Shadow>();
+  shadow->effectColor = {0, 0, 0, 0.8f};
+  shadow->effectDistance = {2, -3};
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].kind, UiDrawKind::Label);
+  EXPECT_EQ(cmds[0].text, "100%");
+  EXPECT_FLOAT_EQ(cmds[0].rect.x, cmds[1].rect.x + 4);
+  EXPECT_FLOAT_EQ(cmds[0].rect.y, cmds[1].rect.y + 6);
+  EXPECT_FLOAT_EQ(cmds[0].color.a, 0.4f);
+  EXPECT_FLOAT_EQ(cmds[0].color.r, 0);
+  EXPECT_FLOAT_EQ(cmds[1].color.r, 1) << "the text itself last, in its own colour";
+  shadow->SetEnabled(false);
+  EXPECT_EQ(CollectUi(tw.world(), Screen::height()).size(), 1u) << "a disabled shadow draws nothing";
 }
