@@ -53,21 +53,28 @@ BENCHMARK(BM_PrefSet)->Arg(1)->Arg(0)->ArgName("fullSync")->Iterations(2000)->Us
 
 // The thirteen keys a pass or a game over writes in one frame (the guns'
 // reserves, the kill count, the pass count, stars), full sync; median and 99th
-// percentile per frame in microseconds. Argument 1: in one PlayerPrefs::Batch.
+// percentile per frame in microseconds. batch:1 in one PlayerPrefs::Batch;
+// warm:1 a store that an earlier session wrote and closed (the game's case after
+// its first run), warm:0 a new file.
 void BM_LevelEndSaves(benchmark::State& state) {
-  const bool batch = state.range(0) != 0;
-  std::string file = StoreFile(batch ? "batch" : "each");
+  const bool batch = state.range(0) != 0, warm = state.range(1) != 0;
+  std::string file = StoreFile(batch ? (warm ? "batch_warm" : "batch") : "each");
+  auto levelEnd = [&](int round) {
+    std::optional<bb::PlayerPrefs::Batch> saves;
+    if (batch) saves.emplace();
+    for (int k = 0; k < 13; ++k) bb::PlayerPrefs::SetInt("levelEndKey" + std::to_string(k), round + k);
+  };
+  if (warm) {
+    bb::PlayerPrefs::Open(file);
+    for (int round = 0; round < 20; ++round) levelEnd(round);
+    bb::PlayerPrefs::Close();
+  }
   bb::PlayerPrefs::Open(file);
   std::vector<double> us;
   int round = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    {
-      std::optional<bb::PlayerPrefs::Batch> saves;
-      if (batch) saves.emplace();
-      for (int k = 0; k < 13; ++k) bb::PlayerPrefs::SetInt("levelEndKey" + std::to_string(k), round + k);
-    }
-    ++round;
+    levelEnd(round++);
     us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
   std::sort(us.begin(), us.end());
@@ -78,7 +85,14 @@ void BM_LevelEndSaves(benchmark::State& state) {
   bb::PlayerPrefs::Close();
   std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
-BENCHMARK(BM_LevelEndSaves)->Arg(0)->Arg(1)->ArgName("batch")->Iterations(300)->UseRealTime();
+// 100 level ends: about what one session's journal room holds (kJournalRoom).
+BENCHMARK(BM_LevelEndSaves)
+    ->ArgNames({"batch", "warm"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(100)
+    ->UseRealTime();
 
 void BM_PrefGet(benchmark::State& state) {
   std::string file = StoreFile("get");

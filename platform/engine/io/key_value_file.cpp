@@ -1,12 +1,17 @@
 #include "platform/engine/io/key_value_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/time.h"
@@ -33,6 +38,37 @@ void MoveAside(const std::string& path, const std::string& target) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
   }
+}
+
+// A database of ours from an earlier run (its header says SQLite and WAL) whose journal file is gone,
+// as a clean close leaves it, gets its journal back as zeros, kJournalRoom long, before SQLite opens
+// it: this run's commits then overwrite blocks the file already has instead of growing it, and an
+// overwrite syncs in about half the time of a growing write (no new size for the file system to
+// journal), with a far shorter tail. SQLite reads a journal that starts with zeros as empty and
+// writes its frames over them; anything else (no file, a foreign or broken one, a folder that
+// cannot be written) is left to the usual open.
+void PrepareJournal(const std::string& path) {
+  const std::string wal = path + "-wal";
+  std::error_code ec;
+  if (std::filesystem::exists(wal, ec) || ec) return;
+  char header[20] = {};
+  {
+    std::ifstream f(path, std::ios::binary);
+    if (!f.read(header, sizeof header)) return;
+  }
+  if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 2 || header[19] != 2) return;
+  const int fd = ::open(wal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  static const std::vector<char> zeros(KeyValueFile::kJournalRoom);
+  size_t done = 0;
+  while (done < zeros.size()) {
+    const ssize_t n = ::write(fd, zeros.data() + done, zeros.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool ok = done == zeros.size() && ::fdatasync(fd) == 0;
+  ::close(fd);
+  if (!ok) std::filesystem::remove(wal, ec);  // a full disk: leave nothing half made
 }
 
 }  // namespace
@@ -132,6 +168,7 @@ bool KeyValueFile::Open(const std::string& path, bool fullSync) {
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (fullSync) PrepareJournal(path);
   OpenResult r = std::filesystem::is_directory(path, ec) ? OpenResult::Corrupt : TryOpen(fullSync);
   if (r == OpenResult::Corrupt) {
     Close();

@@ -8,6 +8,7 @@
 // locked by another process) is read as it is; the values set meanwhile are
 // kept in memory, read back from there, and written when a later try succeeds.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,6 +53,8 @@ class KeyValueFile {
   bool Commit();
 
   static constexpr double kRetrySeconds = 2.0;
+  // The journal's room made at open for a store of an earlier run (about 120 commits of one page).
+  static constexpr size_t kJournalRoom = 512 * 1024;
 
  private:
   enum class OpenResult { Ok, Corrupt, Failed };
