@@ -131,7 +131,7 @@ TEST_F(DriveTest, UntilGivesUpAfterItsTimeout) {
 
 TEST_F(DriveTest, UntilExistsWaitsForAnObjectToBeDestroyed) {
   probe->Invoke(
-      "drop", [this] { bb::Destroy(GameObject::Find("lockedBtn")); }, 0.5f);
+      "drop", [] { bb::Destroy(GameObject::Find("lockedBtn")); }, 0.5f);
   EXPECT_EQ(Run(R"({"cmd":"until","name":"lockedBtn","prop":"exists","equals":true,"timeout":0})")["ok"], true);
   json r = Run(R"({"cmd":"until","name":"lockedBtn","prop":"exists","equals":false,"timeout":2})");
   EXPECT_TRUE(r["ok"].get<bool>());
