@@ -41,16 +41,16 @@ void MoveAside(const std::string& path, const std::string& target) {
 }
 
 // A database of ours from an earlier run (its header says SQLite and WAL) whose journal file is gone,
-// as a clean close leaves it, gets its journal back as zeros, kJournalRoom long, before SQLite opens
+// as a clean close leaves it, gets its journal back as zeros, journalRoom long, before SQLite opens
 // it: this run's commits then overwrite blocks the file already has instead of growing it, and an
 // overwrite syncs in about half the time of a growing write (no new size for the file system to
 // journal), with a far shorter tail. SQLite reads a journal that starts with zeros as empty and
 // writes its frames over them; anything else (no file, a foreign or broken one, a folder that
 // cannot be written) is left to the usual open.
-void PrepareJournal(const std::string& path) {
+void PrepareJournal(const std::string& path, size_t room) {
   const std::string wal = path + "-wal";
   std::error_code ec;
-  if (std::filesystem::exists(wal, ec) || ec) return;
+  if (room == 0 || std::filesystem::exists(wal, ec) || ec) return;
   char header[20] = {};
   {
     std::ifstream f(path, std::ios::binary);
@@ -59,7 +59,7 @@ void PrepareJournal(const std::string& path) {
   if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 2 || header[19] != 2) return;
   const int fd = ::open(wal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return;
-  static const std::vector<char> zeros(KeyValueFile::kJournalRoom);
+  const std::vector<char> zeros(room);
   size_t done = 0;
   while (done < zeros.size()) {
     const ssize_t n = ::write(fd, zeros.data() + done, zeros.size() - done);
@@ -168,7 +168,7 @@ bool KeyValueFile::Open(const std::string& path, bool fullSync) {
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (fullSync) PrepareJournal(path);
+  if (fullSync) PrepareJournal(path, journalRoom);
   OpenResult r = std::filesystem::is_directory(path, ec) ? OpenResult::Corrupt : TryOpen(fullSync);
   if (r == OpenResult::Corrupt) {
     Close();

@@ -53,8 +53,10 @@ class KeyValueFile {
   bool Commit();
 
   static constexpr double kRetrySeconds = 2.0;
-  // The journal's room made at open for a store of an earlier run (about 120 commits of one page).
+  // The journal's room made at open for a store of an earlier run (about 120 commits of one page);
+  // `journalRoom` 0 makes none (a store written rarely is not worth the sync at open).
   static constexpr size_t kJournalRoom = 512 * 1024;
+  size_t journalRoom = kJournalRoom;
 
  private:
   enum class OpenResult { Ok, Corrupt, Failed };

@@ -11,7 +11,7 @@ namespace {
 
 // A store that opens its default file on first use.
 struct LazyStore {
-  explicit LazyStore(const char* name) : defaultName(name) {}
+  LazyStore(const char* name, size_t journalRoom) : defaultName(name) { file.journalRoom = journalRoom; }
   const char* defaultName;
   std::mutex mutex;
   KeyValueFile file;
@@ -38,11 +38,11 @@ struct LazyStore {
 };
 
 LazyStore& Prefs() {
-  static LazyStore s("prefs.sqlite");
+  static LazyStore s("prefs.sqlite", KeyValueFile::kJournalRoom);  // written at every kill and level end
   return s;
 }
 LazyStore& Saves() {
-  static LazyStore s("savegame.sqlite");
+  static LazyStore s("savegame.sqlite", 0);  // written rarely: no journal room at open
   return s;
 }
 
