@@ -61,8 +61,8 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
   ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Options.Title"));
 
   // Left column: the sliders, then the switches.
-  float y = 240;
-  const float step = 50;  // twelve rows fit the 720-high reference canvas
+  float y = 250;
+  const float step = 46;  // twelve rows, the last clear of a banner along the bottom
   if (withLook) {
     Localize(MakeLabel("lookLabel", p, {-420, y}, {200, 40}), "Options.Look");
     Slider* look = MakeRowSlider("optionsLookSlider", p, {-210, y});
