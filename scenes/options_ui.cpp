@@ -54,7 +54,8 @@ Button* MakeOptionsButton(const char* name, Transform* parent, const char* key, 
 
 OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool withLook) {
   GameObject* panel = scene_widgets::MakePanel("optionsUI", canvasRoot, ui_style::kScreen, false);
-  Transform* p = panel->transform();
+  // Laid out for the 720-high reference screen; shrunk whole on a shorter one (21:9).
+  Transform* p = scene_widgets::FittedContent(panel, {1080, 720}, ui_style::kBannerHeight);
   auto* options = canvasRoot->gameObject()->AddComponent<OptionsPanel>();
   options->panel = panel;
   options->openBtn = openBtn;

@@ -2,6 +2,7 @@
 
 #include "game/home/localized_text.h"
 #include "game/home/right_to_left_mirror.h"
+#include "platform/engine/ui/fit_in_parent.h"
 #include "platform/engine/ui/rect_transform.h"
 
 using namespace bb;
@@ -14,6 +15,15 @@ GameObject* Widget(const std::string& name, Transform* parent, Vector2 size, Vec
   rt->sizeDelta = size;
   rt->anchoredPosition = position;
   return go;
+}
+
+Transform* FittedContent(GameObject* panel, Vector2 size, float bottomMargin) {
+  GameObject* content = Widget("content", panel->transform(), size);
+  auto* fit = content->AddComponent<FitInParent>();
+  fit->size = size;
+  fit->bottomMargin = bottomMargin;
+  fit->Fit();
+  return content->transform();
 }
 
 GameObject* MakePanel(const std::string& name, Transform* parent, Color color, bool active) {

@@ -14,6 +14,9 @@ bb::GameObject* Widget(const std::string& name, bb::Transform* parent, bb::Vecto
 void AnchorTo(bb::GameObject* go, bb::Vector2 anchor);
 // A panel over the whole parent with a backdrop colour.
 bb::GameObject* MakePanel(const std::string& name, bb::Transform* parent, bb::Color color, bool active = false);
+// A block in the middle of a full-screen panel for contents laid out in `size`, shrunk whole where
+// the screen is shorter or narrower than that and kept above the banner strip `bottomMargin`.
+bb::Transform* FittedContent(bb::GameObject* panel, bb::Vector2 size, float bottomMargin);
 // Makes `text` follow the localization table's text of `key` in the current language.
 bb::Text* Localize(bb::Text* text, const std::string& key);
 // Lays `go`'s children out mirrored while the language reads right to left.

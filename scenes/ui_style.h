@@ -24,6 +24,10 @@ inline constexpr bb::Color kStrip{0.06f, 0.07f, 0.1f, 0.82f};      // tips, hint
 inline constexpr bb::Color kTrack{0.08f, 0.09f, 0.12f, 0.9f};      // slider tracks
 inline constexpr bb::Color kShade{0.04f, 0.04f, 0.06f, 0.7f};      // over what is locked
 
+// The ad banner's strip along the bottom of the screen, in reference units: nothing that must be
+// clicked goes under it.
+inline constexpr float kBannerHeight = 50;
+
 // What a button does, which gives its face colour.
 enum class Role {
   Primary,  // the usual action

@@ -36,7 +36,8 @@ static_assert(std::size(kActionKeys) == KeyBindings::kCount);
 
 void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
   GameObject* panel = scene_widgets::MakePanel("controlsUI", root, ui_style::kScreen, false);
-  Transform* p = panel->transform();
+  // Laid out for the 720-high reference screen; shrunk whole on a shorter one (21:9).
+  Transform* p = scene_widgets::FittedContent(panel, {1080, 720}, ui_style::kBannerHeight);
   auto* controls = root->gameObject()->AddComponent<ControlsPanel>();
   controls->panel = panel;
   controls->openBtn = openBtn;

@@ -4,6 +4,8 @@
 
 #include "platform/engine/app/screen.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/fit_in_parent.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 
@@ -23,6 +25,10 @@ const Shape kShapes[] = {{"16:9", 1280, 720}, {"4:3", 1024, 768}, {"5:4", 900, 7
 void ExpectOnScreenAndApart(const std::string& what, const std::vector<GameObject*>& pieces) {
   for (const Shape& shape : kShapes) {
     Screen::SetSize(shape.width, shape.height);
+    // What a frame's late update does: blocks that shrink to fit follow the new size.
+    for (GameObject* go : pieces)
+      for (Transform* t = go->transform(); t; t = t->parent())
+        if (auto* fit = t->GetComponent<FitInParent>()) fit->Fit();
     std::vector<std::pair<std::string, Rect>> rects;
     for (GameObject* go : pieces) rects.emplace_back(go->name, go->GetComponent<RectTransform>()->GetScreenRect());
     for (size_t i = 0; i < rects.size(); ++i) {
@@ -77,5 +83,25 @@ TEST_F(LevelSceneTest, PanelTitlesButtonsAndTipsStayOnScreenAndApartAtEveryAspec
     }
     if (std::string(name).rfind("choose", 0) == 0) pieces.push_back(UI::FindByName("CloseChooseWeaponBtn", true));
     ExpectOnScreenAndApart(name, pieces);
+  }
+}
+
+// The two tall full-screen panels shrink on a short screen instead of losing their title or their
+// Close button under the banner.
+TEST_F(LevelSceneTest, OptionsAndControlsPanelsStayWholeAboveTheBannerAtEveryAspect) {
+  ASSERT_TRUE(tw.LoadScene("MazeWall"));
+  tw.StepFrames(2);
+  for (const char* name : {"optionsUI", "controlsUI"}) {
+    GameObject* panel = UI::FindByName(name, true);
+    ASSERT_NE(panel, nullptr) << name;
+    panel->SetActive(true);
+    std::vector<GameObject*> pieces;
+    for (Button* b : panel->GetComponentsInChildren<Button>(true)) pieces.push_back(b->gameObject());
+    for (Slider* sl : panel->GetComponentsInChildren<Slider>(true)) pieces.push_back(sl->gameObject());
+    for (bb::Text* t : panel->GetComponentsInChildren<bb::Text>(true))
+      if (t->gameObject()->name == "title") pieces.push_back(t->gameObject());
+    ASSERT_GE(pieces.size(), 2u) << name;
+    ExpectOnScreenAndApart(name, pieces);
+    panel->SetActive(false);
   }
 }
