@@ -105,9 +105,7 @@ GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion
       GameObject* go = list.pop_front().get();
       if (!go || go->IsDestroyPending()) continue;
       // Placed before activation, so enable handlers already see the new pose.
-      go->transform()->SetPosition(position);
-      go->transform()->SetRotation(rotation);
-      go->transform()->SetParent(parent);
+      go->transform()->SetParentAndPose(parent, position, rotation);
       go->SetActive(true);
       return go;
     }

@@ -37,8 +37,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 d = rotation().Inverse() * (world - position());
-  Vector3 s = lossyScale();
+  const WorldPose& p = Pose();
+  Vector3 d = p.rotation.Inverse() * (world - p.position);
+  Vector3 s = p.scale;
   auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : 0.0f; };
   return {safe(d.x, s.x), safe(d.y, s.y), safe(d.z, s.z)};
 }
@@ -69,22 +70,54 @@ void Transform::LookAt(const Transform* target, Vector3 worldUp) {
   if (target) LookAt(target->position(), worldUp);
 }
 
+void Transform::PoseUnder(const Transform* p, Vector3 position, Quaternion rotation, Vector3 scale) {
+  if (!p) {
+    lp_ = position;
+    lr_ = rotation.normalized();
+    ls_ = scale;
+    return;
+  }
+  const WorldPose& pp = p->Pose();
+  if (pp.position == Vector3::zero() && pp.rotation == Quaternion::identity() && pp.scale == Vector3::one()) {
+    // A parent at the origin, unturned and unscaled (a pool): the same values, without the arithmetic.
+    lp_ = position;
+    lr_ = rotation.normalized();
+    ls_ = scale;
+    return;
+  }
+  auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : v; };
+  Quaternion inv = pp.rotation.Inverse();
+  Vector3 d = inv * (position - pp.position);
+  auto div = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : 0.0f; };
+  lp_ = {div(d.x, pp.scale.x), div(d.y, pp.scale.y), div(d.z, pp.scale.z)};
+  lr_ = (inv * rotation).normalized();
+  ls_ = {safe(scale.x, pp.scale.x), safe(scale.y, pp.scale.y), safe(scale.z, pp.scale.z)};
+}
+
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p == parent_) return;
   if (p && p->IsChildOf(this)) return;  // would make a cycle
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
-  Touch();  // handlers woken by the move may read poses already
+  // The local pose under the new parent first: handlers woken by the move already see it.
+  if (worldPositionStays) {
+    WorldPose w = Pose();
+    PoseUnder(p, w.position, w.rotation, w.scale);
+  }
+  Touch();
   World::Current().Reparent(this, p);
   Touch();
-  if (worldPositionStays) {
-    SetPosition(wp);
-    SetRotation(wr);
-    Vector3 ps = p ? p->lossyScale() : Vector3::one();
-    auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : v; };
-    ls_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+}
+
+void Transform::SetParentAndPose(Transform* p, Vector3 position, Quaternion rotation) {
+  if (p && p->IsChildOf(this)) p = parent_;  // would make a cycle: only placed
+  if (p == parent_) {
+    SetPosition(position);
+    SetRotation(rotation);
+    return;
   }
+  PoseUnder(p, position, rotation, Pose().scale);
+  Touch();
+  World::Current().Reparent(this, p);
+  Touch();
 }
 
 Transform* Transform::root() {
@@ -95,13 +128,37 @@ Transform* Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  return children_[static_cast<size_t>(index)];
+  return children_[childHead_ + static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
   if (!parent_) return World::Current().RootIndex(gameObject());
-  auto& c = parent_->children_;
+  auto c = parent_->children();
   return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+void Transform::RemoveChild(Transform* child) {
+  if (childHead_ < children_.size() && children_[childHead_] == child) {
+    children_[childHead_++] = nullptr;
+    if (childHead_ == children_.size()) {
+      children_.clear();
+      childHead_ = 0;
+    } else if (childHead_ >= 16 && childHead_ * 2 >= children_.size()) {
+      CompactChildren();
+    }
+    return;
+  }
+  // The newest (what is most often destroyed or moved) sit at the back.
+  for (size_t i = children_.size(); i-- > childHead_;)
+    if (children_[i] == child) {
+      children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
+void Transform::CompactChildren() {
+  children_.erase(children_.begin(), children_.begin() + static_cast<std::ptrdiff_t>(childHead_));
+  childHead_ = 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -109,6 +166,7 @@ void Transform::SetSiblingIndex(int index) {
     World::Current().SetRootIndex(gameObject(), index);
     return;
   }
+  parent_->CompactChildren();
   auto& c = parent_->children_;
   std::erase(c, this);
   index = std::clamp(index, 0, static_cast<int>(c.size()));
@@ -133,7 +191,7 @@ Transform* Transform::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* c : cur->children_)
+    for (Transform* c : cur->children())
       if (!c->gameObject()->IsDestroyPending() && c->gameObject()->name == part) {
         next = c;
         break;

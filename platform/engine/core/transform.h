@@ -2,6 +2,7 @@
 // Position, rotation and scale in a hierarchy. World values are derived from
 // the parent chain when read and kept until the chain changes.
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -67,8 +68,11 @@ class Transform final : public Component {
   Transform* parent() const { return parent_; }
   // Keeps the world pose by default, as engines do.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // SetPosition, SetRotation, then SetParent keeping the world pose, in one
+  // pass: the world scale is kept, position and rotation become the ones given.
+  void SetParentAndPose(Transform* parent, Vector3 position, Quaternion rotation);
   Transform* root();
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int childCount() const { return static_cast<int>(children_.size() - childHead_); }
   Transform* GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -77,7 +81,10 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* other) const;  // itself counts
   // A direct child by name, or a path of names ("Panel/OkBtn"); inactive ones included.
   Transform* Find(std::string_view nameOrPath) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  // In order; like a vector's contents, not to be kept across a change of children.
+  std::span<Transform* const> children() const {
+    return {children_.data() + childHead_, children_.size() - childHead_};
+  }
 
   // Grows on every pose or parent change of any transform, so caches of world
   // poses (physics) can skip their refresh when nothing moved.
@@ -94,7 +101,15 @@ class Transform final : public Component {
   Quaternion lr_;
   Vector3 ls_{1, 1, 1};
   Transform* parent_ = nullptr;
+  // Children in order from childHead_ on: the first one leaves in O(1) (a pool
+  // hands out its oldest copy), the slots before it are reclaimed in bulk.
   std::vector<Transform*> children_;
+  size_t childHead_ = 0;
+  void AddChild(Transform* child) { children_.push_back(child); }
+  void RemoveChild(Transform* child);
+  void CompactChildren();
+  // Local pose that puts this at the given world pose under `parent`.
+  void PoseUnder(const Transform* parent, Vector3 position, Quaternion rotation, Vector3 scale);
   void Touch() { stamp_ = ++changeStamp_; }
   static inline uint64_t changeStamp_ = 0;
   uint64_t stamp_ = ++changeStamp_;  // the stamp of this transform's last own change

@@ -85,7 +85,7 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
   raw->slot_ = objects_.size();
   objects_.push_back(std::move(go));
   if (parent) {
-    parent->children_.push_back(raw->transform_);
+    parent->AddChild(raw->transform_);
     raw->transform_->parent_ = parent;
     raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
@@ -164,6 +164,21 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 void World::RefreshActive(GameObject* go) {
   Transform* p = go->transform_->parent_;
   bool parentActive = !p || p->gameObject()->activeInHierarchy_;
+  bool now = parentActive && go->activeSelf_;
+  if (now == go->activeInHierarchy_) return;  // nor does anything below it change
+  if (go->transform_->childCount() == 0) {
+    // One object, the usual pooled copy: no list to gather.
+    go->activeInHierarchy_ = now;
+    if (building()) return;
+    if (now) {
+      GameObject* one[] = {go};
+      WakeObjects(one);
+    } else {
+      for (size_t i = 0; i < go->components_.size(); ++i) UpdateEnableState(go->components_[i].get());
+      StopAllFor(go);
+    }
+    return;
+  }
   ScratchList<GameObject*> scratch;
   std::vector<GameObject*>& changed = *scratch;
   CollectChanged(go, parentActive, changed, [](GameObject* g, bool now) { g->activeInHierarchy_ = now; });
@@ -189,7 +204,14 @@ void World::AwakeObject(GameObject* go) {
   }
 }
 
-void World::WakeObjects(const std::vector<GameObject*>& objs) {
+void World::WakeObjects(std::span<GameObject* const> objs) {
+  if (objs.size() == 1) {
+    Ref<GameObject> r(objs[0]);  // a handler may destroy it
+    if (r && r->activeInHierarchy_) AwakeObject(r.get());
+    if (!r || !r->activeInHierarchy_ || r->destroyPending_) return;
+    for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());
+    return;
+  }
   ScratchList<Ref<GameObject>> scratch;
   std::vector<Ref<GameObject>>& refs = *scratch;
   refs.assign(objs.begin(), objs.end());
@@ -216,13 +238,13 @@ void World::EndBuild() {
 void World::Reparent(Transform* t, Transform* newParent) {
   GameObject* go = t->gameObject();
   if (t->parent_) {
-    EraseOne(t->parent_->children_, t);
+    t->parent_->RemoveChild(t);
   } else {
     EraseOne(roots_, go);
   }
   t->parent_ = newParent;
   if (newParent) {
-    newParent->children_.push_back(t);
+    newParent->AddChild(t);
     go->surviving_ = false;
   } else {
     roots_.push_back(go);
@@ -303,7 +325,7 @@ void World::DestroyObjectTree(GameObject* root) {
   // Unlink and retire the whole tree.
   Transform* t = root->transform_;
   if (t->parent_)
-    EraseOne(t->parent_->children_, t);
+    t->parent_->RemoveChild(t);
   else
     EraseOne(roots_, root);
   t->parent_ = nullptr;

@@ -3,6 +3,7 @@
 // schedules routines, delayed calls and deferred destroys. One world is
 // current at a time; game code reaches it through the static engine calls.
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -135,7 +136,7 @@ class World {
     double at;
   };
 
-  void WakeObjects(const std::vector<GameObject*>& objs);
+  void WakeObjects(std::span<GameObject* const> objs);
   void AwakeObject(GameObject* go);
   void DestroyNow(Object* obj);
   void DestroyObjectTree(GameObject* go);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/engine/core/engine.h"
 #include "support/test_world.h"
 
@@ -50,6 +54,36 @@ TEST(Transforms, ParentingKeepsWorldPoseOrNot) {
   EXPECT_EQ(d->transform()->GetSiblingIndex(), 1);
   d->transform()->SetAsFirstSibling();
   EXPECT_EQ(p->transform()->GetChild(0), d->transform());
+}
+
+// Children stay in order while the first one keeps leaving (as a pool hands
+// out its oldest copy) and others join at the back.
+TEST(Transforms, ChildrenKeepTheirOrderAsTheFirstKeepsLeaving) {
+  TestWorld tw;
+  Transform* pool = tw.Make("pool")->transform();
+  std::vector<Transform*> expected;
+  for (int i = 0; i < 40; ++i) {
+    expected.push_back(tw.Make("c" + std::to_string(i), pool)->transform());
+  }
+  for (int round = 0; round < 100; ++round) {
+    Transform* first = pool->GetChild(0);
+    ASSERT_EQ(first, expected.front()) << round;
+    first->SetParent(nullptr);
+    expected.erase(expected.begin());
+    if (round % 3 == 0) {  // one from the middle leaves too
+      expected[5]->SetParent(nullptr);
+      expected.erase(expected.begin() + 5);
+    }
+    first->SetParent(pool);
+    expected.push_back(first);
+    ASSERT_EQ(pool->childCount(), static_cast<int>(expected.size())) << round;
+    auto now = pool->children();
+    ASSERT_TRUE(std::equal(now.begin(), now.end(), expected.begin(), expected.end())) << round;
+    EXPECT_EQ(expected.back()->GetSiblingIndex(), static_cast<int>(expected.size()) - 1);
+  }
+  expected.back()->SetSiblingIndex(0);
+  EXPECT_EQ(pool->GetChild(0), expected.back());
+  EXPECT_EQ(pool->GetChild(1), expected.front());
 }
 
 TEST(RandomRanges, EndsAndEmptyRanges) {

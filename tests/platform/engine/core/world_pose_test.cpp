@@ -59,7 +59,7 @@ TEST(WorldPose, MatchesTheChainAfterRandomChangesAnywhere) {
     Transform* t = all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))];
     // Read first (a read must not keep a pose that a later change makes stale).
     (void)all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))]->position();
-    switch (Random::RangeInt(0, 9)) {
+    switch (Random::RangeInt(0, 10)) {
       case 0: t->SetLocalPosition(AnyVector(3)); break;
       case 1: t->SetPosition(AnyVector(10)); break;
       case 2: t->SetLocalRotation(Quaternion::Euler(AnyVector(180))); break;
@@ -71,6 +71,11 @@ TEST(WorldPose, MatchesTheChainAfterRandomChangesAnywhere) {
       case 8:
         t->SetParent(Random::RangeInt(0, 3) ? all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))] : nullptr,
                      Random::RangeInt(0, 1) == 1);
+        break;
+      case 9:
+        t->SetParentAndPose(
+            Random::RangeInt(0, 3) ? all[Random::RangeIntExclusive(0, static_cast<int>(all.size()))] : nullptr,
+            AnyVector(10), Quaternion::Euler(AnyVector(180)));
         break;
       default: t->SetParent(nullptr); break;
     }
@@ -112,4 +117,31 @@ TEST(WorldPose, ReadDuringAReparentSeesTheNewParent) {
   (void)child->transform()->position();
   child->transform()->SetParent(inactiveParent, false);
   EXPECT_TRUE(SameBits(inner->seen, FromLocals(child->transform()).position));
+}
+
+// A pool's placement in one call lands where the three calls it replaces do.
+TEST(WorldPose, SetParentAndPoseLandsWhereSetPositionRotationAndParentDo) {
+  TestWorld tw;
+  Transform* pool = tw.Make("pool")->transform();
+  Transform* turned = tw.Make("turned")->transform();
+  turned->SetPosition({1, 2, 3});
+  turned->SetRotation(Quaternion::Euler(10, 70, -20));
+  turned->SetLocalScale({2, 0.5f, 1});
+  Transform* parents[] = {nullptr, pool, turned};
+  for (Transform* from : parents)
+    for (Transform* to : parents) {
+      Transform* a = tw.Make("a", from)->transform();
+      Transform* b = tw.Make("b", from)->transform();
+      const Vector3 at{4, -1, 7};
+      const Quaternion facing = Quaternion::Euler(0, 135, 30);
+      a->SetPosition(at);
+      a->SetRotation(facing);
+      a->SetParent(to);
+      b->SetParentAndPose(to, at, facing);
+      EXPECT_EQ(b->parent(), to);
+      EXPECT_LT(Vector3::Distance(a->position(), b->position()), 1e-4f);
+      EXPECT_GT(std::fabs(Quaternion::Dot(a->rotation(), b->rotation())), 1 - 1e-6f);
+      EXPECT_LT(Vector3::Distance(a->lossyScale(), b->lossyScale()), 1e-5f);
+      EXPECT_LT(Vector3::Distance(b->position(), at), 1e-4f);
+    }
 }
