@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <sanitizer/asan_interface.h>  // the poisoning calls are no-ops in other builds
+
 namespace bb {
 
 namespace {
@@ -41,14 +43,21 @@ void* RecycledAlloc(std::size_t size, std::size_t alignment) {
   {
     std::lock_guard<std::mutex> lock(lists.mutex);
     if (FreeBlock* b = lists.heads[cls]) {
+      ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBlock));
       lists.heads[cls] = b->next;
       raw = b;
     }
   }
-  if (!raw) raw = std::malloc(std::size_t{1} << cls);  // malloc's blocks are 16-byte aligned
+  const std::size_t blockSize = std::size_t{1} << cls;
+  if (!raw) raw = std::malloc(blockSize);  // malloc's blocks are 16-byte aligned
   if (!raw) return nullptr;
   auto base = reinterpret_cast<std::uintptr_t>(raw);
   std::uintptr_t user = (base + 8 + align - 1) & ~(std::uintptr_t{align} - 1);
+  // Under the address sanitizer only the tag and the bytes asked for may be
+  // touched: the slack around them and a freed block are poisoned, so an
+  // overrun or a use after free inside kept memory is reported as on the heap.
+  ASAN_POISON_MEMORY_REGION(raw, blockSize);
+  ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<void*>(user - 8), size + 8);
   auto* tag = reinterpret_cast<std::uint32_t*>(user - 8);
   tag[0] = static_cast<std::uint32_t>(cls);
   tag[1] = static_cast<std::uint32_t>(user - base);
@@ -61,9 +70,12 @@ void RecycledFree(void* p) {
   auto* tag = reinterpret_cast<std::uint32_t*>(user - 8);
   auto cls = static_cast<int>(tag[0]);
   auto* b = reinterpret_cast<FreeBlock*>(user - tag[1]);
+  ASAN_POISON_MEMORY_REGION(b, std::size_t{1} << cls);
   FreeLists& lists = Lists();
   std::lock_guard<std::mutex> lock(lists.mutex);
+  ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBlock));
   b->next = lists.heads[cls];
+  ASAN_POISON_MEMORY_REGION(b, sizeof(FreeBlock));
   lists.heads[cls] = b;
 }
 
