@@ -1,4 +1,4 @@
-// deps: bb_launch bb_scenes
+// deps: bb_launch bb_scenes bb_render
 // Heap allocations per warm frame (every allocator: new, malloc, calloc,
 // realloc, the aligned ones) in each of the game's scenes, headless: the home
 // screen, each map in play, the pause panel open, the player firing, and the
@@ -21,6 +21,9 @@
 #include "game/level/tovo_player_inventory.h"
 #include "game/state/weapons.h"
 #include "platform/engine/physics/physics_world.h"
+#include "platform/engine/render/camera_view.h"
+#include "platform/engine/render/frame_data.h"
+#include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/fps.h"
 #include "support/test_world.h"
@@ -107,7 +110,7 @@ static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
   std::function<void()> perFrame;
   std::string error;
   if (!Prepare(tw, scene, perFrame, error)) return state.SkipWithError(error.c_str());
-  long allocs = 0, framesAllocating = 0;
+  long allocs = 0, framesAllocating = 0, gathered = 0;
   ArmAllocTrace();
   for (auto _ : state) {
     perFrame();
@@ -116,8 +119,14 @@ static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
     const long made = gAllocs.load(std::memory_order_relaxed) - before;
     allocs += made;
     framesAllocating += made > 0;
+    DisarmAllocTrace();
+    const long beforeGather = gAllocs.load(std::memory_order_relaxed);
+    benchmark::DoNotOptimize(CollectFrame(tw.world(), CameraView::Main()));
+    benchmark::DoNotOptimize(CollectUi(tw.world(), 720));
+    gathered += gAllocs.load(std::memory_order_relaxed) - beforeGather;
   }
   DisarmAllocTrace();
+  state.counters["gather_allocs_per_frame"] = static_cast<double>(gathered) / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/world.h"
@@ -64,10 +64,11 @@ std::array<Color, 4> GradientCorners(const UIGradient& g, Color base) {
 
 struct Collector {
   int screenHeight;
-  std::unordered_map<const Graphic*, Color> tints;
+  // Sorted by address (lists, not hash tables: a frame's gathering allocates little).
+  std::vector<std::pair<const Graphic*, Color>> tints;
   std::vector<UiDrawCmd> out;
-  std::vector<Turn> turns;                      // of the widgets being visited, outermost first
-  std::unordered_set<const GameObject*> hosts;  // widgets with 3-D pictures of their own
+  std::vector<Turn> turns;               // of the widgets being visited, outermost first
+  std::vector<const GameObject*> hosts;  // widgets with 3-D pictures of their own
 
   Rect TopLeft(const RectTransform* rt) const {
     Rect r = rt->GetScreenRect();
@@ -76,7 +77,9 @@ struct Collector {
 
   void Graphic_(const Graphic* g, const RectTransform* rt) {
     Color c = g->color;
-    if (auto it = tints.find(g); it != tints.end())
+    auto it =
+        std::lower_bound(tints.begin(), tints.end(), g, [](const auto& t, const Graphic* k) { return t.first < k; });
+    if (it != tints.end() && it->first == g)
       c = {c.r * it->second.r, c.g * it->second.g, c.b * it->second.b, c.a * it->second.a};
     if (c.a <= 0) return;
     UiDrawCmd cmd;
@@ -147,8 +150,11 @@ struct Collector {
     const auto* rt = go->GetComponent<RectTransform>();
     const bool turning = rt && PushTurn(rt);
     if (rt) {
-      for (const Graphic* g : go->GetComponents<Graphic>())
-        if (g->enabled()) Graphic_(g, rt);
+      // In order, without the list GetComponents would make for every widget every frame.
+      for (const auto& comp : go->components())
+        if (const Graphic* g = comp->IsDestroyPending() ? nullptr : dynamic_cast<const Graphic*>(comp.get());
+            g && g->enabled())
+          Graphic_(g, rt);
       // A slider built without pictures of its own for fill and handle (a track
       // image on itself at most) still shows its value.
       if (const auto* s = go->GetComponent<Slider>(); s && s->enabled() && !HasChildGraphic(go)) {
@@ -172,7 +178,7 @@ struct Collector {
       cmd.color = {1, 0.85f, 0.2f, 1};
       out.push_back(std::move(cmd));
     }
-    if (hosts.count(go)) {
+    if (std::binary_search(hosts.begin(), hosts.end(), go)) {
       UiDrawCmd cmd;
       cmd.kind = UiDrawKind::Meshes;
       cmd.host = go;
@@ -187,16 +193,31 @@ struct Collector {
 
 std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight) {
   Collector c{screenHeight, {}, {}, {}, {}};
+  // About as many commands as the last frame had: the list is not grown step by step every frame.
+  static thread_local size_t lastCount = 0;
+  c.out.reserve(lastCount);
   for (const Selectable* s : world.FindObjectsOfType<Selectable>())
-    if (const Graphic* g = s->targetGraphic.get()) c.tints[g] = s->tintColor();
+    if (const Graphic* g = s->targetGraphic.get()) c.tints.emplace_back(g, s->tintColor());
+  // One tint a graphic: the last selectable's that names it, as before.
+  std::stable_sort(c.tints.begin(), c.tints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < c.tints.size(); ++i) {
+    if (kept > 0 && c.tints[kept - 1].first == c.tints[i].first)
+      c.tints[kept - 1] = c.tints[i];
+    else
+      c.tints[kept++] = c.tints[i];
+  }
+  c.tints.resize(kept);
   for (const MeshRenderer* m : world.FindObjectsOfType<MeshRenderer>())
-    if (const GameObject* host = m->overWidget.get(); host && m->enabled() && m->visible) c.hosts.insert(host);
+    if (const GameObject* host = m->overWidget.get(); host && m->enabled() && m->visible) c.hosts.push_back(host);
+  std::sort(c.hosts.begin(), c.hosts.end());
 
   std::vector<const Canvas*> roots;
   for (const Canvas* cv : world.FindObjectsOfType<Canvas>())
     if (cv->enabled() && cv->isRootCanvas()) roots.push_back(cv);
   std::stable_sort(roots.begin(), roots.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
   for (const Canvas* cv : roots) c.Visit(cv->gameObject());
+  lastCount = c.out.size();
   return std::move(c.out);
 }
 
