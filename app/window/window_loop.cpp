@@ -5,8 +5,10 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "app/autoplay/autoplay.h"
@@ -45,6 +47,27 @@ bool HasDisplay() {
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* s = std::getenv(v); s && *s) return true;
   return false;
+}
+
+// SDL's video start asks libdbus for the session bus (screensaver, input methods). With none to be
+// found (no address, no $XDG_RUNTIME_DIR/bus) libdbus "autolaunches": it forks the game to look for
+// dbus-launch along PATH. Where dbus-launch is not installed that cannot succeed and only costs the
+// start; an address that fails at once skips it. True when it was set (taken back after the start).
+bool SkipHopelessBusLaunch() {
+  namespace fs = std::filesystem;
+  if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"); bus && *bus) return false;
+  std::error_code ec;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+      runtime && *runtime && fs::exists(fs::path(runtime) / "bus", ec))
+    return false;
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const size_t colon = rest.find(':');
+    const std::string_view dir = rest.substr(0, colon);
+    if (!dir.empty() && fs::exists(fs::path(dir) / "dbus-launch", ec)) return false;
+    rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+  }
+  return setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 0) == 0;
 }
 
 // Drive lines read on their own thread so the window keeps drawing while stdin is quiet.
@@ -284,8 +307,11 @@ std::optional<int> RunWindow(bb::World& world, const CommandLine& options) {
     return std::nullopt;
   }
   // A display named but out of reach: SDL would quietly open its invisible offscreen window instead.
+  const bool noBus = SkipHopelessBusLaunch();
   if (const char* asked = std::getenv("SDL_VIDEODRIVER"); !asked || !*asked) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (started != 0) {
       g_error = std::string("no display: ") + SDL_GetError();
       return std::nullopt;
     }
@@ -305,7 +331,9 @@ std::optional<int> RunWindow(bb::World& world, const CommandLine& options) {
   std::optional<int> code;
   {
     WindowRun run(world, options);
-    if (run.Open()) code = run.Run();
+    const bool opened = run.Open();
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");  // the video has started: children see the real state
+    if (opened) code = run.Run();
   }
   if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return code;
