@@ -40,6 +40,9 @@ struct ColliderProxy {
   Rigidbody* body = nullptr;  // the enabled attached body
   Vector3 inBodyPos;          // pose in the body's space when the body was built
   Quaternion inBodyRot;
+  // The body is this one shape at its own pose, and its Bullet body stands for
+  // the collider in queries: `object` stays out of the world (group 0).
+  bool carried = false;
 };
 
 struct BodyProxy {
@@ -112,6 +115,7 @@ struct PhysicsImpl {
   void Sync();
   void QueueRebuild(BodyProxy* bp);
   void RebuildBody(BodyProxy& bp);
+  void AddQueryObject(ColliderProxy& p, int group);
   void UpdateTriggers();
   void DropPairsOf(Collider* c);
   // Joints: constraints leave the world before either of their bodies does,

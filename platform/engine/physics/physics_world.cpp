@@ -149,18 +149,9 @@ void PhysicsImpl::Sync() {
       }
       // A body's shapes touch through its Bullet body; the collider stays for queries.
       int group = (c->isTrigger() || p.body) ? kGroupQuery : kGroupSolid;
-      if (group != p.group) {
+      if (!p.carried && group != p.group) {
         if (p.group) world.removeCollisionObject(&p.object);
-        p.group = group;
-        int mask = group == kGroupSolid ? kGroupBody : 0;
-        p.object.setCollisionFlags(group == kGroupSolid ? btCollisionObject::CF_STATIC_OBJECT
-                                                        : btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        p.object.setWorldTransform(PoseOf(t->TransformPoint(p.desc.center), t->rotation()));
-        world.addCollisionObject(&p.object, group, mask);
-        // Out of Bullet's per-step bounding-box pass (it would visit every wall
-        // each step): this sync moves the box whenever the collider moves.
-        p.object.forceActivationState(DISABLE_SIMULATION);
-        p.posed = false;
+        AddQueryObject(p, group);
       }
     } else if (!Near(scale, p.scale)) {
       p.scale = scale;
@@ -175,8 +166,10 @@ void PhysicsImpl::Sync() {
       p.pos = pos;
       p.rot = rot;
       p.posed = true;
-      p.object.setWorldTransform(PoseOf(pos, rot));
-      world.updateSingleAabb(&p.object);
+      if (p.group) {  // a carried collider's box is its body's
+        p.object.setWorldTransform(PoseOf(pos, rot));
+        world.updateSingleAabb(&p.object);
+      }
       // A kinematic body's shape follows a collider that moved on it (an animated child).
       if (p.body && t != p.body->transform() && ProxyOf(p.body) && ProxyOf(p.body)->kinematic) {
         Transform* bt = p.body->transform();
@@ -226,6 +219,20 @@ void PhysicsImpl::Sync() {
   syncedStamp = Transform::changeStamp();
 }
 
+void PhysicsImpl::AddQueryObject(ColliderProxy& p, int group) {
+  Transform* t = p.collider->transform();
+  p.group = group;
+  int mask = group == kGroupSolid ? kGroupBody : 0;
+  p.object.setCollisionFlags(group == kGroupSolid ? btCollisionObject::CF_STATIC_OBJECT
+                                                  : btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  p.object.setWorldTransform(PoseOf(t->TransformPoint(p.desc.center), t->rotation()));
+  world.addCollisionObject(&p.object, group, mask);
+  // Out of Bullet's per-step bounding-box pass (it would visit every wall
+  // each step): the sync moves the box whenever the collider moves.
+  p.object.forceActivationState(DISABLE_SIMULATION);
+  p.posed = false;
+}
+
 void PhysicsImpl::QueueRebuild(BodyProxy* bp) {
   if (bp->queued) return;
   bp->queued = true;
@@ -246,6 +253,12 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   }
   rb->velocity_ = keepVel;
   rb->angularVelocity_ = keepAng;
+  // Colliders the old body stood for get their own query objects back.
+  for (auto& up : colliders)
+    if (up->carried && up->body == rb) {
+      up->carried = false;
+      AddQueryObject(*up, kGroupQuery);
+    }
   bp.children.clear();
   bp.compound.reset();
   const bool kinematic = rb->isKinematic();
@@ -297,6 +310,16 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
     }
     shape = bp.compound.get();
   }
+  // One shape at the body's own pose: the body's Bullet object answers the
+  // queries for the collider too, one broadphase entry to move instead of two.
+  ColliderProxy* carry = bp.compound ? nullptr : only.proxy;
+  auto carryQueries = [&] {
+    if (!carry) return;
+    if (carry->group) world.removeCollisionObject(&carry->object);
+    carry->group = 0;
+    carry->carried = true;
+    bp.body->setUserPointer(carry->collider);
+  };
   if (kinematic) {
     // Infinitely heavy, moved only by its transform, never asleep, touching only dynamic bodies.
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape, btVector3(0, 0, 0));
@@ -306,6 +329,7 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
     bp.body->setCollisionFlags(bp.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     bp.body->forceActivationState(DISABLE_DEACTIVATION);
     world.addRigidBody(bp.body.get(), kGroupSolid, kGroupBody);
+    carryQueries();
     bp.writtenPos = bodyPos;
     bp.writtenRot = bodyRot;
     return;
@@ -322,6 +346,7 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   if (rb->freezeRotation()) bp.body->setAngularFactor(0);
   world.addRigidBody(bp.body.get(), kGroupBody, bp.solid ? (kGroupSolid | kGroupBody) : 0);
   bp.body->setGravity(rb->useGravity() ? ToBt(Physics::gravity) : btVector3(0, 0, 0));
+  if (bp.solid) carryQueries();
   bp.writtenPos = bodyPos;
   bp.writtenRot = bodyRot;
 }
@@ -472,6 +497,13 @@ void PhysicsWorld::Remove(Collider* c) {
   detail::ColliderProxy* p = PhysicsImpl::ProxyOf(c);
   if (!p) return;
   if (p->group) impl_->world.removeCollisionObject(&p->object);
+  if (p->carried && p->body) {
+    // Its body no longer stands for it, and its shape is gone from the body.
+    if (detail::BodyProxy* bp = PhysicsImpl::ProxyOf(p->body)) {
+      if (bp->body) bp->body->setUserPointer(nullptr);
+      bp->needsRebuild = true;
+    }
+  }
   PhysicsImpl::ProxyOf(c) = nullptr;
   std::unique_ptr<detail::ColliderProxy> keep;
   auto& v = impl_->colliders;
@@ -539,7 +571,10 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
       break;
     }
   for (auto& p : impl_->colliders)
-    if (p->body == rb) p->body = nullptr;
+    if (p->body == rb) {
+      p->body = nullptr;
+      p->carried = false;  // the next sync gives it its own query object again
+    }
   impl_->dirty = true;
 }
 

@@ -164,4 +164,60 @@ TEST(Rigidbody, SleepStopsTheBodyUntilSomethingWakesIt) {
   EXPECT_LT(ball->transform()->position().y, at.y - 0.5f);
 }
 
+// A body of one shape answers the queries for its collider itself: rays and
+// triggers find it through every change of the body or the collider.
+TEST(Rigidbody, RaysFindABodysColliderThroughItsChanges) {
+  TestWorld tw;
+  GameObject* zone = MakeBox("zone", {0, 0, 3}, {2, 2, 2});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  auto* log = zone->AddComponent<TriggerLog>();
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  auto* collider = ball->GetComponent<SphereCollider>();
+  auto hits = [&] {
+    RaycastHit hit;
+    return Physics::Raycast(ball->transform()->position() + Vector3(0, 5, 0), {0, -1, 0}, hit) &&
+           hit.collider == collider;
+  };
+  struct Step {
+    const char* what;
+    void (*change)(GameObject*);
+    bool hit;
+  };
+  const Step steps[] = {
+      {"dynamic", [](GameObject*) {}, true},
+      {"collider off", [](GameObject* b) { b->GetComponent<SphereCollider>()->SetEnabled(false); }, false},
+      {"collider on", [](GameObject* b) { b->GetComponent<SphereCollider>()->SetEnabled(true); }, true},
+      {"kinematic", [](GameObject* b) { b->GetComponent<Rigidbody>()->SetIsKinematic(true); }, true},
+      {"moved",
+       [](GameObject* b) {
+         b->transform()->SetPosition({4, 0, 0});
+       },
+       true},
+      {"dynamic again", [](GameObject* b) { b->GetComponent<Rigidbody>()->SetIsKinematic(false); }, true},
+      {"bigger", [](GameObject* b) { b->GetComponent<SphereCollider>()->SetRadius(0.8f); }, true},
+      {"body off", [](GameObject* b) { b->GetComponent<Rigidbody>()->SetEnabled(false); }, true},
+      {"body on", [](GameObject* b) { b->GetComponent<Rigidbody>()->SetEnabled(true); }, true},
+  };
+  for (const Step& st : steps) {
+    st.change(ball);
+    tw.StepFrames(1);
+    EXPECT_EQ(hits(), st.hit) << st.what;
+  }
+  // Into the trigger and out again, as a body.
+  ball->transform()->SetPosition({0, 0, 3});
+  tw.StepFrames(2);
+  EXPECT_EQ(log->enters, 1);
+  EXPECT_EQ(log->lastOther, collider);
+  rb->SetVelocity({0, 0, 20});
+  tw.StepSeconds(0.5f);
+  EXPECT_EQ(log->exits, 1);
+
+  // The collider destroyed while the body lives: nothing answers for it any more.
+  DestroyImmediate(collider);
+  tw.StepFrames(1);
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast(ball->transform()->position() + Vector3(0, 5, 0), {0, -1, 0}, hit));
+}
+
 }  // namespace
