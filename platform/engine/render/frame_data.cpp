@@ -83,9 +83,13 @@ float UnitRadius(PrimitiveType p) {
 FrameData CollectFrame(const World& world, const CameraView& camera,
                        const std::function<bool(const GameObject&)>& hidden) {
   FrameData f;
+  // About as many items as the last frame had: the lists are not grown step by step every frame.
+  static thread_local size_t lastOpaque = 0, lastBlended = 0;
+  f.opaque.reserve(lastOpaque);
   f.lighting = ReadLighting(world);
   f.pointLights = ReadPointLights(world, camera.position);
   std::vector<std::pair<float, DrawItem>> blended;
+  blended.reserve(lastBlended);
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled() || !r->visible || r->color.a <= 0.0f) continue;
     if (hidden && hidden(*r->gameObject())) continue;
@@ -102,7 +106,10 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
     }
   }
   std::stable_sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  f.transparent.reserve(blended.size());
   for (auto& [d, item] : blended) f.transparent.push_back(item);
+  lastOpaque = f.opaque.size();
+  lastBlended = blended.size();
   return f;
 }
 
