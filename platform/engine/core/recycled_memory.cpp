@@ -43,7 +43,6 @@ void* RecycledAlloc(std::size_t size, std::size_t alignment) {
   {
     std::lock_guard<std::mutex> lock(lists.mutex);
     if (FreeBlock* b = lists.heads[cls]) {
-      ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBlock));
       lists.heads[cls] = b->next;
       raw = b;
     }
@@ -70,12 +69,13 @@ void RecycledFree(void* p) {
   auto* tag = reinterpret_cast<std::uint32_t*>(user - 8);
   auto cls = static_cast<int>(tag[0]);
   auto* b = reinterpret_cast<FreeBlock*>(user - tag[1]);
+  // All but the link, which is never a caller's byte (the tag and the data
+  // start past it) and stays readable for the leak check's walk of the lists.
   ASAN_POISON_MEMORY_REGION(b, std::size_t{1} << cls);
+  ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBlock));
   FreeLists& lists = Lists();
   std::lock_guard<std::mutex> lock(lists.mutex);
-  ASAN_UNPOISON_MEMORY_REGION(b, sizeof(FreeBlock));
   b->next = lists.heads[cls];
-  ASAN_POISON_MEMORY_REGION(b, sizeof(FreeBlock));
   lists.heads[cls] = b;
 }
 
