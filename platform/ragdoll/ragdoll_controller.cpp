@@ -218,8 +218,10 @@ void RagdollController::Drive(float dt) {
   // Held in the pose the last step aimed at, fully pinned, for poseAfter: posed from now on.
   if (FullyPinned() && goals.size() == muscles_.size() && has.size() == muscles_.size()) {
     bool holds = true;
-    for (size_t i = 0; i < muscles_.size() && holds; ++i)
-      holds = !has[i] || Vector3::Distance(muscles_[i].rigidbody->position(), goals[i].position) <= poseTolerance;
+    for (size_t i = 0; i < muscles_.size() && holds; ++i) {
+      Rigidbody* rb = muscles_[i].rigidbody.get();  // gone since the last step: nothing to hold
+      holds = !has[i] || !rb || Vector3::Distance(rb->position(), goals[i].position) <= poseTolerance;
+    }
     calmTime_ = holds ? calmTime_ + dt : 0;
     if (calmTime_ >= poseAfter) {
       PoseParts();
