@@ -59,15 +59,16 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
   auto* options = canvasRoot->gameObject()->AddComponent<OptionsPanel>();
   options->panel = panel;
   options->openBtn = openBtn;
-  ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Options.Title"));
+  ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 285}, {600, 46}, 34), "Options.Title"));
 
   // Left column: the sliders, then the switches.
-  float y = 250;
-  const float step = 46;  // twelve rows, the last clear of a banner along the bottom
+  // Twelve rows close enough that everything stays clear of the banner's strip at every screen shape.
+  float y = 236;
+  const float step = 43;
   if (withLook) {
-    Localize(MakeLabel("lookLabel", p, {-420, y}, {200, 40}), "Options.Look");
+    Localize(MakeLabel("lookLabel", p, {-420, y}, {200, 36}), "Options.Look");
     Slider* look = MakeRowSlider("optionsLookSlider", p, {-210, y});
-    Text* value = MakeLabel("optionsLookValue", p, {-70, y}, {80, 40});
+    Text* value = MakeLabel("optionsLookValue", p, {-70, y}, {80, 36});
     look->SetValueWithoutNotify(MyData::LookSensitivity);
     value->text = std::to_string(MyData::LookSensitivity).substr(0, 4);
     options->lookSlider = look;
@@ -83,9 +84,9 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
                                             {"musicVolumeSlider", "Options.Music"},
                                             {"effectsVolumeSlider", "Options.Effects"}};
   for (int i = 0; i < OptionsPanel::SliderRows; ++i, y -= step) {
-    Localize(MakeLabel("label", p, {-420, y}, {200, 40}), sliderRows[i].key);
+    Localize(MakeLabel("label", p, {-420, y}, {200, 36}), sliderRows[i].key);
     options->sliders[i] = MakeRowSlider(sliderRows[i].name, p, {-210, y});
-    options->sliderValues[i] = MakeLabel("value", p, {-70, y}, {80, 40});
+    options->sliderValues[i] = MakeLabel("value", p, {-70, y}, {80, 36});
   }
   const struct {
     const char* name;
@@ -98,31 +99,39 @@ OptionsPanel* BuildOptionsPanel(Transform* canvasRoot, Button* openBtn, bool wit
                                             {"showFpsBtn", "Options.ShowFps"},
                                             {"qualityBtn", "Options.Quality", "Options.High", "Options.Low"}};
   for (int i = 0; i < OptionsPanel::SwitchRows; ++i, y -= step) {
-    Localize(MakeLabel("label", p, {-420, y}, {200, 40}), switchRows[i].key);
+    Localize(MakeLabel("label", p, {-420, y}, {200, 36}), switchRows[i].key);
     Text* onLabel = nullptr;
-    options->switches[i] = SmallButton(switchRows[i].name, p, {-190, y}, {140, 42}, onLabel);
+    options->switches[i] = SmallButton(switchRows[i].name, p, {-190, y}, {140, 38}, onLabel);
     Localize(onLabel, switchRows[i].onKey);
-    Text* offLabel = MakeLabel("offLabel", options->switches[i]->transform(), {0, 0}, {140, 42});
+    Text* offLabel = MakeLabel("offLabel", options->switches[i]->transform(), {0, 0}, {140, 38});
     Localize(offLabel, switchRows[i].offKey);
     options->switchOnLabels[i] = onLabel->gameObject();
     options->switchOffLabels[i] = offLabel->gameObject();
   }
-  Localize(MakeLabel("label", p, {-420, y}, {200, 40}), "Options.WindowSize");
+  Localize(MakeLabel("label", p, {-420, y}, {200, 36}), "Options.WindowSize");
   Text* sizeText = nullptr;
-  options->windowSizeBtn = SmallButton("windowSizeBtn", p, {-160, y}, {260, 42}, sizeText);
+  options->windowSizeBtn = SmallButton("windowSizeBtn", p, {-160, y}, {260, 38}, sizeText);
   options->windowSizeText = sizeText;
 
   // Right column: a key button per action.
-  ui_style::DressTitle(Localize(MakeLabel("keysTitle", p, {290, 250}, {460, 40}, 24), "Options.Keys"));
+  ui_style::DressTitle(Localize(MakeLabel("keysTitle", p, {290, 232}, {460, 36}, 24), "Options.Keys"));
   for (int i = 0; i < KeyBindings::kCount; ++i) {
-    float ky = 200 - 46.0f * static_cast<float>(i);
-    Localize(MakeLabel("label", p, {180, ky}, {240, 40}), kActionKeys[i]);
+    float ky = 190 - 40.0f * static_cast<float>(i);
+    Localize(MakeLabel("label", p, {180, ky}, {240, 34}), kActionKeys[i]);
     Text* value = nullptr;
     std::string name = "key_" + std::string(KeyBindings::Name(static_cast<KeyAction>(i))) + "Btn";
-    options->keyButtons[i] = SmallButton(name.c_str(), p, {420, ky}, {130, 40}, value);
+    options->keyButtons[i] = SmallButton(name.c_str(), p, {420, ky}, {130, 34}, value);
     value->gameObject()->AddComponent<KeyCapLabel>();
     options->keyTexts[i] = value;
   }
-  options->closeBtn = MakeOptionsButton("optionsCloseBtn", p, "Home.Close", 290, -320);
+  options->closeBtn = MakeCornerCloseButton("optionsCloseBtn", p);
   return options;
+}
+
+Button* MakeCornerCloseButton(const char* name, Transform* panel) {
+  Text* label = nullptr;
+  Button* b = SmallButton(name, panel, {410, 285}, {180, 50}, label);
+  label->fontSize = 22;
+  Localize(label, "Home.Close");
+  return b;
 }

@@ -41,14 +41,14 @@ void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
   auto* controls = root->gameObject()->AddComponent<ControlsPanel>();
   controls->panel = panel;
   controls->openBtn = openBtn;
-  ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 310}, {600, 50}, 36), "Controls.Title"));
+  ui_style::DressTitle(Localize(MakeLabel("title", p, {0, 285}, {600, 46}, 34), "Controls.Title"));
 
   // The keyboard: action and key, in two columns on the left.
-  ui_style::DressTitle(Localize(MakeLabel("keyboardTitle", p, {-290, 255}, {460, 36}, 24), "Controls.Keyboard"));
+  ui_style::DressTitle(Localize(MakeLabel("keyboardTitle", p, {-290, 235}, {460, 36}, 24), "Controls.Keyboard"));
   for (int i = 0; i < KeyBindings::kCount; ++i) {
-    float y = 210 - 44.0f * static_cast<float>(i);
-    Localize(MakeLabel("label", p, {-360, y}, {260, 36}, 20, TextAnchor::MiddleRight), kActionKeys[i]);
-    Text* key = MakeLabel("key", p, {-160, y}, {110, 36}, 20);
+    float y = 195 - 40.0f * static_cast<float>(i);
+    Localize(MakeLabel("label", p, {-360, y}, {260, 34}, 20, TextAnchor::MiddleRight), kActionKeys[i]);
+    Text* key = MakeLabel("key", p, {-160, y}, {110, 34}, 20);
     key->color = ui_style::kAccent;
     key->gameObject()->AddComponent<KeyCapLabel>();
     controls->keyTexts[i] = key;
@@ -57,9 +57,9 @@ void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
   const char* devices[] = {"Controls.Mouse", "Controls.Gamepad", "Controls.Touch"};
   for (int i = 0; i < 3; ++i)
     Localize(
-        MakeLabel("device", p, {290, 190 - 150.0f * static_cast<float>(i)}, {480, 140}, 19, TextAnchor::MiddleLeft),
+        MakeLabel("device", p, {290, 175 - 140.0f * static_cast<float>(i)}, {480, 130}, 19, TextAnchor::MiddleLeft),
         devices[i]);
-  controls->closeBtn = MakeOptionsButton("controlsCloseBtn", p, "Home.Close", 290, -320);
+  controls->closeBtn = MakeCornerCloseButton("controlsCloseBtn", p);
 
   // The first level's hint, at the bottom between the health and the gun buttons.
   if (hud) {
