@@ -32,9 +32,9 @@ double Num(double v);
 
 json Ok(json fields = json::object());
 
-void AddFlowCommands(std::map<std::string, Command>& table);     // wait frames until scene time load quit
-void AddObjectCommands(std::map<std::string, Command>& table);   // click slide get count message field data pref
-void AddPlayerCommands(std::map<std::string, Command>& table);   // key hold look_at teleport
+void AddFlowCommands(std::map<std::string, Command>& table);    // wait frames until scene time load quit
+void AddObjectCommands(std::map<std::string, Command>& table);  // click slide get count focused message field data pref
+void AddPlayerCommands(std::map<std::string, Command>& table);  // key hold look_at teleport
 void AddServiceCommands(std::map<std::string, Command>& table);  // ads banner_close clock log analytics screenshot
 void AddDeviceCommands(std::map<std::string, Command>& table);   // mouse press finger pad (window only)
 

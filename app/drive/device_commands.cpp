@@ -90,7 +90,8 @@ json Finger(Driver& d, const json& cmd) {
 
 // A gamepad: `button` ("a", "b", "x", "y", "start", "back", "leftshoulder", "rightshoulder",
 // "dpup", ...) with "tap", "down" or "up"; or `axis` ("leftx", "lefty", "rightx", "righty",
-// "lefttrigger", "righttrigger") with a `value` from -1 to 1; or `connect`/`disconnect`.
+// "lefttrigger", "righttrigger") with a `value` from -1 to 1; or `connect` true/false (with
+// `virtual` true: SDL's virtual gamepad, whose buttons and axes then take SDL's mapping).
 json Pad(Driver& d, const json& cmd) {
   json e;
   if (cmd.contains("axis")) {
@@ -116,7 +117,13 @@ json Pad(Driver& d, const json& cmd) {
       throw CommandError("action must be tap, down or up");
     }
   } else if (cmd.contains("connect")) {
-    Push(d, {{"type", cmd.value("connect", true) ? "pad_added" : "pad_removed"}});
+    const bool on = cmd.value("connect", true);
+    // `virtual`: SDL's virtual gamepad, so the events take SDL's own game-controller path.
+    if (cmd.value("virtual", false))
+      Push(d, {{"type", on ? "pad_attach" : "pad_detach"}});
+    else
+      Push(d, {{"type", on ? "pad_added" : "pad_removed"}});
+    d.Step();
     d.Step();
   } else {
     throw CommandError("pad needs button, axis or connect");

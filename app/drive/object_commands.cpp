@@ -22,6 +22,16 @@ json ReadProperty(bb::GameObject& go, const std::string& prop) {
     bb::Vector3 p = go.transform()->position();
     return json::array({Num(p.x), Num(p.y), Num(p.z)});
   }
+  if (prop == "center") {
+    // The middle of its colliders (a skeleton's root stays where it was placed while its body walks).
+    bb::Vector3 c = CenterOf(go);
+    return json::array({Num(c.x), Num(c.y), Num(c.z)});
+  }
+  if (prop == "forward") {
+    // Where the object faces, so a script can aim through the devices as a player looks.
+    bb::Vector3 f = go.transform()->forward();
+    return json::array({Num(f.x), Num(f.y), Num(f.z)});
+  }
   if (prop == "text") {
     auto* t = go.GetComponent<bb::Text>();
     if (!t) t = go.GetComponentInChildren<bb::Text>(true);
@@ -68,6 +78,13 @@ json Slide(Driver&, const json& cmd) {
 json Get(Driver&, const json& cmd) {
   bb::GameObject* go = NeedObject(cmd, true);
   return Ok({{"value", ReadProperty(*go, NeedString(cmd, "prop"))}});
+}
+
+// The widget with the gamepad's or keyboard's focus, by name ("" when none).
+json Focused(Driver&, const json&) {
+  for (bb::Selectable* s : bb::FindObjectsOfType<bb::Selectable>())
+    if (s->focused() && s->gameObject()->activeInHierarchy()) return Ok({{"value", s->gameObject()->name}});
+  return Ok({{"value", ""}});
 }
 
 json Count(Driver&, const json& cmd) { return Ok({{"value", CountActive(NeedString(cmd, "name"))}}); }
@@ -125,6 +142,7 @@ void AddObjectCommands(std::map<std::string, Command>& t) {
   t["slide"] = Slide;
   t["get"] = Get;
   t["count"] = Count;
+  t["focused"] = Focused;
   t["message"] = Message;
   t["field"] = Field;
   t["data"] = Data;

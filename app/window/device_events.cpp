@@ -18,6 +18,46 @@ SDL_Keycode KeyFor(const std::string& name) {
   return SDL_GetKeyFromName(name.c_str());
 }
 
+// The virtual gamepad SDL plays as a real one: its state goes through SDL's own game-controller
+// mapping and events, hot-plug included.
+struct VirtualPad {
+  int index = -1;
+  SDL_Joystick* joystick = nullptr;
+} gVirtual;
+
+std::string AttachVirtualPad() {
+  if (gVirtual.joystick) return "";
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    return std::string("no game controllers: ") + SDL_GetError();
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+  desc.name = "Virtual gamepad";
+  int index = SDL_JoystickAttachVirtualEx(&desc);
+  if (index < 0) return std::string("no virtual gamepad: ") + SDL_GetError();
+  SDL_Joystick* j = SDL_JoystickOpen(index);
+  if (!j) {
+    SDL_JoystickDetachVirtual(index);
+    return std::string("the virtual gamepad does not open: ") + SDL_GetError();
+  }
+  gVirtual = {index, j};
+  return "";
+}
+
+void DetachVirtualPad() {
+  if (!gVirtual.joystick) return;
+  // The device index may have moved with other pads; the open joystick knows its own.
+  SDL_JoystickID id = SDL_JoystickInstanceID(gVirtual.joystick);
+  SDL_JoystickClose(gVirtual.joystick);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == id && SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
+  gVirtual = {};
+}
+
 }  // namespace
 
 std::string PushDeviceEvent(const nlohmann::json& j, SDL_Window* window) {
@@ -58,9 +98,18 @@ std::string PushDeviceEvent(const nlohmann::json& j, SDL_Window* window) {
     e.tfinger.y = y / static_cast<float>(h > 0 ? h : 1);
     e.tfinger.pressure = type == "finger_up" ? 0.0f : 1.0f;
     e.tfinger.windowID = windowId;
+  } else if (type == "pad_attach") {
+    return AttachVirtualPad();
+  } else if (type == "pad_detach") {
+    DetachVirtualPad();
+    return "";
   } else if (type == "pad_down" || type == "pad_up") {
     SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(j.value("button", "").c_str());
     if (b == SDL_CONTROLLER_BUTTON_INVALID) return "unknown gamepad button: " + j.value("button", "");
+    if (gVirtual.joystick) {
+      SDL_JoystickSetVirtualButton(gVirtual.joystick, b, type == "pad_down" ? SDL_PRESSED : SDL_RELEASED);
+      return "";
+    }
     e.type = type == "pad_down" ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
     e.cbutton.which = kScriptedPad;
     e.cbutton.button = static_cast<Uint8>(b);
@@ -68,6 +117,14 @@ std::string PushDeviceEvent(const nlohmann::json& j, SDL_Window* window) {
   } else if (type == "pad_axis") {
     SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(j.value("axis", "").c_str());
     if (a == SDL_CONTROLLER_AXIS_INVALID) return "unknown gamepad axis: " + j.value("axis", "");
+    if (gVirtual.joystick) {
+      const double v = j.value("value", 0.0);
+      // A trigger's raw axis rests at the bottom of its range.
+      const bool trigger = a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+      const double raw = trigger ? -32768.0 + v * 65535.0 : v * 32767.0;
+      SDL_JoystickSetVirtualAxis(gVirtual.joystick, a, static_cast<Sint16>(raw));
+      return "";
+    }
     e.type = SDL_CONTROLLERAXISMOTION;
     e.caxis.which = kScriptedPad;
     e.caxis.axis = static_cast<Uint8>(a);

@@ -18,4 +18,5 @@ void KeyHint::LateUpdate() {
   if (!text) return;
   std::string caption = Caption();
   if (text->text != caption) text->text = caption;
+  if (back && back->enabled() == caption.empty()) back->SetEnabled(!caption.empty());
 }

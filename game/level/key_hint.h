@@ -8,14 +8,16 @@
 #include "platform/fps/key_bindings.h"
 
 namespace bb {
+class Graphic;
 class Text;
-}
+}  // namespace bb
 
 class KeyHint : public bb::Component {
  public:
   bb::KeyAction action = bb::KeyAction::Pause;
   std::string padButton;  // "Y", "LB", ...; empty: none
   bb::Ref<bb::Text> text;
+  bb::Ref<bb::Graphic> back;  // the box behind the text, hidden with it
 
   void LateUpdate() override;
   // What the hint says now ("" when it shows nothing).

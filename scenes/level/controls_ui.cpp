@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/level/controls_panel.h"
+#include "game/level/device_hint.h"
 #include "game/util/key_cap_label.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/graphic.h"
@@ -63,12 +64,15 @@ void BuildControlsPanel(Transform* root, Transform* hud, Button* openBtn) {
 
   // The first level's hint, at the bottom between the health and the gun buttons.
   if (hud) {
-    GameObject* hint = Widget("controlsHint", hud, {340, 50}, {0, 90});
+    GameObject* hint = Widget("controlsHint", hud, {340, 56}, {0, 90});
     auto* rt = hint->GetComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = {0.5f, 0};
     auto* back = ui_style::DressFace(hint->AddComponent<Image>(), ui_style::kStrip);
     back->raycastTarget = false;
-    Localize(MakeLabel("hintText", hint->transform(), {0, 0}, {330, 48}, 17), "Controls.Hint");
+    auto* words = hint->AddComponent<DeviceHint>();
+    words->caption = ControlsHintCaption;
+    words->text = MakeLabel("hintText", hint->transform(), {0, 0}, {330, 54}, 15);
+    words->back = back;
     controls->hint = hint;
   }
   if (auto* keys = root->gameObject()->GetComponent<LevelPanelKeys>()) keys->controls = controls;

@@ -25,5 +25,6 @@ void AddKeyHint(Button* button, KeyAction action, const std::string& padButton) 
   hint->action = action;
   hint->padButton = padButton;
   hint->text = text;
+  hint->back = back;
   text->text = hint->Caption();
 }

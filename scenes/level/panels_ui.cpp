@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/level/device_hint.h"
 #include "game/level/look_sensitivity.h"
 #include "game/level/tovo_game_ui.h"
 #include "platform/engine/audio/audio_synth.h"
@@ -73,6 +74,16 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
     AddKeyHint(ui.nextWeaponBtn.get(), KeyAction::NextWeapon, "Y");
     AddKeyHint(ui.reloadBtn.get(), KeyAction::Reload, "X");
     AddKeyHint(ui.zoomBtn.get(), KeyAction::Zoom, "LT");
+    // Under the pause button: the captured mouse looks and fires, so Alt is the way to these buttons.
+    GameObject* pointer = Widget("pointerHint", hud, {300, 24}, {-160, -120});
+    AnchorTo(pointer, {1, 1});
+    auto* words = pointer->AddComponent<DeviceHint>();
+    words->caption = PointerHintCaption;
+    words->text = pointer->AddComponent<Text>();
+    words->text->fontSize = 15;
+    words->text->alignment = TextAnchor::MiddleRight;
+    words->text->color = Color{1, 0.9f, 0.45f, 1};
+    words->text->raycastTarget = false;
   }
 
   // Zoom view: the slider sets the field of view, quit and shoot leave it.

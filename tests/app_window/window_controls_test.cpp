@@ -16,11 +16,15 @@
 #include "app/launch/game_start.h"
 #include "app/window/window_loop.h"
 #include "game/combat/combat_feedback.h"
+#include "game/level/tovo_player_inventory.h"
 #include "game/settings/settings.h"
 #include "platform/engine/app/input.h"
 #include "platform/engine/core/engine.h"
 #include "platform/engine/io/image.h"
 #include "platform/engine/io/prefs.h"
+#include "platform/fps/inventory.h"
+#include "platform/fps/weapon.h"
+#include "platform/fps/weapon_handler.h"
 #include "support/offscreen_video.h"
 #include "support/test_folder.h"
 
@@ -163,6 +167,68 @@ TEST_F(WindowControls, HudButtonsTakeClicksAndNeverFireEscapeStopsTimeBehindTheQ
   EXPECT_EQ(value(dialogAfterEscape), false);
   EXPECT_EQ(a[timeScaleAfterEscape]["timeScale"], 1) << "the game runs again as it was";
   EXPECT_EQ(value(shotsAfterClick).get<int>(), shots + 1) << "a click while playing fires once";
+}
+
+// Stands in for a sniper gun found in the level: F8 gives the M95 with ammunition and draws it.
+struct SniperGunOnF8 : Component {
+  void Update() override {
+    if (!Input::GetKeyDown(KeyCode::F8)) return;
+    auto* pickUps = FindObjectOfType<Tovo_PlayerInventory>();
+    auto* inventory = FindObjectOfType<Inventory>();
+    auto* handler = FindObjectOfType<WeaponHandler>();
+    if (!pickUps || !inventory || !handler) return;
+    UnitBankTypePtr gun = *pickUps->GunField(Weapons::M95);
+    inventory->TryGiveUnitBank(gun, 5, static_cast<int>(Weapons::M95));
+    const auto& all = handler->weapons();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (all[i] && all[i]->itemType == gun) handler->SetWeapon(static_cast<int>(i) + 1);
+  }
+};
+
+// "+ Ammo" (shown once the magazine runs dry) and the sniper's zoom take clicks like the other
+// buttons: each opens what its finger tap opens, and no click fires.
+TEST_F(WindowControls, AmmoAndZoomButtonsTakeClicksAndNeverFire) {
+  std::vector<json> lines = StartPlaying();
+  auto add = [&](json c) {
+    lines.push_back(std::move(c));
+    return lines.size() - 1;
+  };
+  add({{"cmd", "hold"}, {"input", "fire"}, {"seconds", 5}});    // the magazine runs dry
+  add({{"cmd", "hold"}, {"input", "fire"}, {"seconds", 0.5}});  // and the trigger clicks on empty
+  add({{"cmd", "until"}, {"name", "addBulletBtn"}, {"prop", "active"}, {"equals", true}, {"timeout", 5}});
+  size_t shotsDry = add(Field("shotsFired"));
+  add({{"cmd", "press"}, {"key", "Alt"}, {"action", "down"}});
+  add({{"cmd", "mouse"}, {"name", "addBulletBtn"}});
+  add({{"cmd", "until"}, {"name", "chooseBulletRoot"}, {"prop", "active"}, {"equals", true}, {"timeout", 3}});
+  size_t offerTime = add({{"cmd", "time"}});
+  size_t shotsAfterAmmo = add(Field("shotsFired"));
+  add({{"cmd", "mouse"}, {"name", "CloseChooseWeaponBtn"}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  size_t offerAfterClose = add({{"cmd", "get"}, {"name", "chooseWeaponUI"}, {"prop", "active"}});
+  add({{"cmd", "key"}, {"key", "F8"}});
+  add({{"cmd", "until"}, {"name", "zoomBtn"}, {"prop", "active"}, {"equals", true}, {"timeout", 3}});
+  size_t shotsBeforeZoom = add(Field("shotsFired"));
+  add({{"cmd", "mouse"}, {"name", "zoomBtn"}});
+  add({{"cmd", "until"}, {"name", "zoomUI"}, {"prop", "active"}, {"equals", true}, {"timeout", 3}});
+  size_t shotsInZoom = add(Field("shotsFired"));
+  add({{"cmd", "mouse"}, {"name", "quitZoomBtn"}});
+  add({{"cmd", "wait"}, {"seconds", 0.5}});
+  size_t zoomAfterQuit = add({{"cmd", "get"}, {"name", "zoomUI"}, {"prop", "active"}});
+  size_t shotsAfterZoom = add(Field("shotsFired"));
+  add({{"cmd", "press"}, {"key", "Alt"}, {"action", "up"}});
+
+  std::vector<json> a = Play(lines, [] { GameObject::Create("sniperProbe")->AddComponent<SniperGunOnF8>(); });
+  if (!skipped_.empty()) GTEST_SKIP() << "no window: " << skipped_;
+  ASSERT_GE(a.size(), lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    ASSERT_TRUE(a[i].value("ok", false)) << lines[i].dump() << " -> " << a[i].dump();
+  auto value = [&](size_t i) { return a[i]["value"]; };
+  EXPECT_EQ(a[offerTime]["timeScale"], 0) << "the ammunition offer stops time";
+  EXPECT_EQ(value(shotsAfterAmmo), value(shotsDry)) << "a click on + Ammo fired the gun";
+  EXPECT_EQ(value(offerAfterClose), false) << "the offer's close button takes the click";
+  EXPECT_EQ(value(shotsInZoom), value(shotsBeforeZoom)) << "a click on Zoom fired the gun";
+  EXPECT_EQ(value(zoomAfterQuit), false) << "the zoom view's back button takes the click";
+  EXPECT_EQ(value(shotsAfterZoom), value(shotsBeforeZoom)) << "a click on the back button fired the gun";
 }
 
 // Stands in for a shot that kills: F9 raises the hit the combat code raises.

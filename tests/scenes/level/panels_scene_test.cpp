@@ -19,7 +19,9 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/gameplay.h"
+#include "platform/fps/input_device.h"
 #include "platform/fps/inventory.h"
+#include "platform/fps/key_bindings.h"
 #include "platform/fps/player_event_handler.h"
 #include "platform/fps/weapon.h"
 #include "platform/fps/weapon_handler.h"
@@ -143,4 +145,33 @@ TEST_F(PanelsSceneTest, ThePauseCameraButtonTakesAPictureToPreviewAndShare) {
   ASSERT_EQ(UI::Click(UI::FindByName("closeShareBtn")), "");
   EXPECT_FALSE(share->shareUI->activeSelf());
   EXPECT_FALSE(Gameplay::isPaused);
+}
+
+// The head-up display's key hints name the key as bound, the gamepad's button after a gamepad was
+// used, and nothing at all (no empty box either) while fingers play.
+TEST_F(PanelsSceneTest, KeyHintsFollowTheDeviceAndTheBindingAndVanishForTouch) {
+  GameObject* reload = UI::FindByName("reloadBtn");
+  ASSERT_NE(reload, nullptr);
+  Transform* box = reload->transform()->Find("keyHint");
+  ASSERT_NE(box, nullptr);
+  auto* back = box->gameObject()->GetComponent<Image>();
+  auto* text = box->Find("keyHintText")->gameObject()->GetComponent<bb::Text>();
+  struct Case {
+    InputDevice device;
+    KeyCode reloadKey;
+    const char* shown;
+  } cases[] = {{InputDevice::KeyboardMouse, KeyCode::R, "R"},
+               {InputDevice::KeyboardMouse, KeyCode::E, "E"},
+               {InputDevice::Gamepad, KeyCode::R, "X"},
+               {InputDevice::Touch, KeyCode::R, ""},
+               {InputDevice::KeyboardMouse, KeyCode::R, "R"}};
+  for (const Case& c : cases) {
+    LastInputDevice::current = c.device;
+    KeyBindings::Set(KeyAction::Reload, c.reloadKey);
+    tw.StepFrames(1);
+    EXPECT_EQ(text->text, c.shown) << static_cast<int>(c.device);
+    EXPECT_EQ(back->enabled(), *c.shown != '\0') << "the box shows only with a name in it";
+  }
+  LastInputDevice::current = InputDevice::KeyboardMouse;
+  KeyBindings::ResetAll();
 }

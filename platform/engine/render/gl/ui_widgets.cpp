@@ -102,7 +102,7 @@ void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDraw
         break;
       case UiDrawKind::FocusRing: {
         // A bright frame just outside the widget over a dark one, seen on light and dark panels alike.
-        const float t = std::max(2.0f, c.rect.height * 0.06f);
+        const float t = std::clamp(c.rect.height * 0.06f, 2.0f, 4.0f);
         ImVec2 a(c.rect.x - t, c.rect.y - t), b(c.rect.x + c.rect.width + t, c.rect.y + c.rect.height + t);
         dl.AddRect(ImVec2(a.x - t, a.y - t), ImVec2(b.x + t, b.y + t), IM_COL32(0, 0, 0, 200), t * 2, 0, t);
         dl.AddRect(a, b, ToImColor(c.color), t * 1.5f, 0, t);

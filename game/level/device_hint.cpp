@@ -1,0 +1,31 @@
+#include "game/level/device_hint.h"
+
+#include "platform/engine/io/localization.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/fps/key_bindings.h"
+
+using namespace bb;
+
+void DeviceHint::LateUpdate() {
+  if (!text || !caption) return;
+  std::string now = caption(LastInputDevice::current);
+  if (text->text != now) text->text = now;
+  if (back && back->enabled() == now.empty()) back->SetEnabled(!now.empty());
+}
+
+std::string ControlsHintCaption(InputDevice device) {
+  const std::string controls = Localization::Get("Key.controls"), pause = Localization::Get("Key.pause");
+  switch (device) {
+    case InputDevice::KeyboardMouse:
+      return KeyBindings::KeyCapName(KeyBindings::Get(KeyAction::Controls)) + ": " + controls + " · " +
+             KeyBindings::KeyCapName(KeyBindings::Get(KeyAction::Pause)) + ": " + pause + " · " +
+             Localization::Get("Hud.AltHint");
+    case InputDevice::Gamepad: return "Back: " + controls + " · Start: " + pause;
+    case InputDevice::Touch: return "";
+  }
+  return "";
+}
+
+std::string PointerHintCaption(InputDevice device) {
+  return device == InputDevice::KeyboardMouse ? Localization::Get("Hud.AltHint") : "";
+}
