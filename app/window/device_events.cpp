@@ -29,6 +29,8 @@ std::string AttachVirtualPad() {
   if (gVirtual.joystick) return "";
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     return std::string("no game controllers: ") + SDL_GetError();
+  // A script's window may never get the focus (SDL's offscreen driver): its pad is heard regardless.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   SDL_VirtualJoystickDesc desc{};
   desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
   desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ namespace bbtest {
 
 class GameProcess {
  public:
-  // boneblast play --headless --drive - plus `args`.
-  explicit GameProcess(const std::vector<std::string>& args) {
+  // boneblast play --headless --drive - plus `args`; with `window`, the window instead (on SDL's
+  // offscreen driver when there is no display).
+  explicit GameProcess(const std::vector<std::string>& args, bool window = false) {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) return;
     pid_ = ::fork();
@@ -28,7 +30,9 @@ class GameProcess {
       int devnull = ::open("/dev/null", O_WRONLY);
       ::dup2(devnull, 2);
       for (int fd : {in[0], in[1], out[0], out[1], devnull}) ::close(fd);
-      std::vector<std::string> all = {BB_GAME_BINARY, "play", "--headless", "--drive", "-"};
+      if (window && !::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      std::vector<std::string> all = {BB_GAME_BINARY, "play", "--drive", "-"};
+      if (!window) all.insert(all.begin() + 2, "--headless");
       all.insert(all.end(), args.begin(), args.end());
       std::vector<char*> argv;
       for (auto& a : all) argv.push_back(a.data());
