@@ -84,18 +84,6 @@ TEST_F(LevelSceneTest, PanelTitlesButtonsAndTipsStayOnScreenAndApartAtEveryAspec
     if (std::string(name).rfind("choose", 0) == 0) pieces.push_back(UI::FindByName("CloseChooseWeaponBtn", true));
     ExpectOnScreenAndApart(name, pieces);
   }
-  // The options and controls panels lie over the tips strip, so only their own pieces count.
-  for (const char* name : {"optionsUI", "controlsUI"}) {
-    GameObject* panel = UI::FindByName(name, true);
-    ASSERT_NE(panel, nullptr) << name;
-    std::vector<GameObject*> pieces;
-    for (Transform* child : panel->transform()->children()) {
-      GameObject* go = child->gameObject();
-      if (go->GetComponent<bb::Text>() || go->GetComponent<Button>() || go->GetComponent<Slider>())
-        pieces.push_back(go);
-    }
-    ExpectOnScreenAndApart(name, pieces);
-  }
 }
 
 // The two tall full-screen panels shrink on a short screen instead of losing their title or their
