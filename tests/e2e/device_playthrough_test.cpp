@@ -136,23 +136,28 @@ TEST(DevicePlaythrough, AGamepadAloneTakesThePlayerFromConsentToTheFirstLevelCle
                    target[2].get<double>() - me[2].get<double>()};
     double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (n > 9) {
-      p.Ask({{"cmd", "teleport"}, {"near", "skeletonTemplate"}, {"distance", 6}});
+      p.Ask({{"cmd", "teleport"}, {"near", "skeletonTemplate"}, {"distance", 5}});
       p.Wait(0.3);
       continue;
     }
     json want = json::array({d[0] / n, d[1] / n, d[2] / n});
     double yawOff = std::remainder(Yaw(want) - Yaw(look), 360.0), pitchOff = Pitch(want) - Pitch(look);
     if (std::fabs(yawOff) > 3 || std::fabs(pitchOff) > 4) {
-      p.Axis("rightx", std::clamp(yawOff / 30, -1.0, 1.0));
-      p.Axis("righty", std::clamp(-pitchOff / 30, -1.0, 1.0));
-      p.Wait(0.05);
+      // The stick held for as long as the turn takes at half speed (the default 120 degrees a second).
+      double seconds = std::clamp(std::max(std::fabs(yawOff), std::fabs(pitchOff)) / 60.0, 0.02, 0.5);
+      p.Axis("rightx", yawOff > 3 ? 0.5 : yawOff < -3 ? -0.5 : 0);
+      p.Axis("righty", pitchOff > 4 ? -0.5 : pitchOff < -4 ? 0.5 : 0);
+      p.Wait(seconds);
       p.Axis("rightx", 0);
       p.Axis("righty", 0);
       continue;
     }
+    // Aimed: a short burst, then the other gun when the magazine is out.
     p.Axis("righttrigger", 1);
-    p.Wait(0.4);
+    p.Wait(0.3);
     p.Axis("righttrigger", 0);
+    if (p.Value({{"cmd", "field"}, {"component", "PlayerEventHandler"}, {"field", "currentWeaponClipCount"}}) == 0)
+      p.Button("y");
     ++bursts;
   }
   EXPECT_GT(bursts, 0) << "the right trigger fired";
