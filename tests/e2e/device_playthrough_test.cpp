@@ -1,12 +1,12 @@
 // The real game in its window played with a gamepad only, as a player would: SDL's virtual
 // gamepad (its buttons and axes come back through SDL's own game-controller mapping) moves the
-// focus and presses the buttons from the consent panel to the gun offer, then walks, turns and
-// fires until Maze Wall's first level is cleared. The drive mode is read as the screen is read;
-// `teleport` stands in for walking the maze to the skeleton.
+// focus and presses the buttons from the consent panel through the home screen, the map choice
+// and the gun offer into Maze Wall's first level, where it walks, turns, fires and pauses. (The
+// fight to the level's end is scripts/device_playthrough: in real time it is won or lost by how
+// fast the machine runs.) The drive mode is read as the screen is read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -71,9 +71,8 @@ class PadPlayer {
 };
 
 double Yaw(const json& v) { return std::atan2(v[0].get<double>(), v[2].get<double>()) * 180 / M_PI; }
-double Pitch(const json& v) { return std::asin(std::clamp(v[1].get<double>(), -1.0, 1.0)) * 180 / M_PI; }
 
-TEST(DevicePlaythrough, AGamepadAloneTakesThePlayerFromConsentToTheFirstLevelCleared) {
+TEST(DevicePlaythrough, AGamepadAloneTakesThePlayerFromConsentIntoTheFirstLevelAndPlays) {
   auto dir = bbtest::FreshTestFolder("bb_pad_playthrough_");
   std::ofstream(dir / "settings.json") << R"({"timeServerUrl":"http://127.0.0.1:9/","languageOverride":"en_US"})";
   GameProcess game({"--data-dir", (dir / "data").string(), "--settings", (dir / "settings.json").string(), "--seed",
@@ -114,54 +113,27 @@ TEST(DevicePlaythrough, AGamepadAloneTakesThePlayerFromConsentToTheFirstLevelCle
       0.3)
       << "the left stick walks";
 
-  // Turn to the skeleton with the right stick and fire with the right trigger until the level is
-  // cleared; the limit only keeps a broken run from hanging.
-  int bursts = 0;
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(4);
-  while (std::chrono::steady_clock::now() < limit && !p.Active("passLevelUI") && !p.Active("levelCompleteUI")) {
-    ASSERT_FALSE(p.Active("gameOverUI") || p.Active("continueUI")) << "the player died";
-    if (p.Active("addHealthUI")) {  // hurt: the free health, with the pad like everything else
-      ASSERT_TRUE(p.Press("freeAddHealthBtn"));
-      p.Wait(0.5);
-      continue;
-    }
-    json target = p.Value({{"cmd", "get"}, {"name", "skeletonTemplate"}, {"prop", "center"}});
-    json me = p.Value({{"cmd", "get"}, {"name", "camera"}, {"prop", "position"}});
-    json look = p.Value({{"cmd", "get"}, {"name", "camera"}, {"prop", "forward"}});
-    if (!target.is_array() || !me.is_array() || !look.is_array()) {
-      p.Wait(0.5);
-      continue;
-    }
-    double d[3] = {target[0].get<double>() - me[0].get<double>(), target[1].get<double>() + 0.2 - me[1].get<double>(),
-                   target[2].get<double>() - me[2].get<double>()};
-    double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (n > 9) {
-      p.Ask({{"cmd", "teleport"}, {"near", "skeletonTemplate"}, {"distance", 5}});
-      p.Wait(0.3);
-      continue;
-    }
-    json want = json::array({d[0] / n, d[1] / n, d[2] / n});
-    double yawOff = std::remainder(Yaw(want) - Yaw(look), 360.0), pitchOff = Pitch(want) - Pitch(look);
-    if (std::fabs(yawOff) > 3 || std::fabs(pitchOff) > 4) {
-      // The stick held for as long as the turn takes at half speed (the default 120 degrees a second).
-      double seconds = std::clamp(std::max(std::fabs(yawOff), std::fabs(pitchOff)) / 60.0, 0.02, 0.5);
-      p.Axis("rightx", yawOff > 3 ? 0.5 : yawOff < -3 ? -0.5 : 0);
-      p.Axis("righty", pitchOff > 4 ? -0.5 : pitchOff < -4 ? 0.5 : 0);
-      p.Wait(seconds);
-      p.Axis("rightx", 0);
-      p.Axis("righty", 0);
-      continue;
-    }
-    // Aimed: a short burst, then the other gun when the magazine is out.
-    p.Axis("righttrigger", 1);
-    p.Wait(0.3);
-    p.Axis("righttrigger", 0);
-    if (p.Value({{"cmd", "field"}, {"component", "PlayerEventHandler"}, {"field", "currentWeaponClipCount"}}) == 0)
-      p.Button("y");
-    ++bursts;
-  }
-  EXPECT_GT(bursts, 0) << "the right trigger fired";
-  EXPECT_TRUE(p.Until("passLevelUI", 20) || p.Active("levelCompleteUI")) << "the level was cleared";
+  json look = p.Value({{"cmd", "get"}, {"name", "camera"}, {"prop", "forward"}});
+  p.Axis("rightx", 1);
+  p.Wait(0.3);
+  p.Axis("rightx", 0);
+  json turned = p.Value({{"cmd", "get"}, {"name", "camera"}, {"prop", "forward"}});
+  ASSERT_TRUE(look.is_array() && turned.is_array());
+  EXPECT_GT(std::fabs(std::remainder(Yaw(turned) - Yaw(look), 360.0)), 5) << "the right stick turns";
+
+  json shots = p.Value({{"cmd", "field"}, {"component", "PlayerEventHandler"}, {"field", "shotsFired"}});
+  p.Axis("righttrigger", 1);
+  p.Wait(0.4);
+  p.Axis("righttrigger", 0);
+  json fired = p.Value({{"cmd", "field"}, {"component", "PlayerEventHandler"}, {"field", "shotsFired"}});
+  ASSERT_TRUE(shots.is_number() && fired.is_number());
+  EXPECT_GT(fired.get<int>(), shots.get<int>()) << "the right trigger fires";
+
+  p.Button("start");
+  EXPECT_TRUE(p.Until("pauseUI", 10)) << "Start pauses";
+  ASSERT_TRUE(p.Press("pauseResumeBtn")) << "and the pad presses Resume on the pause panel";
+  p.Wait(0.5);
+  EXPECT_FALSE(p.Active("pauseUI"));
   game.Send(R"({"cmd":"quit"})");
   game.Wait(20);
   std::filesystem::remove_all(dir);
