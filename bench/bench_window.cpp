@@ -178,6 +178,17 @@ static void BM_MapView(benchmark::State& state) {
   state.counters["all_threads_cpu_ms"] =
       (ProcessCpuSeconds() - cpu0) * 1000.0 /
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  // What the last frame sent to the driver, per pass.
+  const ScenePass::FrameCounts& n = r.scene().counts();
+  for (const auto& [name, c] : {std::pair{"shadow", n.shadow}, {"opaque", n.opaque}, {"blended", n.blended}}) {
+    state.counters[std::string(name) + "_draws"] = c.draws;
+    state.counters[std::string(name) + "_tris"] = static_cast<double>(c.triangles);
+  }
+  state.counters["opaque_instances"] = n.opaque.instances;
+  state.counters["opaque_binds"] = n.opaque.materialBinds;
+  state.counters["shadow_instances"] = n.shadow.instances;
+  state.counters["ui_draws"] = r.ui().counts().draws;
+  state.counters["ui_tris"] = r.ui().counts().triangles;
   QualitySettings::ClearChoice();
   state.SetLabel(std::string(kMaps[state.range(0)]) + " yaw " + std::to_string(static_cast<int>(yaw)) +
                  (quality == QualitySettings::Level::High ? " high" : " low"));

@@ -55,17 +55,17 @@ void MeshCache::Upload() {
   uploaded_ = true;
 }
 
-void MeshCache::DrawInstanced(PrimitiveType type, const Mesh* mesh, unsigned instanceBuffer, size_t firstInstance,
-                              int count) {
-  if (count <= 0) return;
+int MeshCache::DrawInstanced(PrimitiveType type, const Mesh* mesh, unsigned instanceBuffer, size_t firstInstance,
+                             int count) {
+  if (count <= 0) return 0;
   const Gpu* g = &meshes_[static_cast<size_t>(type)];
   if (mesh) {
-    if (!uploaded_ || mesh->data().indices.empty()) return;
+    if (!uploaded_ || mesh->data().indices.empty()) return 0;
     auto it = custom_.find(mesh->id());
     if (it == custom_.end()) it = custom_.emplace(mesh->id(), Make(mesh->data())).first;
     g = &it->second;
   }
-  if (!g->vao) return;
+  if (!g->vao) return 0;
   glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   const size_t base = firstInstance * sizeof(InstanceData);
@@ -75,6 +75,7 @@ void MeshCache::DrawInstanced(PrimitiveType type, const Mesh* mesh, unsigned ins
   glVertexAttribPointer(shaders::kColorSlot, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                         reinterpret_cast<const void*>(base + offsetof(InstanceData, color)));
   glDrawElementsInstanced(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr, count);
+  return g->count / 3;
 }
 
 void MeshCache::DropReleased() {

@@ -29,8 +29,8 @@ class MeshCache {
 
   void Upload();  // needs a current context
   // `count` instances of `type` (or of `mesh` when set) whose data starts at `firstInstance`
-  // in `instanceBuffer`.
-  void DrawInstanced(PrimitiveType type, const Mesh* mesh, unsigned instanceBuffer, size_t firstInstance, int count);
+  // in `instanceBuffer`. Returns the triangles of one instance (0: nothing drawn).
+  int DrawInstanced(PrimitiveType type, const Mesh* mesh, unsigned instanceBuffer, size_t firstInstance, int count);
   void DropReleased();  // frees GPU copies of meshes gone since the last call; once a frame
   void Release();
 

@@ -68,6 +68,7 @@ class Renderer {
   int height() const { return window_.height(); }
   Window& window() { return window_; }
   UiPass& ui() { return ui_; }
+  const ScenePass& scene() const { return scene_; }
   TextDrawer& text() { return text_; }
 
  private:

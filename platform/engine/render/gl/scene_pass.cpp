@@ -225,11 +225,18 @@ void ScenePass::BindMaterial(const MaterialParams& m) {
   glBindTexture(GL_TEXTURE_2D, tex);
 }
 
-void ScenePass::DrawBatches(bool materials) {
+void ScenePass::DrawBatches(bool materials, PassCounts& counts) {
   for (const Batch& b : batches_) {
-    if (materials) BindMaterial(b.item->material);
+    if (materials) {
+      BindMaterial(b.item->material);
+      ++counts.materialBinds;
+    }
     glFrontFace(b.mirrored ? GL_CW : GL_CCW);
-    meshes_.DrawInstanced(b.item->primitive, b.item->mesh, instanceBuffer_, b.first, b.count);
+    const int triangles = meshes_.DrawInstanced(b.item->primitive, b.item->mesh, instanceBuffer_, b.first, b.count);
+    if (triangles == 0) continue;
+    ++counts.draws;
+    counts.instances += b.count;
+    counts.triangles += static_cast<long>(triangles) * b.count;
   }
   glFrontFace(GL_CCW);
 }
@@ -340,7 +347,7 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
   shadowShader_.Use();
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, vp.m);
   Prepare(scratch_, false);
-  DrawBatches(false);
+  DrawBatches(false, counts_.shadow);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
   // Clip space to texture space.
@@ -397,7 +404,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   glUniform1i(u_.bakedShadow, 0);
   SortOpaque(scratch_, cam);
   Prepare(scratch_, true);
-  DrawBatches(true);
+  DrawBatches(true, counts_.pictures);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
@@ -407,6 +414,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
 void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int height, unsigned framebuffer) {
   const SceneLighting& L = f.lighting;
   target_ = framebuffer;
+  counts_ = {};
   meshes_.DropReleased();
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   glDisable(GL_BLEND);
@@ -438,7 +446,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   CullToView(scratch_, cam, aspect);
   SortOpaque(scratch_, cam);
   Prepare(scratch_, true);
-  DrawBatches(true);
+  DrawBatches(true, counts_.opaque);
   DrawSky(L, cam, width, height);
 
   if (!f.transparent.empty()) {
@@ -449,7 +457,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     Prepare(scratch_, true);
-    DrawBatches(true);
+    DrawBatches(true, counts_.blended);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

@@ -14,6 +14,17 @@ namespace bb {
 
 class ScenePass {
  public:
+  // What one pass of the last frame sent to the driver.
+  struct PassCounts {
+    int draws = 0;
+    int instances = 0;
+    int materialBinds = 0;  // draws that set a material's uniforms and texture
+    long triangles = 0;
+  };
+  struct FrameCounts {
+    PassCounts shadow, opaque, blended, pictures;  // pictures: meshes drawn over widgets
+  };
+
   bool Init();  // needs a current context; false with `error()` set
   // Into `framebuffer` (0: the window), `width` x `height` pixels.
   void Draw(const FrameData& frame, const CameraView& camera, int width, int height, unsigned framebuffer = 0);
@@ -22,6 +33,7 @@ class ScenePass {
   void DrawOverWidget(const FrameData& frame, const GameObject* host, const CameraView& camera, int width, int height);
   void Release();
   const std::string& error() const { return error_; }
+  const FrameCounts& counts() const { return counts_; }
 
   static constexpr int kShadowMapSize = 512;
   static constexpr float kShadowReach = 25.0f;  // metres from the eye within which things cast into the map
@@ -36,7 +48,7 @@ class ScenePass {
   // Fills the instance buffer with `items` and groups them into draws; `byMaterial` false groups
   // by mesh only (the shadow map).
   void Prepare(const std::vector<DrawItem>& items, bool byMaterial);
-  void DrawBatches(bool materials);
+  void DrawBatches(bool materials, PassCounts& counts);
   void BindMaterial(const MaterialParams& m);
   void SetCamera(const CameraView& camera, int width, int height);
   void SetLighting(const SceneLighting& lighting, const std::vector<PointLightData>& points);
@@ -59,6 +71,7 @@ class ScenePass {
   const void* occlusionSource_ = nullptr;
   uint32_t occlusionVersion_ = 0;
   std::string error_;
+  FrameCounts counts_;
   struct Uniforms {
     int viewProj, shadowMatrix, textured, worldUv, tiling, lit, surface, baseColor, bump, specular, shininess, emissive,
         lightDir, lightColor, ambient, groundAmbient, shadowStrength, shadowMap, occlusion, occlusionMap, occlusionRect,

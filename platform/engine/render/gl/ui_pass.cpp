@@ -124,7 +124,11 @@ void UiPass::Draw(int width, int height, const std::function<void(ImDrawList&)>&
   ImGui::NewFrame();
   if (draw) draw(*ImGui::GetBackgroundDrawList());
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  ImDrawData* data = ImGui::GetDrawData();
+  counts_ = {};
+  for (int i = 0; i < data->CmdListsCount; ++i) counts_.draws += data->CmdLists[i]->CmdBuffer.Size;
+  counts_.triangles = data->TotalIdxCount / 3;
+  ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 
 }  // namespace bb

@@ -45,9 +45,16 @@ class UiPass {
   void ProcessEvent(const SDL_Event& event);
   // One interface frame: `draw` fills the background draw list of the whole screen.
   void Draw(int width, int height, const std::function<void(ImDrawList&)>& draw);
+  // What the last frame's interface sent: draw commands (callbacks included) and triangles.
+  struct Counts {
+    int draws = 0;
+    int triangles = 0;
+  };
+  const Counts& counts() const { return counts_; }
 
  private:
   bool ready_ = false;
+  Counts counts_;
   ImFont* cjkFont_ = nullptr;
   int atlasW_ = 0, atlasH_ = 0;
   bool BuildFont();
