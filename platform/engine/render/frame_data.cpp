@@ -135,26 +135,43 @@ void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
   radius = UnitRadius(item.primitive) * scale;
 }
 
-void CullToView(std::vector<DrawItem>& items, const CameraView& camera, float aspect) {
-  // The four side planes and the far plane, tested in the camera's own frame (+Z forward).
-  const Quaternion inv = camera.rotation.Inverse();
+ViewFrustum::ViewFrustum(const CameraView& camera, float aspect)
+    : toCamera(camera.rotation.Inverse()), eye(camera.position) {
   const float tanY = std::tan(Mathf::Clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad * 0.5f);
   const float tanX = tanY * (aspect > 0 ? aspect : 1.0f);
-  const float cy = 1 / std::sqrt(1 + tanY * tanY), sy = tanY * cy;
-  const float cx = 1 / std::sqrt(1 + tanX * tanX), sx = tanX * cx;
-  const float far = camera.farClipPlane > 0 ? camera.farClipPlane : 1e9f;
+  cy = 1 / std::sqrt(1 + tanY * tanY);
+  sy = tanY * cy;
+  cx = 1 / std::sqrt(1 + tanX * tanX);
+  sx = tanX * cx;
+  far = camera.farClipPlane > 0 ? camera.farClipPlane : 1e9f;
+}
+
+bool ViewFrustum::Touches(Vector3 centre, float r) const {
+  // In the camera's own frame (+Z forward); the side planes pass through the eye, normals inward.
+  const Vector3 p = toCamera * (centre - eye);
+  if (p.z < -r || p.z - r > far) return false;
+  if (p.x * cx + p.z * sx < -r || -p.x * cx + p.z * sx < -r) return false;
+  if (p.y * cy + p.z * sy < -r || -p.y * cy + p.z * sy < -r) return false;
+  return true;
+}
+
+void CullToView(std::vector<DrawItem>& items, const CameraView& camera, float aspect) {
+  const ViewFrustum view(camera, aspect);
   auto outside = [&](const DrawItem& d) {
     Vector3 c;
     float r = 0;
     BoundingSphere(d, c, r);
-    Vector3 p = inv * (c - camera.position);
-    if (p.z < -r || p.z - r > far) return true;
-    // Side planes through the eye; normals point into the view.
-    if (p.x * cx + p.z * sx < -r || -p.x * cx + p.z * sx < -r) return true;
-    if (p.y * cy + p.z * sy < -r || -p.y * cy + p.z * sy < -r) return true;
-    return false;
+    return !view.Touches(c, r);
   };
   items.erase(std::remove_if(items.begin(), items.end(), outside), items.end());
+}
+
+bool ShadowMayReachView(const ViewFrustum& view, Vector3 sunDir, Vector3 centre, float radius, float drop) {
+  const Vector3 d = sunDir.normalized();
+  // A low sun stretches the shadow; past a slope of four it is too faint and long to chase.
+  const float length = (drop + 2 * radius) / std::max(-d.y, 0.25f);
+  // The sphere round the swept one: from the caster to where its shadow ends.
+  return view.Touches(centre + d * (length * 0.5f), radius + length * 0.5f);
 }
 
 void SortOpaque(std::vector<DrawItem>& items, const CameraView& camera) {

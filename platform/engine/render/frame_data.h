@@ -68,8 +68,20 @@ float FogFactor(float density, float distance);
 
 // Centre and radius of a sphere around the item's mesh in world space.
 void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius);
+// The camera's view volume (a frustum of `aspect`): its four side planes and the far plane.
+struct ViewFrustum {
+  ViewFrustum(const CameraView& camera, float aspect);
+  bool Touches(Vector3 centre, float radius) const;  // a sphere reaching into the view
+
+  Quaternion toCamera;
+  Vector3 eye;
+  float cx, sx, cy, sy, far;
+};
 // Keeps only the items whose bounds reach into the camera's view (a frustum of `aspect`).
 void CullToView(std::vector<DrawItem>& items, const CameraView& camera, float aspect);
+// Whether a caster's shadow can fall into the view: the sphere's sweep along the sun (`sunDir`,
+// pointing down) over `drop` metres of height below it, and the caster itself.
+bool ShadowMayReachView(const ViewFrustum& view, Vector3 sunDir, Vector3 centre, float radius, float drop);
 // Opaque items ordered for drawing: by material (fewer state changes), then near to far within
 // one (hidden pixels fail the depth test before they are shaded).
 void SortOpaque(std::vector<DrawItem>& items, const CameraView& camera);

@@ -306,9 +306,11 @@ void ScenePass::BindOcclusion(const SceneLighting& L) {
   glUniform2f(u_.shadowRange, g->shadowLow, g->shadowHigh - g->shadowLow);
 }
 
-std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam) {
-  // What casts here (the static world's shadow is baked): lit casters near the eye. Seen along the
-  // sun a shadow lies where its caster does, so a box round the casters' own bounds is the map.
+std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam, float aspect) {
+  // What casts here (the static world's shadow is baked): lit casters near the eye whose shadow can
+  // fall into the view. Seen along the sun a shadow lies where its caster does, so a box round the
+  // casters' own bounds is the map.
+  const ViewFrustum view(cam, aspect);
   const Vector3 dir = f.lighting.lightDirection.normalized();
   const Vector3 r = Vector3::Cross(std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3::up(), dir).normalized();
   const Vector3 u = Vector3::Cross(dir, r);
@@ -320,6 +322,7 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
     float rad = 0;
     BoundingSphere(d, c, rad);
     if ((c - cam.position).sqrMagnitude() > kShadowReach * kShadowReach) continue;
+    if (!ShadowMayReachView(view, dir, c, rad, kShadowDrop)) continue;
     const float pr = Vector3::Dot(r, c), pu = Vector3::Dot(u, c);
     lo[0] = std::min(lo[0], pr - rad);
     hi[0] = std::max(hi[0], pr + rad);
@@ -421,7 +424,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   std::optional<Matrix4x4> shadowMap;
-  if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam);
+  if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam, aspect);
   // Without a caster near, the program without the map (a failed build of the other drops the map).
   const bool shadows = shadowMap.has_value() && UseScene(true);
   if (!shadows && !UseScene(false)) return;

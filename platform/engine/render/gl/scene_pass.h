@@ -37,6 +37,9 @@ class ScenePass {
 
   static constexpr int kShadowMapSize = 512;
   static constexpr float kShadowReach = 25.0f;  // metres from the eye within which things cast into the map
+  // How far below a caster its shadow is looked for: a caster out of view whose shadow could land in
+  // it from this high still casts (a skeleton on a bridge over the gorge's floor).
+  static constexpr float kShadowDrop = 6.0f;
 
  private:
   struct Batch {
@@ -53,7 +56,7 @@ class ScenePass {
   void SetCamera(const CameraView& camera, int width, int height);
   void SetLighting(const SceneLighting& lighting, const std::vector<PointLightData>& points);
   // The map's texture-space matrix, or nothing when no caster is near (no map drawn).
-  std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera);
+  std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera, float aspect);
   void DrawSky(const SceneLighting& lighting, const CameraView& camera, int width, int height);
   void BindOcclusion(const SceneLighting& lighting);
   // Makes the scene program with or without the moving casters' shadow map current (built on first

@@ -229,6 +229,25 @@ TEST(CullToView, KeepsWhatReachesIntoTheViewAndDropsTheRest) {
   EXPECT_EQ(items[2].primitive, PrimitiveType::Plane);
 }
 
+TEST(ShadowMayReachView, CastersWhoseShadowCanFallIntoTheViewCast) {
+  CameraView cam;  // at the origin looking +Z
+  const ViewFrustum view(cam, 16.0f / 9.0f);
+  const Vector3 sunForward{0, -0.6f, 0.8f}, sunBackward{0, -0.6f, -0.8f};
+  struct Case {
+    const char* what;
+    Vector3 sun, centre;
+    bool casts;
+  } cases[] = {
+      {"in view", sunBackward, {0, 0, 10}, true},
+      {"behind, shadow thrown away from the view", sunBackward, {0, 0, -6}, false},
+      {"behind, shadow thrown forward into the view", sunForward, {0, 0, -6}, true},
+      {"beside the view, shadow thrown sideways into it", {-0.8f, -0.6f, 0}, {20, 0, 10}, true},
+      {"beside the view, shadow thrown away", {0.8f, -0.6f, 0}, {20, 0, 10}, false},
+      {"far behind, its shadow ends before the view", sunForward, {0, 0, -30}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShadowMayReachView(view, c.sun, c.centre, 0.5f, 6.0f), c.casts) << c.what;
+}
+
 TEST(SortOpaque, GroupsByMaterialAndMeshThenNearToFar) {
   RegisterMaterial("SortTestStone", MaterialParams{});
   auto item = [](float z, const char* material, PrimitiveType type = PrimitiveType::Box) {
