@@ -38,19 +38,8 @@ struct Level9 {
   Tovo_PlayerInventory* pickUps = nullptr;
 
   bool Load(TestWorld& tw, std::string& error) {
-    if (!SceneManager::Exists("MazeWall")) return (error = "no MazeWall scene"), false;
-    tw.LoadScene("MazeWall");
+    if (!StartLevelWithAk47(tw, "MazeWall", error)) return false;
     ui = Tovo_GameUI::Instance.get();
-    if (!ui || !ui->myTovo_PlayerInventory) return (error = "no level controller"), false;
-    if (!tw.StepUntil([&] { return ui->chooseWeaponUI && ui->chooseWeaponUI->activeSelf(); }, 3))
-      return (error = "no weapon offer"), false;
-    // The AK47 drawn into slot A, as a free slot would.
-    ui->hasGetWeaponA = true;
-    ui->myCurrentWeaponA = Weapons::AK47;
-    ui->WeaponAName = "AK47";
-    ui->hasWeaponList.push_back("AK47");
-    *FindGun(Weapons::AK47)->heldFlag = 1;
-    ui->OnClickChooseWeaponUICloseBtn();
     pickUps = ui->myTovo_PlayerInventory.get();
     if (!Magazine()) return (error = "the AK47 was not given"), false;
     // The player stays alive: its hits are what is measured, not the game over.

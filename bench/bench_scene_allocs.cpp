@@ -42,17 +42,8 @@ std::vector<NewEnemy*> LiveSkeletons() {
 
 // A level with the AK47 in slot A and the offer closed; the player cannot die.
 bool StartLevel(TestWorld& tw, const char* map, std::string& error) {
-  if (!tw.LoadScene(map)) return (error = std::string("no scene ") + map), false;
+  if (!StartLevelWithAk47(tw, map, error)) return false;
   Tovo_GameUI* ui = Tovo_GameUI::Instance.get();
-  if (!ui || !ui->myTovo_PlayerInventory) return (error = "no level controller"), false;
-  if (!tw.StepUntil([&] { return ui->chooseWeaponUI && ui->chooseWeaponUI->activeSelf(); }, 3))
-    return (error = "no weapon offer"), false;
-  ui->hasGetWeaponA = true;
-  ui->myCurrentWeaponA = Weapons::AK47;
-  ui->WeaponAName = "AK47";
-  ui->hasWeaponList.push_back("AK47");
-  *FindGun(Weapons::AK47)->heldFlag = 1;
-  ui->OnClickChooseWeaponUICloseBtn();
   if (ui->myDamageHandler) ui->myDamageHandler->SetEnabled(false);
   return true;
 }

@@ -21,21 +21,19 @@ Color FaceColor(Role role) {
   return {0.22f, 0.46f, 0.78f, 1};
 }
 
-Image* DressCard(Image* image, Color color) {
+namespace {
+Image* DressSliced(Image* image, const char* frame, Color color) {
   if (!image) return image;
-  image->sprite = kCardFrame;
+  image->sprite = frame;
   image->type = ImageType::Sliced;
   image->color = color;
   return image;
 }
+}  // namespace
 
-Image* DressFace(Image* image, Color color) {
-  if (!image) return image;
-  image->sprite = kButtonFrame;
-  image->type = ImageType::Sliced;
-  image->color = color;
-  return image;
-}
+Image* DressCard(Image* image, Color color) { return DressSliced(image, kCardFrame, color); }
+
+Image* DressFace(Image* image, Color color) { return DressSliced(image, kButtonFrame, color); }
 
 Button* DressButton(Button* button, Role role) {
   if (!button) return button;

@@ -8,7 +8,14 @@ using namespace bb;
 
 void DeviceHint::LateUpdate() {
   if (!text || !caption) return;
-  std::string now = caption(LastInputDevice::current);
+  const InputDevice device = LastInputDevice::current;
+  const KeyCode controlsKey = KeyBindings::Get(KeyAction::Controls), pauseKey = KeyBindings::Get(KeyAction::Pause);
+  if (shown_ && device == device_ && controlsKey == controlsKey_ && pauseKey == pauseKey_) return;
+  shown_ = true;
+  device_ = device;
+  controlsKey_ = controlsKey;
+  pauseKey_ = pauseKey;
+  std::string now = caption(device);
   if (text->text != now) text->text = now;
   if (back && back->enabled() == now.empty()) back->SetEnabled(!now.empty());
 }

@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/engine.h"
 #include "platform/fps/input_device.h"
+#include "platform/fps/key_bindings.h"
 
 namespace bb {
 class Graphic;
@@ -21,6 +22,13 @@ class DeviceHint : public bb::Component {
   bb::Ref<bb::Graphic> back;  // the box behind the text, if any
 
   void LateUpdate() override;
+
+ private:
+  // The words are made again only when what they name changes (the language stays the same while
+  // a level runs), so a steady frame builds no string.
+  bool shown_ = false;
+  bb::InputDevice device_{};
+  bb::KeyCode controlsKey_{}, pauseKey_{};
 };
 
 // The first level's hint for the device: the controls and pause keys as bound and Alt for the

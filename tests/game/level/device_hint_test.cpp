@@ -56,6 +56,16 @@ TEST_F(DeviceHintTest, TheLineAndItsBoxFollowTheDeviceInUse) {
     EXPECT_EQ(hint->text->text, ControlsHintCaption(d));
     EXPECT_EQ(back->enabled(), d != InputDevice::Touch);
   }
+  // A key bound again while the device stays the same shows in the next frame.
+  KeyBindings::Set(KeyAction::Pause, KeyCode::O);
+  tw.StepFrames(1);
+  EXPECT_EQ(hint->text->text, ControlsHintCaption(InputDevice::Gamepad));
+  LastInputDevice::current = InputDevice::KeyboardMouse;
+  tw.StepFrames(1);
+  KeyBindings::Set(KeyAction::Controls, KeyCode::O);
+  tw.StepFrames(1);
+  EXPECT_EQ(hint->text->text, ControlsHintCaption(InputDevice::KeyboardMouse));
+  EXPECT_NE(hint->text->text.find("O: Controls"), std::string::npos) << hint->text->text;
 }
 
 }  // namespace
