@@ -1,6 +1,5 @@
 #include "game/combat/new_enemy.h"
 
-#include "damage_fixture.h"
 #include "game/combat/skeleton_kind.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/state/game_data.h"
@@ -8,6 +7,7 @@
 #include "platform/fps/player_damage_handler.h"
 #include "platform/ragdoll/ragdoll.h"
 #include "scenes/combat/combat_templates.h"
+#include "skeleton_arena_fixture.h"
 
 using namespace bb;
 using namespace damage_test;
@@ -29,27 +29,8 @@ TEST(SkeletonKind, VariantTable) {
   for (const Row& r : rows) EXPECT_EQ(SkeletonKindVariants(r.kind), r.shown) << static_cast<int>(r.kind);
 }
 
-class NewEnemyTest : public CombatFixture {
+class NewEnemyTest : public SkeletonArena {
  protected:
-  NewEnemyTest() {
-    RegisterCombatTemplates();
-    auto* floor = Box("floor", {0, -0.5f, 0}, {60, 1, 60});
-    floor->GetComponent<BoxCollider>()->navStatic = true;
-    auto* root = tw.Make("coverRoot");
-    root->tag = "CoverNodeRoot";
-    for (Vector3 p : {Vector3{-12, 0, 0}, Vector3{12, 0, 0}}) {
-      auto* n = tw.Make("cover", root->transform());
-      n->transform()->SetPosition(p);
-    }
-    NavMesh::Build();
-    player = tw.Make("player");
-    player->tag = "Player";
-    player->layer = CombatLayers::LocalPlayer;
-    player->transform()->SetPosition({0, 0, 45});  // out of sight range
-    player->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, Vector3{0, 0.9f, 0});
-    player->AddComponent<PlayerDamageHandler>();
-    tw.Make("camera", player->transform())->transform()->SetLocalPosition({0, 1.6f, 0});
-  }
   NewEnemy* Spawn() {
     GameObject* s = MyPoolManager::Spawn(Templates::Find("skeletonTemplate"));
     return s->GetComponentInChildren<NewEnemy>();
@@ -59,7 +40,6 @@ class NewEnemyTest : public CombatFixture {
       if (rb->gameObject()->name == name) return rb;
     return nullptr;
   }
-  GameObject* player;
 };
 
 TEST_F(NewEnemyTest, StandsTwoSecondsThenRunsToACoverPoint) {

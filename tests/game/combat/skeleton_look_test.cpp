@@ -3,7 +3,6 @@
 // stood once it goes limp.
 #include <map>
 
-#include "damage_fixture.h"
 #include "game/combat/new_enemy.h"
 #include "game/state/game_data.h"
 #include "platform/engine/nav/nav_mesh.h"
@@ -15,6 +14,7 @@
 #include "scenes/art/skeleton_gear.h"
 #include "scenes/art/skeleton_meshes.h"
 #include "scenes/combat/combat_templates.h"
+#include "skeleton_arena_fixture.h"
 #include "support/mesh_checks.h"
 #include "support/test_world.h"
 
@@ -64,27 +64,8 @@ TEST(GunMeshes, EachGunIsItsOwnClosedModelOfRoughlyItsSize) {
   EXPECT_EQ(GunMesh(Weapons::Null), nullptr);
 }
 
-class SkeletonLookTest : public CombatFixture {
+class SkeletonLookTest : public SkeletonArena {
  protected:
-  SkeletonLookTest() {
-    RegisterCombatTemplates();
-    auto* floor = Box("floor", {0, -0.5f, 0}, {60, 1, 60});
-    floor->GetComponent<BoxCollider>()->navStatic = true;
-    auto* root = tw.Make("coverRoot");
-    root->tag = "CoverNodeRoot";
-    for (Vector3 p : {Vector3{-12, 0, 0}, Vector3{12, 0, 0}}) {
-      auto* n = tw.Make("cover", root->transform());
-      n->transform()->SetPosition(p);
-    }
-    NavMesh::Build();
-    auto* player = tw.Make("player");
-    player->tag = "Player";
-    player->layer = CombatLayers::LocalPlayer;
-    player->transform()->SetPosition({0, 0, 45});
-    player->AddComponent<CapsuleCollider>(0.4f, 1.8f, 1, Vector3{0, 0.9f, 0});
-    player->AddComponent<PlayerDamageHandler>();
-    tw.Make("camera", player->transform())->transform()->SetLocalPosition({0, 1.6f, 0});
-  }
   ~SkeletonLookTest() override { GameData::CurrentSkeletonType = GameData::SkeletonType::Normal; }
 };
 
