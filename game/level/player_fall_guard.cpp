@@ -7,7 +7,7 @@
 
 using namespace bb;
 
-void PlayerFallGuard::Start() { lastSafe_ = transform()->position(); }
+void PlayerFallGuard::Start() { lastSafe_ = lastProbed_ = transform()->position(); }
 
 bool PlayerFallGuard::FirmGroundAt(Vector3 position) const {
   const Vector3 down{0, -1, 0};
@@ -29,5 +29,9 @@ void PlayerFallGuard::LateUpdate() {
       transform()->SetPosition(lastSafe_);
     return;
   }
-  if (controller && controller->isGrounded() && FirmGroundAt(at)) lastSafe_ = at;
+  // Five rays a frame for a spot a few centimetres from the last is wasted: probe per step walked.
+  if ((at - lastProbed_).sqrMagnitude() < probeStep * probeStep) return;
+  if (!controller || !controller->isGrounded()) return;
+  lastProbed_ = at;
+  if (FirmGroundAt(at)) lastSafe_ = at;
 }

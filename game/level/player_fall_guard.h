@@ -11,6 +11,7 @@ class PlayerFallGuard : public bb::Component {
   float footReach = 0.6f;    // how far round its middle the ground must go on for a spot to be firm
   float groundBelow = 1.6f;  // how far under its middle the ground may be
   int groundMask = bb::LayerMask::Everything;
+  float probeStep = 0.25f;  // the ground is probed again once the player has moved this far
 
   void Start() override;
   void LateUpdate() override;
@@ -20,5 +21,6 @@ class PlayerFallGuard : public bb::Component {
  private:
   bool FirmGroundAt(bb::Vector3 position) const;
   bb::Vector3 lastSafe_;
+  bb::Vector3 lastProbed_;
   int putBacks_ = 0;
 };
