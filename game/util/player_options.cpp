@@ -24,6 +24,14 @@ float Volume(std::string_view key, float fallback) {
   return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : fallback;
 }
 
+// Keeps a finite `v` clamped to [lo, hi] in `field` and the store; false for a value that is no number.
+bool StoreClamped(float& field, float v, float lo, float hi, std::string_view key) {
+  if (!std::isfinite(v)) return false;
+  field = std::clamp(v, lo, hi);
+  PlayerPrefs::SetFloat(key, field);
+  return true;
+}
+
 bool Flag(std::string_view key, bool fallback) { return PlayerPrefs::GetInt(key, fallback ? 1 : 0) != 0; }
 
 void SaveKeys() {
@@ -103,34 +111,19 @@ void PlayerOptions::SetInvertY(bool on) {
   Apply();
 }
 void PlayerOptions::SetFieldOfView(float degrees) {
-  if (!std::isfinite(degrees)) return;
-  fieldOfView = std::clamp(std::round(degrees), kMinFieldOfView, kMaxFieldOfView);
-  PlayerPrefs::SetFloat(K::fieldOfView, fieldOfView);
-  Apply();
+  if (StoreClamped(fieldOfView, std::round(degrees), kMinFieldOfView, kMaxFieldOfView, K::fieldOfView)) Apply();
 }
 void PlayerOptions::SetGamepadLookSpeed(float v) {
-  if (!std::isfinite(v)) return;
-  gamepadLookSpeed = std::clamp(v, 30.0f, 360.0f);
-  PlayerPrefs::SetFloat(K::gamepadLookSpeed, gamepadLookSpeed);
-  Apply();
+  if (StoreClamped(gamepadLookSpeed, v, 30.0f, 360.0f, K::gamepadLookSpeed)) Apply();
 }
 void PlayerOptions::SetMasterVolume(float v) {
-  if (!std::isfinite(v)) return;
-  masterVolume = std::clamp(v, 0.0f, 1.0f);
-  PlayerPrefs::SetFloat(K::masterVolume, masterVolume);
-  Apply();
+  if (StoreClamped(masterVolume, v, 0.0f, 1.0f, K::masterVolume)) Apply();
 }
 void PlayerOptions::SetMusicVolume(float v) {
-  if (!std::isfinite(v)) return;
-  musicVolume = std::clamp(v, 0.0f, 1.0f);
-  PlayerPrefs::SetFloat(K::musicVolume, musicVolume);
-  Apply();
+  if (StoreClamped(musicVolume, v, 0.0f, 1.0f, K::musicVolume)) Apply();
 }
 void PlayerOptions::SetEffectsVolume(float v) {
-  if (!std::isfinite(v)) return;
-  effectsVolume = std::clamp(v, 0.0f, 1.0f);
-  PlayerPrefs::SetFloat(K::effectsVolume, effectsVolume);
-  Apply();
+  if (StoreClamped(effectsVolume, v, 0.0f, 1.0f, K::effectsVolume)) Apply();
 }
 void PlayerOptions::SetMuted(bool on) {
   muted = on;
