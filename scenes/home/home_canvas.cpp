@@ -157,9 +157,9 @@ void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
     list->*b.field = button;
     ++i;
   }
-  ui.settingCloseBtn = MakeButton("settingCloseBtn", s, "Home.Close", {200, 70}, {0, -225}, Role::Quiet);
+  ui.settingCloseBtn = MakeButton("settingCloseBtn", s, "Home.Close", {200, 70}, {130, -225}, Role::Quiet);
   // Controls, sound and screen: a panel of their own over the settings.
-  Button* options = MakeOptionsButton("optionsBtn", s, "Options.Open", -260, -225);
+  Button* options = MakeOptionsButton("optionsBtn", s, "Options.Open", -130, -225);
   BuildOptionsPanel(root, options, true);
 }
 
