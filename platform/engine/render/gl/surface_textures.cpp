@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/engine/render/mip_chain.h"
 #include "platform/engine/render/surface_cache.h"
 
 namespace bb {
@@ -13,7 +14,18 @@ unsigned Upload(int size, const std::vector<uint8_t>& pixels) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels below are averaged here, not by glGenerateMipmap (see mip_chain.h); a size that
+  // does not halve down to one texel is left to the driver.
+  if ((size & (size - 1)) != 0) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  } else {
+    std::vector<uint8_t> level = pixels;
+    for (int l = 1, s = size; s > 1; ++l) {
+      level = HalveRgba(level, s);
+      s /= 2;
+      glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, s, s, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   GL_LINEAR_MIPMAP_NEAREST);  // the nearest level: half the reads, and the software renderer feels it
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
