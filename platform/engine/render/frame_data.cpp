@@ -67,6 +67,14 @@ std::vector<PointLightData> ReadPointLights(const World& world, Vector3 eye) {
   return out;
 }
 
+float MaxScale(const Matrix4x4& model) {
+  const float* m = model.m;
+  const float sx = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
+  const float sy = m[4] * m[4] + m[5] * m[5] + m[6] * m[6];
+  const float sz = m[8] * m[8] + m[9] * m[9] + m[10] * m[10];
+  return std::sqrt(std::max({sx, sy, sz}));
+}
+
 float UnitRadius(PrimitiveType p) {
   switch (p) {
     case PrimitiveType::Box: return 0.8661f;
@@ -99,7 +107,13 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
     if (const GameObject* host = r->overWidget.get()) {
       item.overWidget = host;
       f.overInterface.push_back(item);
-    } else if (r->color.a >= 1.0f) {
+      continue;
+    }
+    if (const Mesh* m = item.mesh) {
+      if (!m->detail().lods.empty()) item.mesh = m->AtDistance(DetailDistance(item.model, camera));
+      item.shadowMesh = m->detail().shadow.get();
+    }
+    if (r->color.a >= 1.0f) {
       f.opaque.push_back(item);
     } else {
       blended.emplace_back((t->position() - camera.position).sqrMagnitude(), item);
@@ -118,13 +132,19 @@ float FogFactor(float density, float distance) {
   return Mathf::Clamp01(std::exp(-dd * dd));
 }
 
+float DetailDistance(const Matrix4x4& model, const CameraView& camera) {
+  const float* m = model.m;
+  const float distance = (Vector3{m[12], m[13], m[14]} - camera.position).magnitude();
+  // A narrower lens shows a thing as large as a wide one does from nearer.
+  static const float kReference = std::tan(30.0f * Mathf::Deg2Rad);
+  const float lens = std::tan(Mathf::Clamp(camera.fieldOfView, 1.0f, 179.0f) * Mathf::Deg2Rad * 0.5f) / kReference;
+  return distance * lens / std::max(MaxScale(model), 1e-4f);
+}
+
 void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
   const float* m = item.model.m;
   centre = {m[12], m[13], m[14]};
-  float sx = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
-  float sy = m[4] * m[4] + m[5] * m[5] + m[6] * m[6];
-  float sz = m[8] * m[8] + m[9] * m[9] + m[10] * m[10];
-  const float scale = std::sqrt(std::max({sx, sy, sz}));
+  const float scale = MaxScale(item.model);
   if (item.mesh) {
     // Around the mesh's own box, which need not be centred on its origin.
     Vector3 lo = item.mesh->boundsMin(), hi = item.mesh->boundsMax();

@@ -18,12 +18,15 @@ struct OcclusionGrid;
 
 struct DrawItem {
   PrimitiveType primitive = PrimitiveType::Box;
-  const Mesh* mesh = nullptr;  // MeshRenderer::mesh; its renderer keeps it alive for the frame
+  // MeshRenderer::mesh, or the coarser version its distance calls for (MeshDetail); its renderer
+  // keeps it alive for the frame.
+  const Mesh* mesh = nullptr;
   Matrix4x4 model;
   Color color;
   MaterialParams material;
   const GameObject* overWidget = nullptr;  // MeshRenderer::overWidget
   bool castShadows = true;
+  const Mesh* shadowMesh = nullptr;  // set: the shadow map draws this instead of `mesh`
 };
 
 struct PointLightData {
@@ -58,13 +61,18 @@ struct FrameData {
   SceneLighting lighting;
 };
 
-// Active, enabled, visible renderers (less those `hidden` names); the first
+// Active, enabled, visible renderers (less those `hidden` names), each mesh at the version its
+// distance from `camera` calls for (widgets' pictures at full detail); the first
 // active Light and RenderSettings (defaults of those components when a scene has none).
 FrameData CollectFrame(const World& world, const CameraView& camera,
                        const std::function<bool(const GameObject&)>& hidden = {});
 
 // Share of the surface colour left after fog at `distance` (exponential squared).
 float FogFactor(float density, float distance);
+
+// How far a model looks from `camera` for choosing its version (MeshLod::distance): the distance
+// to `model`'s origin through a 60 degree lens, over the model's scale.
+float DetailDistance(const Matrix4x4& model, const CameraView& camera);
 
 // Centre and radius of a sphere around the item's mesh in world space.
 void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius);

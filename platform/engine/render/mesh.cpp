@@ -14,7 +14,8 @@ std::vector<uint64_t> g_released;
 
 }  // namespace
 
-Mesh::Mesh(MeshData data, std::string name) : data_(std::move(data)), name_(std::move(name)), id_(g_nextId++) {
+Mesh::Mesh(MeshData data, std::string name, MeshDetail detail)
+    : data_(std::move(data)), name_(std::move(name)), detail_(std::move(detail)), id_(g_nextId++) {
   if (data_.vertices.empty()) return;
   min_ = max_ = data_.vertices[0].position;
   for (const MeshVertex& v : data_.vertices) {
@@ -23,14 +24,21 @@ Mesh::Mesh(MeshData data, std::string name) : data_(std::move(data)), name_(std:
   }
 }
 
+const Mesh* Mesh::AtDistance(float distance) const {
+  const Mesh* out = this;
+  for (const MeshLod& l : detail_.lods)
+    if (l.mesh && distance >= l.distance) out = l.mesh.get();
+  return out;
+}
+
 Mesh::~Mesh() {
   if (g_listeners.load() <= 0) return;
   std::lock_guard lock(g_releasedMutex);
   g_released.push_back(id_);
 }
 
-MeshHandle MakeMesh(MeshData data, std::string name) {
-  return std::make_shared<const Mesh>(std::move(data), std::move(name));
+MeshHandle MakeMesh(MeshData data, std::string name, MeshDetail detail) {
+  return std::make_shared<const Mesh>(std::move(data), std::move(name), std::move(detail));
 }
 
 void ListenForReleasedMeshes(bool on) {

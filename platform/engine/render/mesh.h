@@ -11,9 +11,26 @@
 
 namespace bb {
 
+class Mesh;
+using MeshHandle = std::shared_ptr<const Mesh>;
+
+// A coarser version of a model, drawn in its place from `distance` on: metres from the eye to the
+// object, as seen through a 60 degree lens at the model's built size (a zoomed view or a model
+// scaled up switches farther out, one scaled down nearer).
+struct MeshLod {
+  MeshHandle mesh;
+  float distance = 0;
+};
+// What a model carries besides itself: its coarser versions, nearest first, and a stand-in the
+// sun's shadow map draws instead of whichever version the view shows (none: the version shown).
+struct MeshDetail {
+  std::vector<MeshLod> lods;
+  MeshHandle shadow;
+};
+
 class Mesh {
  public:
-  explicit Mesh(MeshData data, std::string name = {});
+  explicit Mesh(MeshData data, std::string name = {}, MeshDetail detail = {});
   ~Mesh();
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
@@ -23,17 +40,20 @@ class Mesh {
   uint64_t id() const { return id_; }  // unique for the process; never reused
   Vector3 boundsMin() const { return min_; }
   Vector3 boundsMax() const { return max_; }
+  const MeshDetail& detail() const { return detail_; }
+  // The version to draw at `distance` (already set to the 60 degree lens and the built size).
+  const Mesh* AtDistance(float distance) const;
+  int triangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
 
  private:
   MeshData data_;
   std::string name_;
+  MeshDetail detail_;
   uint64_t id_;
   Vector3 min_, max_;
 };
 
-using MeshHandle = std::shared_ptr<const Mesh>;
-
-MeshHandle MakeMesh(MeshData data, std::string name = {});
+MeshHandle MakeMesh(MeshData data, std::string name = {}, MeshDetail detail = {});
 
 // Ids of meshes freed since the last call, for a GPU cache to drop its copies. Only
 // recorded while some cache listens, so a headless run never collects them.

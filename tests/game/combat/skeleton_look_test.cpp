@@ -35,6 +35,38 @@ TEST(SkeletonMeshes, EveryPartIsClosedWithNormalsAndFitsItsBody) {
   }
 }
 
+// Farther off the bones are drawn from coarser versions, and the shadow map always draws the
+// coarsest: each must still be a closed model of the same bone, so a switch changes facets only.
+TEST(SkeletonMeshes, FartherVersionsAreCoarserClosedBonesOfTheSameSize) {
+  long figure[3] = {};
+  for (int i = 0; i < kHumanoidPartCount; ++i) {
+    auto part = static_cast<HumanoidPart>(i);
+    MeshHandle full = SkeletonPartMesh(part);
+    const MeshDetail& detail = full->detail();
+    ASSERT_EQ(detail.lods.size(), 2u) << HumanoidPartName(part);
+    EXPECT_EQ(detail.shadow, detail.lods.back().mesh) << "the shadow map draws the coarsest version";
+    EXPECT_LT(detail.lods[0].distance, detail.lods[1].distance);
+    figure[0] += full->triangleCount();
+    const Mesh* finer = full.get();
+    for (size_t l = 0; l < detail.lods.size(); ++l) {
+      const Mesh& lod = *detail.lods[l].mesh;
+      EXPECT_TRUE(bb::testing::IsClosedWithNormals(lod.data())) << HumanoidPartName(part) << " lod " << l + 1;
+      EXPECT_LT(lod.triangleCount(), finer->triangleCount()) << HumanoidPartName(part) << " lod " << l + 1;
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(lod.boundsMin()[axis], full->boundsMin()[axis], 0.015f)
+            << HumanoidPartName(part) << " lod " << l + 1;
+        EXPECT_NEAR(lod.boundsMax()[axis], full->boundsMax()[axis], 0.015f)
+            << HumanoidPartName(part) << " lod " << l + 1;
+      }
+      EXPECT_TRUE(lod.detail().lods.empty()) << "a version carries no versions of its own";
+      figure[l + 1] += lod.triangleCount();
+      finer = &lod;
+    }
+  }
+  EXPECT_LT(figure[1] * 3, figure[0]) << "the middle version costs under a third";
+  EXPECT_LT(figure[2] * 6, figure[0]) << "the far one (and every skeleton's shadow) under a sixth";
+}
+
 TEST(SkeletonMeshes, EveryKindsPieceIsClosedWithNormals) {
   for (const char* name :
        {"DarkObjA", "DarkObjB", "DarkObjC", "FreshObjA", "FreshObjB", "MageObjA", "MageObjB", "MageObjC"}) {

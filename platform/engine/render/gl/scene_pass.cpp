@@ -329,6 +329,7 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
     lo[1] = std::min(lo[1], pu - rad);
     hi[1] = std::max(hi[1], pu + rad);
     scratch_.push_back(d);
+    if (d.shadowMesh) scratch_.back().mesh = d.shadowMesh;  // a coarse stand-in casts the same shadow
   }
   if (scratch_.empty()) return {};  // nothing to cast: no map drawn, none read
   // Whole metres, so the texel size holds still while things move.

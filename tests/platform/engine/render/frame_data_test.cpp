@@ -204,6 +204,50 @@ TEST(CollectFrame, MeshesOfAWidgetAreKeptApartFromTheWorld) {
   EXPECT_EQ(f.overInterface[1].overWidget, panel);
 }
 
+// A model with coarser versions is drawn from the one its distance calls for, that distance read
+// through the lens (a zoom brings it nearer) and over the model's scale; a widget's picture stays
+// at full detail, and the shadow map's stand-in rides along whichever version is drawn.
+TEST(CollectFrame, AModelIsDrawnFromTheVersionItsDistanceCallsFor) {
+  const MeshHandle middle = bb::MakeMesh(BuildEllipsoid({1, 1, 1}, 8, 6), "middle");
+  const MeshHandle far = bb::MakeMesh(BuildEllipsoid({1, 1, 1}, 4, 3), "far");
+  const MeshHandle full = bb::MakeMesh(BuildEllipsoid({1, 1, 1}, 16, 12), "full", {{{middle, 8}, {far, 18}}, far});
+  struct Case {
+    float distance, fieldOfView, scale;
+    const Mesh* drawn;
+  } cases[] = {
+      {3, 60, 1, full.get()},    {7.9f, 60, 1, full.get()}, {8.1f, 60, 1, middle.get()},
+      {17, 60, 1, middle.get()}, {30, 60, 1, far.get()},    {30, 15, 1, full.get()},  // a scope's zoom
+      {12, 60, 2, full.get()},   {12, 60, 0.5f, far.get()},                           // a giant, a small one
+  };
+  for (const Case& c : cases) {
+    TestWorld tw;
+    GameObject* go = tw.Make("model");
+    go->transform()->SetPosition({0, 0, c.distance});
+    go->transform()->SetLocalScale(Vector3::one() * c.scale);
+    go->AddComponent<MeshRenderer>(full);
+    CameraView cam;
+    cam.fieldOfView = c.fieldOfView;
+    FrameData f = CollectFrame(tw.world(), cam);
+    ASSERT_EQ(f.opaque.size(), 1u);
+    EXPECT_EQ(f.opaque[0].mesh, c.drawn) << c.distance << " m, " << c.fieldOfView << " degrees, scale " << c.scale;
+    EXPECT_EQ(f.opaque[0].shadowMesh, far.get());
+  }
+  TestWorld tw;
+  GameObject* panel = tw.Make("panel");
+  MeshRenderer* picture = tw.Make("picture")->AddComponent<MeshRenderer>(full);
+  picture->transform()->SetPosition({0, 0, 40});
+  picture->overWidget = panel;
+  GameObject* plain = tw.Make("plain");
+  plain->transform()->SetPosition({0, 0, 40});
+  plain->AddComponent<MeshRenderer>(middle);
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.overInterface.size(), 1u);
+  EXPECT_EQ(f.overInterface[0].mesh, full.get());
+  ASSERT_EQ(f.opaque.size(), 1u);
+  EXPECT_EQ(f.opaque[0].mesh, middle.get()) << "a mesh without versions is itself at any distance";
+  EXPECT_EQ(f.opaque[0].shadowMesh, nullptr);
+}
+
 TEST(CullToView, KeepsWhatReachesIntoTheViewAndDropsTheRest) {
   CameraView cam;  // at the origin looking +Z, 60 degrees high
   auto at = [](Vector3 p, float scale = 1, PrimitiveType type = PrimitiveType::Box) {

@@ -546,6 +546,33 @@ TEST_F(WindowFrame, AMeshMadeInCodeDrawsInPlaceOfThePrimitiveWithItsVertexColour
   EXPECT_GT(back.r, 0.5f) << "the primitive again";
 }
 
+// The view draws the version the distance calls for; the shadow map draws the model's stand-in.
+TEST_F(WindowFrame, TheShadowMapDrawsAModelsStandInAndTheViewItsVersionForTheDistance) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  for (const char* name : {"floor", "box"}) GameObject::Find(name)->GetComponent<MeshRenderer>()->castShadows = false;
+  const MeshHandle standIn = MakeMesh(BuildEllipsoid({0.5f, 0.5f, 0.5f}, 4, 3), "stand-in");
+  const MeshHandle middle = MakeMesh(BuildEllipsoid({0.5f, 0.5f, 0.5f}, 10, 6), "middle");
+  const MeshHandle full = MakeMesh(BuildEllipsoid({0.5f, 0.5f, 0.5f}, 24, 16), "full", {{{middle, 8}}, standIn});
+  GameObject* ball = tw.Make("ball");
+  ball->transform()->SetPosition({1.5f, 1.5f, 4});
+  ball->AddComponent<MeshRenderer>(full);
+  const auto floorAndBox = static_cast<long>(BuildPrimitiveMesh(PrimitiveType::Plane).indices.size() +
+                                             BuildPrimitiveMesh(PrimitiveType::Box).indices.size()) /
+                           3;
+  struct Case {
+    float z;
+    const MeshHandle& drawn;
+  } cases[] = {{4, full}, {12, middle}};
+  for (const Case& c : cases) {
+    ball->transform()->SetPosition({1.5f, 1.5f, c.z});
+    RenderOnce(tw.world(), cam);
+    const ScenePass::FrameCounts& n = renderer_->scene().counts();
+    EXPECT_EQ(n.shadow.triangles, standIn->triangleCount()) << c.z << " m";
+    EXPECT_EQ(n.opaque.triangles - floorAndBox, c.drawn->triangleCount()) << c.z << " m";
+  }
+}
+
 // A frame sprite on a sliced image: its corners keep their size in pixels however large the widget,
 // so a round corner stays a small round corner instead of stretching over the widget.
 TEST_F(WindowFrame, ASlicedFrameKeepsItsCornersAtTheirOwnSize) {
