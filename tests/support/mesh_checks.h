@@ -1,7 +1,8 @@
 #pragma once
 // Checks for meshes made in code: closed (every edge run as often one way as the other by the
 // triangles that share it, after welding equal positions), unit normals that agree with the
-// winding, and an enclosed volume on the outside of the winding.
+// winding, an enclosed volume on the outside of the winding, and own texture coordinates with a
+// tangent frame the shader can follow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +23,45 @@ inline float SignedVolume(const MeshData& m) {
     v -= Vector3::Dot(a, Vector3::Cross(b, c)) / 6.0f;
   }
   return v;
+}
+
+// Own texture coordinates (mesh_data.h) a shader can follow: every such vertex has a unit
+// tangent square to its normal; a triangle is wholly own-mapped or wholly box-mapped; and on
+// each own-mapped triangle the directions u and v grow in, worked out from its corners, agree
+// with the tangent and with cross(normal, tangent) * handedness at every corner. A triangle
+// across the seam (u running back) or a flipped handedness fails.
+inline ::testing::AssertionResult HasSoundTextureFrame(const MeshData& m) {
+  for (size_t i = 0; i < m.vertices.size(); ++i) {
+    const MeshVertex& v = m.vertices[i];
+    if (!v.hasOwnUv()) continue;
+    if (std::fabs(v.handedness) != 1.0f) return ::testing::AssertionFailure() << "vertex " << i << " handedness";
+    if (std::fabs(v.tangent.magnitude() - 1.0f) > 1e-3f)
+      return ::testing::AssertionFailure() << "vertex " << i << " tangent length " << v.tangent.magnitude();
+    if (std::fabs(Vector3::Dot(v.tangent, v.normal)) > 1e-3f)
+      return ::testing::AssertionFailure() << "vertex " << i << " tangent not square to its normal";
+  }
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const MeshVertex* c[3] = {&m.vertices[m.indices[i]], &m.vertices[m.indices[i + 1]], &m.vertices[m.indices[i + 2]]};
+    const int own = c[0]->hasOwnUv() + c[1]->hasOwnUv() + c[2]->hasOwnUv();
+    if (own == 0) continue;
+    if (own != 3) return ::testing::AssertionFailure() << "triangle " << i / 3 << " mixes own and box mapping";
+    const Vector3 e1 = c[1]->position - c[0]->position, e2 = c[2]->position - c[0]->position;
+    const Vector2 d1 = c[1]->uv - c[0]->uv, d2 = c[2]->uv - c[0]->uv;
+    const float det = d1.x * d2.y - d2.x * d1.y;
+    if (std::fabs(det) < 1e-12f) return ::testing::AssertionFailure() << "triangle " << i / 3 << " has no UV area";
+    const Vector3 du = ((e1 * d2.y) - (e2 * d1.y)) / det, dv = ((e2 * d1.x) - (e1 * d2.x)) / det;
+    // Seen in each corner's tangent plane (a pole's normal runs along the axis, and squashed
+    // shapes do not keep u and v square to each other, so only the sense is asked for).
+    for (const MeshVertex* v : c) {
+      auto along = [&](Vector3 d) { return (d - v->normal * Vector3::Dot(v->normal, d)).normalized(); };
+      const Vector3 b = Vector3::Cross(v->normal, v->tangent) * v->handedness;
+      if (Vector3::Dot(along(du), v->tangent) < 0.25f)
+        return ::testing::AssertionFailure() << "triangle " << i / 3 << ": u runs against the tangent";
+      if (Vector3::Dot(along(dv), b) < 0.25f)
+        return ::testing::AssertionFailure() << "triangle " << i / 3 << ": v runs against the bitangent";
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 inline ::testing::AssertionResult IsClosedWithNormals(const MeshData& m) {
@@ -67,7 +107,7 @@ inline ::testing::AssertionResult IsClosedWithNormals(const MeshData& m) {
   if (disagree > 0)
     return ::testing::AssertionFailure() << disagree << " of " << triangles << " triangles face against their normals";
   if (SignedVolume(m) <= 0) return ::testing::AssertionFailure() << "inside out: volume " << SignedVolume(m);
-  return ::testing::AssertionSuccess();
+  return HasSoundTextureFrame(m);
 }
 
 }  // namespace bb::testing

@@ -50,11 +50,19 @@ void FlatTri(MeshData& m, Vector3 a, Vector3 b, Vector3 c, Vector3 n) {
   Tri(m, ia, ic, ib);
 }
 
+// How an own-UV part's metres stretch under `t`: u (round the part's Y axis) by the mean of its
+// X and Z scale, v (along Y) by its Y scale.
+Vector2 OwnUvScale(const Matrix4x4& t) {
+  auto column = [&](int c) { return Vector3{t.at(0, c), t.at(1, c), t.at(2, c)}.magnitude(); };
+  return {0.5f * (column(0) + column(2)), column(1)};
+}
+
 void TransformInPlace(MeshData& m, size_t firstVertex, size_t firstIndex, const Matrix4x4& t, Color tint) {
   Matrix4x4 inv = t.Inverse();
   float det = t.at(0, 0) * (t.at(1, 1) * t.at(2, 2) - t.at(1, 2) * t.at(2, 1)) -
               t.at(0, 1) * (t.at(1, 0) * t.at(2, 2) - t.at(1, 2) * t.at(2, 0)) +
               t.at(0, 2) * (t.at(1, 0) * t.at(2, 1) - t.at(1, 1) * t.at(2, 0));
+  const Vector2 uvScale = OwnUvScale(t);
   for (size_t i = firstVertex; i < m.vertices.size(); ++i) {
     MeshVertex& v = m.vertices[i];
     v.position = t.MultiplyPoint(v.position);
@@ -64,6 +72,15 @@ void TransformInPlace(MeshData& m, size_t firstVertex, size_t firstIndex, const 
                 inv.at(0, 1) * n.x + inv.at(1, 1) * n.y + inv.at(2, 1) * n.z,
                 inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z};
     v.normal = out.sqrMagnitude() > 1e-20f ? out.normalized() : n;
+    if (v.hasOwnUv()) {
+      // The tangent is a direction on the surface: it moves with the transform, square to the
+      // new normal. The metres scale like the shader scales an instance's (see scene_shaders.h).
+      Vector3 tangent = t.MultiplyVector(v.tangent);
+      tangent = tangent - v.normal * Vector3::Dot(v.normal, tangent);
+      if (tangent.sqrMagnitude() > 1e-20f) v.tangent = tangent.normalized();
+      v.uv = {v.uv.x * uvScale.x, v.uv.y * uvScale.y};
+      if (det < 0) v.handedness = -v.handedness;
+    }
     v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
   }
   if (det < 0)
@@ -201,6 +218,11 @@ MeshData BuildLathe(const std::vector<LathePoint>& profile, int segments) {
       rings.push_back({radius(p.radius), p.y, n});
     }
   }
+  // Texture coordinates in metres: u round the widest ring (narrower rings, poles and tips
+  // squeeze the texture rather than shear it), v along the profile; one seam where the ring
+  // closes (its first and last vertices share a position).
+  float widest = 0;
+  for (const Ring& r : rings) widest = std::max(widest, r.r);
   const uint32_t row = static_cast<uint32_t>(segments) + 1;
   float v = 0;
   for (size_t i = 0; i < rings.size(); ++i) {
@@ -208,8 +230,11 @@ MeshData BuildLathe(const std::vector<LathePoint>& profile, int segments) {
     for (int s = 0; s <= segments; ++s) {
       float phi = 2 * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
       float c = std::cos(phi), sn = std::sin(phi);
-      Push(m, {rings[i].r * c, rings[i].y, rings[i].r * sn}, Vector3{rings[i].n.x * c, rings[i].n.y, rings[i].n.x * sn},
-           {static_cast<float>(s) / static_cast<float>(segments), v});
+      uint32_t k = Push(m, {rings[i].r * c, rings[i].y, rings[i].r * sn},
+                        Vector3{rings[i].n.x * c, rings[i].n.y, rings[i].n.x * sn}, {phi * widest, v});
+      // u grows with phi; cross(normal, tangent) points down the profile, v grows up it.
+      m.vertices[k].tangent = {-sn, 0, c};
+      m.vertices[k].handedness = -1;
     }
   }
   for (uint32_t i = 0; i + 1 < rings.size(); ++i)

@@ -47,20 +47,31 @@ void JoinRings(MeshData& m, uint32_t first, int rings) {
     }
 }
 
-// Ring of a sphere of `radius` centred at (0, cy, 0), at polar angle theta from +Y.
-void SphereRing(MeshData& m, float radius, float cy, float theta) {
+// A vertex of a round side with its own texture coordinates like the builders' lathes (see
+// mesh_data.h): u in metres round the axis (phi times the radius, 0.5), v in metres up the side.
+void RoundVertex(MeshData& m, Vector3 p, Vector3 n, float phi, float v) {
+  MeshVertex vertex{p, n, {phi * 0.5f, v}};
+  vertex.tangent = {-std::sin(phi), 0, std::cos(phi)};
+  vertex.handedness = -1;  // cross(normal, tangent) points down the side, v grows up it
+  m.vertices.push_back(vertex);
+}
+
+// Ring of a sphere of `radius` centred at (0, cy, 0), at polar angle theta from +Y; `v` is the
+// ring's distance up the surface from the lowest pole.
+void SphereRing(MeshData& m, float radius, float cy, float theta, float v) {
   float y = std::cos(theta), r = std::sin(theta);
   for (int s = 0; s <= kSegments; ++s) {
     float phi = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
     Vector3 n{r * std::cos(phi), y, r * std::sin(phi)};
-    m.vertices.push_back({Vector3{n.x * radius, cy + n.y * radius, n.z * radius},
-                          n,
-                          {static_cast<float>(s) / kSegments, 0.5f - 0.5f * n.y}});
+    RoundVertex(m, Vector3{n.x * radius, cy + n.y * radius, n.z * radius}, n, phi, v);
   }
 }
 
 void Sphere(MeshData& m) {
-  for (int i = 0; i <= kRings; ++i) SphereRing(m, 0.5f, 0, Mathf::PI * static_cast<float>(i) / kRings);
+  for (int i = 0; i <= kRings; ++i) {
+    float theta = Mathf::PI * static_cast<float>(i) / kRings;
+    SphereRing(m, 0.5f, 0, theta, (Mathf::PI - theta) * 0.5f);
+  }
   JoinRings(m, 0, kRings + 1);
 }
 
@@ -68,9 +79,14 @@ void Capsule(MeshData& m) {
   // Upper hemisphere centred at y=+0.5, lower at y=-0.5; the band between them
   // is the last ring of one joined to the first ring of the other.
   const int half = kRings / 2;
-  for (int i = 0; i <= half; ++i) SphereRing(m, 0.5f, 0.5f, Mathf::PI * 0.5f * static_cast<float>(i) / half);
-  for (int i = 0; i <= half; ++i)
-    SphereRing(m, 0.5f, -0.5f, Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / half);
+  for (int i = 0; i <= half; ++i) {
+    float theta = Mathf::PI * 0.5f * static_cast<float>(i) / half;
+    SphereRing(m, 0.5f, 0.5f, theta, (Mathf::PI - theta) * 0.5f + 1.0f);
+  }
+  for (int i = 0; i <= half; ++i) {
+    float theta = Mathf::PI * 0.5f + Mathf::PI * 0.5f * static_cast<float>(i) / half;
+    SphereRing(m, 0.5f, -0.5f, theta, (Mathf::PI - theta) * 0.5f);
+  }
   JoinRings(m, 0, 2 * (half + 1));
 }
 
@@ -97,8 +113,7 @@ void Cylinder(MeshData& m) {
     for (int s = 0; s <= kSegments; ++s) {
       float phi = 2 * Mathf::PI * static_cast<float>(s) / kSegments;
       Vector3 n{std::cos(phi), 0, std::sin(phi)};
-      m.vertices.push_back(
-          {Vector3{n.x * 0.5f, y, n.z * 0.5f}, n, {static_cast<float>(s) / kSegments, 0.5f + 0.5f * y}});
+      RoundVertex(m, Vector3{n.x * 0.5f, y, n.z * 0.5f}, n, phi, y + 1.0f);
     }
   JoinRings(m, 0, 2);
   Disc(m, 1.0f, 1.0f);

@@ -31,6 +31,9 @@ MeshCache::Gpu MeshCache::Make(const MeshData& m) {
   attrib(shaders::kNormalSlot, 3, offsetof(MeshVertex, normal));
   attrib(shaders::kVertexColorSlot, 4, offsetof(MeshVertex, color));
   attrib(shaders::kUvSlot, 2, offsetof(MeshVertex, uv));
+  // The tangent and its handedness read as one vec4 (w = 0: box-mapped in the shader).
+  static_assert(offsetof(MeshVertex, handedness) == offsetof(MeshVertex, tangent) + 3 * sizeof(float));
+  attrib(shaders::kTangentSlot, 4, offsetof(MeshVertex, tangent));
   for (int c = 0; c < 5; ++c) {
     glEnableVertexAttribArray(static_cast<GLuint>(shaders::kModelSlot + c));
     glVertexAttribDivisor(static_cast<GLuint>(shaders::kModelSlot + c), 1);

@@ -8,7 +8,7 @@ namespace bb::shaders {
 
 // Attribute slots shared by the mesh cache and the shaders.
 inline constexpr int kPositionSlot = 0, kNormalSlot = 1, kModelSlot = 2, kColorSlot = 6, kVertexColorSlot = 7,
-                     kUvSlot = 8;
+                     kUvSlot = 8, kTangentSlot = 9;
 
 inline constexpr const char* kSceneVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -19,6 +19,8 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 aColor;  // a mesh's own paint, white on primitives
+layout(location = 8) in vec2 aUv;     // metres, on curved surfaces (see mesh_data.h)
+layout(location = 9) in vec4 aTangent;  // xyz: where u grows; w: handedness, 0 = box-map
 uniform mat4 uViewProj;
 #ifdef MOVING_SHADOWS
 uniform mat4 uShadowMatrix;
@@ -42,18 +44,27 @@ void main() {
   vNormal = n;
   vWorld = world.xyz;
   vColor = iColor * aColor;
-  // Box mapping in metres: the plane across the dominant axis of the normal (flat faces, so one
-  // choice per vertex holds for the whole face).
-  vec3 p, an, ax, ay, az;
-  if (uWorldUv != 0) {
-    p = world.xyz; an = abs(n); ax = vec3(1, 0, 0); ay = vec3(0, 1, 0); az = vec3(0, 0, 1);
+  if (aTangent.w != 0.0) {
+    // Curved surfaces bring their own coordinates, fixed to the object: u runs round the mesh's
+    // Y axis and stretches with its X and Z scale, v along it with its Y scale.
+    vec3 sc = sqrt(s2);
+    vUv = aUv * vec2(0.5 * (sc.x + sc.z), sc.y);
+    vTangent = normalize(m * aTangent.xyz);
+    vBitangent = normalize(m * (cross(aNormal, aTangent.xyz) * aTangent.w));
   } else {
-    p = aPosition * sqrt(s2); an = abs(aNormal);
-    ax = m[0] * inversesqrt(s2.x); ay = m[1] * inversesqrt(s2.y); az = m[2] * inversesqrt(s2.z);
+    // Box mapping in metres: the plane across the dominant axis of the normal (flat faces, so
+    // one choice per vertex holds for the whole face).
+    vec3 p, an, ax, ay, az;
+    if (uWorldUv != 0) {
+      p = world.xyz; an = abs(n); ax = vec3(1, 0, 0); ay = vec3(0, 1, 0); az = vec3(0, 0, 1);
+    } else {
+      p = aPosition * sqrt(s2); an = abs(aNormal);
+      ax = m[0] * inversesqrt(s2.x); ay = m[1] * inversesqrt(s2.y); az = m[2] * inversesqrt(s2.z);
+    }
+    if (an.x >= an.y && an.x >= an.z) { vUv = p.zy; vTangent = az; vBitangent = ay; }
+    else if (an.y >= an.z) { vUv = p.xz; vTangent = ax; vBitangent = az; }
+    else { vUv = p.xy; vTangent = ax; vBitangent = ay; }
   }
-  if (an.x >= an.y && an.x >= an.z) { vUv = p.zy; vTangent = az; vBitangent = ay; }
-  else if (an.y >= an.z) { vUv = p.xz; vTangent = ax; vBitangent = az; }
-  else { vUv = p.xy; vTangent = ax; vBitangent = ay; }
   vUv /= uTiling;
 #ifdef MOVING_SHADOWS
   // A little along the normal, so a lit face does not shadow itself.

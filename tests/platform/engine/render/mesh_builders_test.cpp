@@ -128,3 +128,100 @@ TEST(MeshHandle, IdsAreUniqueAndFreedMeshesAreReportedOnlyWhileListened) {
   EXPECT_EQ(TakeReleasedMeshes(), std::vector<uint64_t>{gone});
   ListenForReleasedMeshes(false);
 }
+
+namespace {
+
+// dP/du and dP/dv of a triangle: how far one metre of texture reaches on the surface.
+std::pair<Vector3, Vector3> UvGradients(const MeshData& m, size_t tri) {
+  const MeshVertex &a = m.vertices[m.indices[tri]], &b = m.vertices[m.indices[tri + 1]],
+                   &c = m.vertices[m.indices[tri + 2]];
+  const Vector3 e1 = b.position - a.position, e2 = c.position - a.position;
+  const Vector2 d1 = b.uv - a.uv, d2 = c.uv - a.uv;
+  const float det = d1.x * d2.y - d2.x * d1.y;
+  return {(e1 * d2.y - e2 * d1.y) / det, (e2 * d1.x - e1 * d2.x) / det};
+}
+
+struct RoundCase {
+  const char* name;
+  std::function<MeshData()> build;
+  float circumference;  // of the texture round the widest ring, in metres
+  bool exactMetres;     // one radius all along
+};
+
+const RoundCase kRoundCases[] = {
+    {"Cylinder", [] { return BuildCylinder(0.3f, 0.3f, 2, 16); }, 2 * kPi * 0.3f, true},
+    {"CylinderTurnedAndStretched",
+     [] {
+       MeshData m;
+       AppendMesh(m, BuildCylinder(0.3f, 0.3f, 2, 16), Vector3{1, 2, 3}, Quaternion::Euler(90, 30, 0), {2, 3, 2});
+       return m;
+     },
+     2 * kPi * 0.6f, true},
+    {"CylinderMirrored",
+     [] {
+       MeshData m;
+       AppendMesh(m, BuildCylinder(0.3f, 0.3f, 2, 16), Vector3{}, Quaternion::Euler(0, 0, 45), {-1, 1, 1});
+       return m;
+     },
+     2 * kPi * 0.3f, true},
+    {"Capsule", [] { return BuildCapsule(0.2f, 1, 12, 8); }, 2 * kPi * 0.2f, false},
+    {"Ellipsoid",
+     [] {
+       return BuildEllipsoid({1, 2, 0.5f}, 16, 10);
+     },
+     2 * kPi * 0.75f, false},
+    {"LatheWithCrease",
+     [] {
+       return BuildLathe({{0.3f, 0}, {0.3f, 1, true}, {0.1f, 1.2f, true}, {0.1f, 2}}, 24);
+     },
+     2 * kPi * 0.3f, false},
+};
+
+}  // namespace
+
+class RoundSide : public ::testing::TestWithParam<RoundCase> {};
+
+// Vertices at one point share their texture coordinates, except across the seam (u one
+// circumference apart) and at a pole (every u meets there).
+TEST_P(RoundSide, TextureIsContinuousExceptAtTheSeam) {
+  const RoundCase& c = GetParam();
+  const MeshData m = c.build();
+  ASSERT_TRUE(IsClosedWithNormals(m)) << c.name;
+  int own = 0, seams = 0;
+  for (size_t i = 0; i < m.vertices.size(); ++i) {
+    const MeshVertex& a = m.vertices[i];
+    if (!a.hasOwnUv()) continue;
+    ++own;
+    for (size_t j = i + 1; j < m.vertices.size(); ++j) {
+      const MeshVertex& b = m.vertices[j];
+      if (!b.hasOwnUv() || (a.position - b.position).magnitude() > 1e-5f) continue;
+      const Vector2 d = a.uv - b.uv;
+      if (d.magnitude() < 1e-4f) continue;
+      const bool pole = (a.tangent - b.tangent).magnitude() > 1e-3f;  // a ring shrunk to a point
+      const bool seam = std::fabs(d.y) < 1e-4f && std::fabs(std::fabs(d.x) - c.circumference) < 1e-3f;
+      if (seam) ++seams;
+      ASSERT_TRUE(seam || pole) << c.name << ": vertices " << i << " and " << j << " meet with uv (" << a.uv.x << ", "
+                                << a.uv.y << ") and (" << b.uv.x << ", " << b.uv.y << ")";
+    }
+  }
+  EXPECT_GT(own, 0) << c.name << " carries no coordinates of its own";
+  EXPECT_GT(seams, 0) << c.name << " has no seam: u does not go once round";
+}
+
+// Straight round sides, moved, turned, stretched or mirrored: one metre of texture is one metre
+// of surface (narrower rings squeeze it, so only shapes of one radius are asked).
+TEST(RoundSides, TextureKeepsItsScaleInMetres) {
+  for (const RoundCase& c : kRoundCases) {
+    if (!c.exactMetres) continue;
+    const MeshData m = c.build();
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      if (!m.vertices[m.indices[t]].hasOwnUv()) continue;
+      auto [du, dv] = UvGradients(m, t);
+      EXPECT_NEAR(du.magnitude(), 1.0f, 0.02f) << c.name << " triangle " << t / 3;
+      EXPECT_NEAR(dv.magnitude(), 1.0f, 0.02f) << c.name << " triangle " << t / 3;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, RoundSide, ::testing::ValuesIn(kRoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/mesh_checks.h"
+
 using namespace bb;
 
 namespace {
@@ -71,4 +73,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveShape,
 
 TEST(PrimitiveMesh, PlaneFacesUp) {
   for (const MeshVertex& v : BuildPrimitiveMesh(PrimitiveType::Plane).vertices) EXPECT_EQ(v.normal, Vector3::up());
+}
+
+// The round primitives carry their own texture coordinates on their curved sides (so a textured
+// sphere or cylinder does not smear where box mapping would switch planes); flat faces keep box
+// mapping. On the cylinder's side one metre of texture covers one metre of the unit shape.
+TEST(PrimitiveMesh, RoundSidesCarryATextureFrameInMetres) {
+  for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    const MeshData m = BuildPrimitiveMesh(t);
+    EXPECT_TRUE(bb::testing::HasSoundTextureFrame(m)) << static_cast<int>(t);
+    for (const MeshVertex& v : m.vertices) {
+      const bool flat = std::fabs(v.normal.y) > 0.999f && t == PrimitiveType::Cylinder;
+      ASSERT_EQ(v.hasOwnUv(), !flat) << static_cast<int>(t);
+    }
+  }
+  const MeshData cylinder = BuildPrimitiveMesh(PrimitiveType::Cylinder);
+  float uMax = 0, vMax = 0;
+  for (const MeshVertex& v : cylinder.vertices)
+    if (v.hasOwnUv()) uMax = std::max(uMax, v.uv.x), vMax = std::max(vMax, v.uv.y);
+  EXPECT_NEAR(uMax, Mathf::PI, 1e-4f);  // round the unit cylinder: pi metres
+  EXPECT_NEAR(vMax, 2.0f, 1e-4f);       // and two metres tall
+  for (PrimitiveType t : {PrimitiveType::Box, PrimitiveType::Plane})
+    for (const MeshVertex& v : BuildPrimitiveMesh(t).vertices) ASSERT_FALSE(v.hasOwnUv()) << "box-mapped";
 }
