@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/render/mesh_renderer.h"
+#include "scenes/art/art_materials.h"
 #include "scenes/art/skeleton_meshes.h"
 
 using namespace bb;
@@ -29,6 +30,7 @@ Quaternion Turn(float x, float y, float z) { return Quaternion::Euler(x, y, z); 
 
 HumanoidGait* BuildBoneFigure(Transform* parent, Color paint) {
   GameObject* root = GameObject::Create("Skeleton", parent);
+  art::RegisterArtMaterials();
   std::array<Ref<Transform>, kHumanoidPartCount> bones;
   for (int i = 0; i < kHumanoidPartCount; ++i) {
     const FigureJoint& j = kJoints[i];
@@ -40,7 +42,7 @@ HumanoidGait* BuildBoneFigure(Transform* parent, Color paint) {
     bones[i] = bone->transform();
     GameObject* mesh = GameObject::Create(std::string(HumanoidPartName(part)) + "Mesh", bone->transform());
     mesh->transform()->SetLocalPosition(j.centre);
-    mesh->AddComponent<MeshRenderer>(SkeletonPartMesh(part), paint);
+    mesh->AddComponent<MeshRenderer>(SkeletonPartMesh(part), paint, art::kBoneMaterial);
   }
   auto* gait = root->AddComponent<HumanoidGait>();
   gait->bones = bones;

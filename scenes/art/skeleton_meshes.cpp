@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "scenes/art/art_materials.h"
 #include "scenes/art/art_parts.h"
 
 using namespace bb;
@@ -259,10 +260,12 @@ MeshHandle SkeletonPartMesh(HumanoidPart part) {
 
 void DressSkeleton(const HumanoidPuppet& puppet, float height) {
   const float s = std::max(height, 0.1f) / 1.8f;
+  art::RegisterArtMaterials();
   for (int i = 0; i < kHumanoidPartCount; ++i) {
     MeshRenderer* r = puppet.renderers[i].get();
     if (!r) continue;
     r->mesh = SkeletonPartMesh(static_cast<HumanoidPart>(i));
+    r->material = art::kBoneMaterial;
     r->transform()->SetLocalScale(Vector3::one() * s);
   }
 }

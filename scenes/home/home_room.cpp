@@ -8,6 +8,7 @@
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/point_light.h"
 #include "platform/engine/render/render_settings.h"
+#include "scenes/art/art_materials.h"
 #include "scenes/art/art_parts.h"
 #include "scenes/level/level_look.h"
 
@@ -39,6 +40,7 @@ void RegisterHomeMaterials() {
   surface(kBeam, SurfacePattern::Planks, 73, {0.36f, 0.24f, 0.15f, 1}, {0.18f, 0.11f, 0.06f, 1}, 1.6f, 0.8f, 0.8f);
   surface(kPassage, SurfacePattern::Stone, 74, {0.2f, 0.19f, 0.19f, 1}, {0.1f, 0.09f, 0.09f, 1}, 2.0f, 1.0f, 0.95f);
   RegisterSharedLevelMaterials();
+  art::RegisterArtMaterials();
 }
 
 GameObject* Piece(const std::string& name, Transform* parent, Vector3 centre, Vector3 size, const char* material,
@@ -169,7 +171,7 @@ void BuildHomeRoom(Vector3 mark) {
   GameObject* barrel = GameObject::Create("barrel", room);
   barrel->transform()->SetPosition({6.3f, 0, 2.2f});
   barrel->transform()->SetLocalScale({1, 1.1f, 1});
-  barrel->AddComponent<MeshRenderer>(BarrelMesh());
+  barrel->AddComponent<MeshRenderer>(BarrelMesh(), Color::white(), art::kWoodMaterial);
 
   // A warm light from the front, a dim hall, and a little smoke in the air.
   GameObject* sun = GameObject::Create("homeLight", room);

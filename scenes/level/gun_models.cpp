@@ -1,6 +1,7 @@
 #include "scenes/level/gun_models.h"
 
 #include "platform/engine/render/mesh_renderer.h"
+#include "scenes/art/art_materials.h"
 #include "scenes/art/gun_meshes.h"
 
 using namespace bb;
@@ -11,6 +12,7 @@ GameObject* BuildGunModel(Weapons gun, const std::string& name, Transform* paren
   GameObject* root = GameObject::Create(name, parent);
   // One painted mesh per gun: the offer cards and the hand draw it in one call.
   GameObject* model = GameObject::Create("model", root->transform());
-  model->AddComponent<MeshRenderer>(std::move(mesh), Color::white(), "Metal");
+  art::RegisterArtMaterials();
+  model->AddComponent<MeshRenderer>(std::move(mesh), Color::white(), art::kGunMaterial);
   return root;
 }
