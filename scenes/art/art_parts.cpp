@@ -1,5 +1,6 @@
 #include "scenes/art/art_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace bb;
@@ -32,6 +33,44 @@ void Block(MeshData& m, Vector3 centre, Vector3 size, float bevel, Color c, Quat
 void Profile(MeshData& m, const std::vector<Vector2>& outline, float thickness, Vector3 centre, Color c) {
   // Extrusions run along Z; turn so the outline's x runs along +Z and the cut along X.
   AppendMesh(m, BuildExtrusion(outline, thickness), centre, Quaternion::Euler(0, -90, 0), Vector3::one(), c);
+}
+
+int Detail::Round(int full) const { return level == 0 ? full : std::max(level == 1 ? 5 : 3, full * 2 / (level + 2)); }
+
+int Detail::Rings(int full) const {
+  if (level == 0) return full;
+  // Even, so a ring runs round the middle and a round shape keeps its width.
+  const int rings = std::max(4, full * 2 / (level * 2 + 1));
+  return rings - rings % 2;
+}
+
+void Bone(MeshData& m, const Detail& d, Vector3 a, Vector3 b, float r, Color c, int segments) {
+  if (d.level == 0) {
+    Bone(m, a, b, r, c, segments);
+    return;
+  }
+  const Vector3 e = (b - a).normalized() * r;
+  Rod(m, a - e, b + e, r, r, c, d.Round(segments));
+}
+
+void Rod(MeshData& m, const Detail& d, Vector3 a, Vector3 b, float ra, float rb, Color c, int segments) {
+  Rod(m, a, b, ra, rb, c, d.Round(segments));
+}
+
+void Blob(MeshData& m, const Detail& d, Vector3 centre, Vector3 radii, Color c, Quaternion rot, int segments,
+          int rings) {
+  Blob(m, centre, radii, c, rot, d.Round(segments), d.Rings(rings));
+}
+
+void Block(MeshData& m, const Detail& d, Vector3 centre, Vector3 size, float bevel, Color c, Quaternion rot) {
+  Block(m, centre, size, d.Bevel(bevel), c, rot);
+}
+
+MeshHandle MakeDetailedMesh(const std::string& name, float middle, float far,
+                            const std::function<MeshData(const Detail&)>& build) {
+  MeshHandle farMesh = MakeMesh(build(Detail{2}), name + " far");
+  MeshHandle middleMesh = MakeMesh(build(Detail{1}), name + " middle");
+  return MakeMesh(build(Detail{0}), name, {{{middleMesh, middle}, {farMesh, far}}, farMesh});
 }
 
 void Weather(MeshData& m, float amount, float scale) {
