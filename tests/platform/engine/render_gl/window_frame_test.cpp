@@ -614,3 +614,39 @@ TEST_F(WindowFrame, ASlicedFrameKeepsItsCornersAtTheirOwnSize) {
   ExpectColour(img.Pixel(140, 22), white, 0.02f, "the top edge between the corners");
   SpriteLibrary::Clear();
 }
+
+// A textured round side reads its own coordinates and tangents from the mesh: across a tiled
+// cylinder the grout shows as repeated dark lines, and no pixel goes black (a tangent that did not
+// reach the shader normalises to nothing).
+TEST_F(WindowFrame, ARoundSideShowsItsTextureAllAcross) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  MaterialParams tiles;
+  tiles.pattern = SurfacePattern::Tiles;
+  tiles.baseColor = {0.9f, 0.9f, 0.9f, 1};
+  tiles.accentColor = {0.1f, 0.1f, 0.1f, 1};
+  tiles.tiling = 1.0f;  // four tiles a metre
+  RegisterMaterial("Test.RoundTiles", tiles);
+  GameObject* box = GameObject::Find("box");
+  box->transform()->SetLocalScale({3, 1, 3});
+  auto* r = box->GetComponent<MeshRenderer>();
+  r->primitive = PrimitiveType::Cylinder;
+  r->color = Color::white();
+  r->material = "Test.RoundTiles";
+  FrameImage img = RenderOnce(tw.world(), cam);
+  auto light = [&](int x) {
+    Color c = img.Pixel(x, kH / 2);
+    return (c.r + c.g + c.b) / 3;
+  };
+  int lines = 0, dark = 0;
+  for (int x = kW / 2 - 80; x <= kW / 2 + 80; ++x) {
+    float around = 0;
+    for (int d = -5; d <= 5; ++d) around = std::max(around, light(x + d));
+    const bool grout = light(x) < 0.7f * around;
+    if (grout && dark == 0) ++lines;
+    dark = grout ? dark + 1 : 0;
+    EXPECT_GT(light(x), 0.02f) << "black at x " << x;
+  }
+  EXPECT_GE(lines, 6) << "grout lines across the middle of the cylinder";
+  EXPECT_TRUE(WritePng(img, ::testing::TempDir() + "render_gl_round_tiles.png"));
+}
