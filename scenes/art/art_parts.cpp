@@ -59,8 +59,8 @@ void Rod(MeshData& m, const Detail& d, Vector3 a, Vector3 b, float ra, float rb,
 
 void Blob(MeshData& m, const Detail& d, Vector3 centre, Vector3 radii, Color c, Quaternion rot, int segments,
           int rings) {
-  // Five round at least: a coarser one's texture frame turns too far across a facet.
-  Blob(m, centre, radii, c, rot, std::max(5, d.Round(segments)), d.Rings(rings));
+  // Six round at least: on a coarser one the texture frame turns too far across a facet.
+  Blob(m, centre, radii, c, rot, std::max(6, d.Round(segments)), d.Rings(rings));
 }
 
 void Block(MeshData& m, const Detail& d, Vector3 centre, Vector3 size, float bevel, Color c, Quaternion rot) {

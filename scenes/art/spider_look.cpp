@@ -13,34 +13,38 @@ namespace {
 
 const Color kEye{0.9f, 0.15f, 0.1f, 1};
 const Color kFang{0.85f, 0.82f, 0.7f, 1};
+// Where a spider switches to its coarser versions: a metre across, it stays large on screen a
+// little farther than a skeleton's bones.
+constexpr float kMiddleDistance = 10, kFarDistance = 22;
 
-MeshData BodyMesh(const SpiderPaint& p) {
+MeshData BodyMesh(const SpiderPaint& p, const art::Detail& d) {
   MeshData m;
   const float a = p.abdomen;
-  art::Blob(m, {0, 0.42f, -0.38f * a - 0.05f}, Vector3{0.36f, 0.28f, 0.46f} * a, p.shell, {}, 18, 12);
+  art::Blob(m, d, {0, 0.42f, -0.38f * a - 0.05f}, Vector3{0.36f, 0.28f, 0.46f} * a, p.shell, {}, 18, 12);
   // Marks on the back of the abdomen.
   for (int i = 0; i < 3; ++i)
-    art::Blob(m, {0, 0.42f + 0.26f * a - 0.02f * static_cast<float>(i), -0.25f * a - 0.12f * static_cast<float>(i) * a},
+    art::Blob(m, d,
+              {0, 0.42f + 0.26f * a - 0.02f * static_cast<float>(i), -0.25f * a - 0.12f * static_cast<float>(i) * a},
               Vector3{0.09f - 0.02f * static_cast<float>(i), 0.03f, 0.06f} * a, p.marks, {}, 10, 6);
-  art::Blob(m, {0, 0.36f, 0.18f}, {0.24f, 0.15f, 0.26f}, p.shell, {}, 16, 10);
-  art::Blob(m, {0, 0.37f, 0.44f}, {0.14f, 0.11f, 0.12f}, p.shell, {}, 14, 8);
-  for (float x : {-0.05f, 0.05f}) art::Blob(m, {x, 0.43f, 0.54f}, {0.032f, 0.032f, 0.03f}, kEye, {}, 8, 6);
+  art::Blob(m, d, {0, 0.36f, 0.18f}, {0.24f, 0.15f, 0.26f}, p.shell, {}, 16, 10);
+  art::Blob(m, d, {0, 0.37f, 0.44f}, {0.14f, 0.11f, 0.12f}, p.shell, {}, 14, 8);
+  for (float x : {-0.05f, 0.05f}) art::Blob(m, d, {x, 0.43f, 0.54f}, {0.032f, 0.032f, 0.03f}, kEye, {}, 8, 6);
   for (float x : {-0.09f, -0.025f, 0.025f, 0.09f})
-    art::Blob(m, {x, 0.46f, 0.5f}, {0.015f, 0.015f, 0.015f}, kEye, {}, 6, 4);
+    art::Blob(m, d, {x, 0.46f, 0.5f}, {0.015f, 0.015f, 0.015f}, kEye, {}, 6, 4);
   for (float x : {-0.04f, 0.04f}) {
-    art::Bone(m, {x, 0.31f, 0.52f}, {x * 0.6f, 0.22f, 0.58f}, 0.016f, p.legs, 6);
-    art::Rod(m, {x * 0.6f, 0.22f, 0.58f}, {x * 0.3f, 0.15f, 0.56f}, 0.012f, 0.0f, kFang, 6);
+    art::Bone(m, d, {x, 0.31f, 0.52f}, {x * 0.6f, 0.22f, 0.58f}, 0.016f, p.legs, 6);
+    art::Rod(m, d, {x * 0.6f, 0.22f, 0.58f}, {x * 0.3f, 0.15f, 0.56f}, 0.012f, 0.0f, kFang, 6);
   }
   art::Weather(m, 0.18f, 30);
   return m;
 }
 
 // A leg segment along +X from the joint, thick at the joint.
-MeshData Segment(float length, float r0, float r1, Color c, bool foot) {
+MeshData Segment(float length, float r0, float r1, Color c, bool foot, const art::Detail& d) {
   MeshData m;
-  art::Rod(m, {0, 0, 0}, {length, 0, 0}, r0, r1, c, 8);
-  art::Blob(m, {0, 0, 0}, Vector3::one() * (r0 * 1.25f), c, {}, 8, 5);
-  if (foot) art::Rod(m, {length, 0, 0}, {length + 0.06f, 0, 0}, r1, 0.0f, c, 8);
+  art::Rod(m, d, {0, 0, 0}, {length, 0, 0}, r0, r1, c, 8);
+  art::Blob(m, d, {0, 0, 0}, Vector3::one() * (r0 * 1.25f), c, {}, 8, 5);
+  if (foot) art::Rod(m, d, {length, 0, 0}, {length + 0.06f, 0, 0}, r1, 0.0f, c, 8);
   return m;
 }
 
@@ -53,8 +57,11 @@ Meshes LegMeshes(Color c) {
   auto key = std::make_tuple(c.r, c.g, c.b);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  Meshes m{MakeMesh(Segment(0.42f, 0.035f, 0.028f, c, false), "spider thigh"),
-           MakeMesh(Segment(0.56f, 0.028f, 0.014f, c, true), "spider shin")};
+  auto segment = [&](const char* name, float length, float r0, float r1, bool foot) {
+    return art::MakeDetailedMesh(name, kMiddleDistance, kFarDistance,
+                                 [&](const art::Detail& d) { return Segment(length, r0, r1, c, foot, d); });
+  };
+  Meshes m{segment("spider thigh", 0.42f, 0.035f, 0.028f, false), segment("spider shin", 0.56f, 0.028f, 0.014f, true)};
   cache[key] = m;
   return m;
 }
@@ -67,7 +74,9 @@ void BuildSpiderLook(GameObject& body, const SpiderPaint& paint, float size) {
   // One body mesh per paint, shared by every spider wearing it.
   static std::map<std::tuple<float, float, float, float>, MeshHandle> bodies;
   MeshHandle& mesh = bodies[std::make_tuple(paint.shell.r, paint.shell.g, paint.shell.b, paint.abdomen)];
-  if (!mesh) mesh = MakeMesh(BodyMesh(paint), "spider body");
+  if (!mesh)
+    mesh = art::MakeDetailedMesh("spider body", kMiddleDistance, kFarDistance,
+                                 [&](const art::Detail& d) { return BodyMesh(paint, d); });
   shape->AddComponent<MeshRenderer>(mesh);
   const Meshes legs = LegMeshes(paint.legs);
   auto* walker = body.AddComponent<SpiderLegs>();

@@ -1,10 +1,8 @@
 // What a skeleton looks like: bones made in code on every ragdoll part, and every drawn
 // piece (bones, armour, hats, staff) riding a body, so nothing floats where the skeleton
 // stood once it goes limp.
-#include <algorithm>
 #include <array>
 #include <map>
-#include <string>
 
 #include "game/combat/new_enemy.h"
 #include "game/state/game_data.h"
@@ -19,6 +17,7 @@
 #include "scenes/combat/combat_templates.h"
 #include "skeleton_arena_fixture.h"
 #include "support/mesh_checks.h"
+#include "support/mesh_detail_checks.h"
 #include "support/test_world.h"
 
 using namespace bb;
@@ -38,41 +37,12 @@ TEST(SkeletonMeshes, EveryPartIsClosedWithNormalsAndFitsItsBody) {
   }
 }
 
-// Farther off a model is drawn from coarser versions, and the shadow map always draws the coarsest:
-// each must still be a closed model of the same thing, so a switch changes facets only. Returns the
-// triangles of each version.
-std::array<long, 3> ExpectCoarserVersionsOfTheSameShape(const Mesh& full, const std::string& name) {
-  std::array<long, 3> triangles{full.triangleCount(), 0, 0};
-  const MeshDetail& detail = full.detail();
-  EXPECT_EQ(detail.lods.size(), 2u) << name;
-  if (detail.lods.size() != 2u) return triangles;
-  EXPECT_EQ(detail.shadow, detail.lods.back().mesh) << name << ": the shadow map draws the coarsest version";
-  EXPECT_LT(detail.lods[0].distance, detail.lods[1].distance) << name;
-  const Mesh* finer = &full;
-  for (size_t l = 0; l < detail.lods.size(); ++l) {
-    const Mesh& lod = *detail.lods[l].mesh;
-    const std::string what = name + " version " + std::to_string(l + 1);
-    EXPECT_TRUE(bb::testing::IsClosedWithNormals(lod.data())) << what;
-    EXPECT_LT(lod.triangleCount(), full.triangleCount()) << what;
-    EXPECT_LE(lod.triangleCount(), finer->triangleCount()) << what;  // a model of plain boxes has no less to give
-    for (int axis = 0; axis < 3; ++axis) {
-      // Within 1.5 cm, or 5% of a large shape (whose coarse facets lie further inside its curve).
-      const float slack = std::max(0.015f, 0.05f * (full.boundsMax()[axis] - full.boundsMin()[axis]));
-      EXPECT_NEAR(lod.boundsMin()[axis], full.boundsMin()[axis], slack) << what;
-      EXPECT_NEAR(lod.boundsMax()[axis], full.boundsMax()[axis], slack) << what;
-    }
-    EXPECT_TRUE(lod.detail().lods.empty()) << what << " carries no versions of its own";
-    triangles[l + 1] = lod.triangleCount();
-    finer = &lod;
-  }
-  return triangles;
-}
-
 TEST(SkeletonMeshes, FartherVersionsAreCoarserClosedBonesOfTheSameSize) {
   std::array<long, 3> figure{};
   for (int i = 0; i < kHumanoidPartCount; ++i) {
     auto part = static_cast<HumanoidPart>(i);
-    const std::array<long, 3> t = ExpectCoarserVersionsOfTheSameShape(*SkeletonPartMesh(part), HumanoidPartName(part));
+    const std::array<long, 3> t =
+        bb::testing::ExpectCoarserVersionsOfTheSameShape(*SkeletonPartMesh(part), HumanoidPartName(part));
     for (size_t l = 0; l < 3; ++l) figure[l] += t[l];
   }
   EXPECT_LT(figure[1] * 3, figure[0]) << "the middle version costs under a third";
@@ -85,7 +55,7 @@ TEST(SkeletonMeshes, EveryKindsPieceIsClosedWithNormals) {
     MeshHandle m = SkeletonGearMesh(name);
     ASSERT_NE(m, nullptr) << name;
     EXPECT_TRUE(bb::testing::IsClosedWithNormals(m->data())) << name;
-    ExpectCoarserVersionsOfTheSameShape(*m, name);
+    bb::testing::ExpectCoarserVersionsOfTheSameShape(*m, name);
   }
   EXPECT_EQ(SkeletonGearMesh("Shield"), nullptr);
 }

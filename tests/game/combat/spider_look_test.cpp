@@ -1,10 +1,11 @@
-// The spider's look: a closed body and jointed legs that stand on the ground and step
-// while the spider moves.
+// The spider's look: a closed body and jointed legs (with coarser versions for the distance) that
+// stand on the ground and step while the spider moves.
 #include <gtest/gtest.h>
 
 #include "platform/engine/render/mesh_renderer.h"
 #include "scenes/art/spider_look.h"
 #include "support/mesh_checks.h"
+#include "support/mesh_detail_checks.h"
 #include "support/test_world.h"
 
 using namespace bb;
@@ -19,8 +20,10 @@ TEST(SpiderLook, EightJointedLegsStandOnTheGroundAndStepWhileItMoves) {
   BuildSpiderLook(*spider, {{0.4f, 0.3f, 0.2f, 1}, {0.3f, 0.2f, 0.1f, 1}, {0.8f, 0.7f, 0.4f, 1}, 0.8f});
   auto* legs = spider->GetComponent<SpiderLegs>();
   ASSERT_NE(legs, nullptr);
-  for (MeshRenderer* r : spider->GetComponentsInChildren<MeshRenderer>())
+  for (MeshRenderer* r : spider->GetComponentsInChildren<MeshRenderer>()) {
     EXPECT_TRUE(bb::testing::IsClosedWithNormals(r->mesh->data())) << r->gameObject()->name;
+    bb::testing::ExpectCoarserVersionsOfTheSameShape(*r->mesh, r->mesh->name());
+  }
   tw.StepFrames(2);
   for (int i = 0; i < 8; ++i) {
     ASSERT_NE(legs->knees[i], nullptr);
