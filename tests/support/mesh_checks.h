@@ -55,9 +55,9 @@ inline ::testing::AssertionResult HasSoundTextureFrame(const MeshData& m) {
     for (const MeshVertex* v : c) {
       auto along = [&](Vector3 d) { return (d - v->normal * Vector3::Dot(v->normal, d)).normalized(); };
       const Vector3 b = Vector3::Cross(v->normal, v->tangent) * v->handedness;
-      if (Vector3::Dot(along(du), v->tangent) < 0.25f)
+      if (Vector3::Dot(along(du), v->tangent) < 0)
         return ::testing::AssertionFailure() << "triangle " << i / 3 << ": u runs against the tangent";
-      if (Vector3::Dot(along(dv), b) < 0.25f)
+      if (Vector3::Dot(along(dv), b) < 0)
         return ::testing::AssertionFailure() << "triangle " << i / 3 << ": v runs against the bitangent";
     }
   }

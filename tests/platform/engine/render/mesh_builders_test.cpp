@@ -71,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   return BuildEllipsoid({1, 2, 0.5f}, 48, 24);
                                 },
                                 4.0f / 3 * kPi, 0.02f},
+                      // Far-away versions of parts: a few facets round a squashed blob.
+                      ShapeCase{"CoarseSquashedBlob",
+                                [] {
+                                  return BuildEllipsoid({0.1f, 0.02f, 0.05f}, 4, 3);
+                                },
+                                0, 0},
                       ShapeCase{"LatheWithCrease",
                                 [] {
                                   return BuildLathe({{0.3f, 0}, {0.3f, 1, true}, {0.1f, 1.2f, true}, {0.1f, 2}}, 24);
