@@ -2,7 +2,8 @@
 // Small closed shapes to build models from in code, and a merge that puts transformed,
 // painted parts into one mesh (a model draws as one mesh, not one per part). Every shape is
 // centred on its own origin, closed, with unit normals and the winding of mesh_data.h
-// (back faces are culled).
+// (back faces are culled). Round sides carry their own texture coordinates in metres and a
+// tangent (mesh_data.h); flat faces leave theirs to the shader's box mapping.
 #include <vector>
 
 #include "platform/engine/render/mesh_data.h"
@@ -36,7 +37,8 @@ MeshData BuildLathe(const std::vector<LathePoint>& profile, int segments = 16);
 MeshData BuildExtrusion(const std::vector<Vector2>& outline, float depth);
 
 // Appends `part` moved by `transform` (normals by its inverse transpose; mirrored
-// transforms keep the winding) and multiplied by `tint`.
+// transforms keep the winding; own texture coordinates turn and stretch with it, see
+// mesh_data.h) and multiplied by `tint`.
 void AppendMesh(MeshData& into, const MeshData& part, const Matrix4x4& transform, Color tint = Color::white());
 inline void AppendMesh(MeshData& into, const MeshData& part, Vector3 position, Quaternion rotation = {},
                        Vector3 scale = Vector3::one(), Color tint = Color::white()) {
