@@ -27,11 +27,16 @@ bool NoBreakAfter(char32_t c) { return std::u32string_view(U"（「『【〔〈�
 
 bool Thai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 
+// libthai's system dictionary, read when the first Thai run is broken (reading it costs some
+// milliseconds, which a start in another language does not pay); null: Thai breaks at spaces only.
+ThBrk* ThaiDictionary() {
+  static ThBrk* brk = th_brk_new(nullptr);
+  return brk;
+}
+
 // Thai writes words without spaces: libthai's dictionary finds where a line may break inside a run.
 std::vector<bool> ThaiBreaks(const std::u32string& p) {
   std::vector<bool> at(p.size() + 1, false);
-  static ThBrk* brk = th_brk_new(nullptr);  // the system dictionary; null: Thai breaks at spaces only
-  if (!brk) return at;
   for (size_t a = 0; a < p.size();) {
     if (!Thai(p[a])) {
       ++a;
@@ -39,7 +44,8 @@ std::vector<bool> ThaiBreaks(const std::u32string& p) {
     }
     size_t b = a;
     while (b < p.size() && Thai(p[b])) ++b;
-    if (b - a > 1) {
+    ThBrk* brk = b - a > 1 ? ThaiDictionary() : nullptr;
+    if (brk) {
       const std::wstring run(p.begin() + static_cast<long>(a), p.begin() + static_cast<long>(b));
       std::vector<int> pos(run.size());
       const int n = th_brk_wc_find_breaks(brk, reinterpret_cast<const thwchar_t*>(run.c_str()), pos.data(), pos.size());
