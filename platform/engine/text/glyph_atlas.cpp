@@ -11,12 +11,11 @@ namespace bb::text {
 GlyphAtlas::GlyphAtlas(int size) : size_(std::max(64, size)) { Clear(); }
 
 void GlyphAtlas::Clear() {
-  pixels_.assign(static_cast<size_t>(size_) * static_cast<size_t>(size_), 0);
+  pixels_.clear();
   glyphs_.clear();
   shelfX_ = shelfY_ = 1;
   shelfHeight_ = 0;
-  dirtyTop_ = 0;
-  dirtyBottom_ = size_;
+  MarkUploaded();
   ++generation_;
 }
 
@@ -54,13 +53,17 @@ const AtlasGlyph& GlyphAtlas::Get(const FontChain& fonts, int face, uint32_t gly
         g.y = shelfY_;
         g.width = w;
         g.height = h;
+        // Rows come into use shelf by shelf, blank, with the blank row under the glyph.
+        const int used = std::min(size_, g.y + h + 1);
+        if (rows() < used) pixels_.resize(static_cast<size_t>(used) * static_cast<size_t>(size_), 0);
         for (int row = 0; row < h; ++row)
           std::memcpy(&pixels_[static_cast<size_t>(g.y + row) * static_cast<size_t>(size_) + static_cast<size_t>(g.x)],
                       bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch, static_cast<size_t>(w));
         shelfX_ += w + 1;
         shelfHeight_ = std::max(shelfHeight_, h);
-        dirtyTop_ = std::min(dirtyTop_, g.y);
-        dirtyBottom_ = std::max(dirtyBottom_, g.y + h);
+        // With the blank rows above and below: a filtered read at the glyph's edge takes them in.
+        dirtyTop_ = std::min(dirtyTop_, g.y - 1);
+        dirtyBottom_ = std::max(dirtyBottom_, used);
       }
     }
   }

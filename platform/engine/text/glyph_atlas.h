@@ -20,7 +20,10 @@ class GlyphAtlas {
   explicit GlyphAtlas(int size = 2048);
   const AtlasGlyph& Get(const FontChain& fonts, int face, uint32_t glyph, int emPixels);
   int size() const { return size_; }
+  // Rows [0, rows()) of the map, `size` bytes each; the rows below hold no glyph yet and are
+  // never read, so a new or restarted atlas has nothing to send but the rows its glyphs use.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+  int rows() const { return static_cast<int>(pixels_.size() / static_cast<size_t>(size_)); }
   // Rows [dirtyTop, dirtyBottom) changed since the last upload; empty when top >= bottom.
   int dirtyTop() const { return dirtyTop_; }
   int dirtyBottom() const { return dirtyBottom_; }

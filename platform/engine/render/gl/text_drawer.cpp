@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,7 @@ void TextDrawer::Prepare(const std::vector<UiDrawCmd>& cmds) {
 
 void TextDrawer::Upload() {
   const int n = atlas_.size();
+  const bool fresh = !texture_;  // a new texture takes every row held
   if (!texture_) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -63,12 +65,11 @@ void TextDrawer::Upload() {
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, n, n, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    uploadedGeneration_ = -1;
   } else {
     glBindTexture(GL_TEXTURE_2D, texture_);
   }
-  const bool all = uploadedGeneration_ != atlas_.generation();
-  const int top = all ? 0 : atlas_.dirtyTop(), bottom = all ? n : atlas_.dirtyBottom();
+  // Rows no glyph of this generation uses are never read: only the rows glyphs use are sent.
+  const int top = fresh ? 0 : atlas_.dirtyTop(), bottom = std::min(fresh ? n : atlas_.dirtyBottom(), atlas_.rows());
   if (bottom > top) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, n, bottom - top, GL_RED, GL_UNSIGNED_BYTE,
@@ -76,7 +77,6 @@ void TextDrawer::Upload() {
   }
   glBindTexture(GL_TEXTURE_2D, 0);
   atlas_.MarkUploaded();
-  uploadedGeneration_ = atlas_.generation();
 }
 
 void TextDrawer::Draw(ImDrawList& dl, const UiDrawCmd& c) {
@@ -111,7 +111,6 @@ void TextDrawer::Draw(ImDrawList& dl, const UiDrawCmd& c) {
 void TextDrawer::Release() {
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
-  uploadedGeneration_ = -1;
   layouts_.clear();
 }
 

@@ -39,7 +39,6 @@ class TextDrawer {
   void Upload();
   text::GlyphAtlas atlas_;
   unsigned texture_ = 0;
-  int uploadedGeneration_ = -1;
   std::unordered_map<std::string, Entry> layouts_;
   int frame_ = 0;
 };

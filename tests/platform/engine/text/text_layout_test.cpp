@@ -152,3 +152,30 @@ TEST(GlyphAtlas, AFullAtlasStartsAgainEmpty) {
   const AtlasGlyph& a = atlas.Get(Fonts(), 0, 40, 30);
   EXPECT_GT(a.width, 0);
 }
+
+// The map holds only the rows its glyphs use, and what it asks to send covers each glyph with the
+// blank row above and below, which a filtered read at the glyph's edge takes in.
+TEST(GlyphAtlas, HoldsAndSendsOnlyTheRowsItsGlyphsUse) {
+  if (!FontsPresent()) GTEST_SKIP() << "the interface fonts are not installed";
+  GlyphAtlas atlas(512);
+  EXPECT_EQ(atlas.rows(), 0);
+  EXPECT_GE(atlas.dirtyTop(), atlas.dirtyBottom());  // nothing to send yet
+  const AtlasGlyph a = atlas.Get(Fonts(), 0, 40, 30);
+  ASSERT_GT(a.height, 0);
+  EXPECT_EQ(atlas.rows(), a.y + a.height + 1);
+  EXPECT_EQ(atlas.dirtyTop(), a.y - 1);
+  EXPECT_EQ(atlas.dirtyBottom(), a.y + a.height + 1);
+  auto row = [&](int y) {
+    return std::vector<uint8_t>(atlas.pixels().begin() + y * atlas.size(),
+                                atlas.pixels().begin() + (y + 1) * atlas.size());
+  };
+  EXPECT_EQ(row(a.y - 1), std::vector<uint8_t>(atlas.size(), 0));
+  EXPECT_EQ(row(a.y + a.height), std::vector<uint8_t>(atlas.size(), 0));
+  atlas.MarkUploaded();
+  // A glyph on the same shelf sends its own rows again; nothing else grows.
+  const AtlasGlyph b = atlas.Get(Fonts(), 0, 41, 30);
+  EXPECT_EQ(b.y, a.y);
+  EXPECT_EQ(atlas.dirtyTop(), b.y - 1);
+  EXPECT_EQ(atlas.dirtyBottom(), b.y + b.height + 1);
+  EXPECT_EQ(atlas.rows(), std::max(a.y + a.height, b.y + b.height) + 1);
+}
