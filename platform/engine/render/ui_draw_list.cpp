@@ -221,4 +221,17 @@ std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight) {
   return std::move(c.out);
 }
 
+int LastScreenCover(const std::vector<UiDrawCmd>& cmds, int width, int height) {
+  for (size_t i = cmds.size(); i-- > 0;) {
+    const UiDrawCmd& c = cmds[i];
+    // A picture may have clear pixels, a turned or shaded fill clear corners: only a plain fill counts.
+    if (c.kind != UiDrawKind::Fill || c.turned || c.shaded || c.color.a < 1 || c.fill < 1) continue;
+    const Rect& r = c.rect;
+    if (r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(width) &&
+        r.y + r.height >= static_cast<float>(height))
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace bb

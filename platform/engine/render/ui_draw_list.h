@@ -53,4 +53,8 @@ struct UiDrawCmd {
 // `screenHeight` flips the interface's bottom-left rectangles.
 std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight);
 
+// The last command that is an opaque plain fill over the whole `width` x `height` screen (a
+// full-screen notice or panel), or -1: nothing drawn before it, the 3-D view included, can be seen.
+int LastScreenCover(const std::vector<UiDrawCmd>& cmds, int width, int height);
+
 }  // namespace bb

@@ -34,6 +34,18 @@ void DrawOverWidgetCallback(const ImDrawList*, const ImDrawCmd* cmd) {
   d->pass->DrawOverWidget(*d->frame, d->host, *d->camera, d->width, d->height);
 }
 
+// The window cleared to `c` as the interface would draw it (the same 8-bit channels).
+void ClearWindow(Color c, int width, int height) {
+  const ImU32 u = ToImColor(c);
+  auto channel = [u](int shift) { return static_cast<float>((u >> shift) & 0xFF) / 255.0f; };
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(channel(IM_COL32_R_SHIFT), channel(IM_COL32_G_SHIFT), channel(IM_COL32_B_SHIFT),
+               channel(IM_COL32_A_SHIFT));
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 double Now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -58,6 +70,8 @@ bool Renderer::Open(const RendererOptions& o) {
   if (!ui_.Init(window_, o.uiTexts, o.fontSize)) Debug::LogWarning("Interface drawing is off: ImGui could not start");
   pacer_.SetTargetFrameRate(o.targetFrameRate);
   frameStart_ = Now();
+  frames_ = 0;
+  viewDrawn_ = false;
   return true;
 }
 
@@ -95,18 +109,35 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   int w = width(), h = height();
   Screen::SetSize(w, h);
   const FrameData frame = CollectFrame(world, camera, hidden_);
-  const float scale = QualitySettings::renderScale();
-  const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
-  const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
-  const bool scaled = (sw < w || sh < h) && target_.Bind(sw, sh);
-  if (scaled)
-    scene_.Draw(frame, camera, sw, sh, target_.framebuffer());
-  else
-    scene_.Draw(frame, camera, w, h);
-  glFlush();  // a software renderer shades the view on its threads while this one lays out the interface
   std::vector<UiDrawCmd> widgets = CollectUi(world, h);
+  // Under a full-window opaque notice or panel (the first frame of every start shows one) the 3-D
+  // view cannot be seen and is not drawn. Once, on the frame after the first, it is drawn behind
+  // the cover all the same: a software renderer makes its shaders then, not when the cover goes.
+  const int cover = LastScreenCover(widgets, w, h);
+  const bool viewHidden = cover >= 0 && (frames_ == 0 || viewDrawn_);
+  ++frames_;
+  bool scaled = false;
+  if (viewHidden) {
+    scene_.SkipFrame();
+  } else {
+    const float scale = QualitySettings::renderScale();
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * scale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
+    scaled = (sw < w || sh < h) && target_.Bind(sw, sh);
+    if (scaled)
+      scene_.Draw(frame, camera, sw, sh, target_.framebuffer());
+    else
+      scene_.Draw(frame, camera, w, h);
+    viewDrawn_ = true;
+    glFlush();  // a software renderer shades the view on its threads while this one lays out the interface
+  }
+  const Color coverColor = cover >= 0 ? widgets[static_cast<size_t>(cover)].color : Color{};
+  // What lies under the cover is not drawn; the cover itself becomes a clear of the window to its
+  // colour (the same pixels: it is opaque), which costs a software renderer far less than shading it.
+  if (cover >= 0) widgets.erase(widgets.begin(), widgets.begin() + cover + 1);
   text_.Prepare(widgets);  // layouts and new glyphs, uploaded before ImGui draws
   if (scaled) target_.Resolve(w, h);
+  if (cover >= 0) ClearWindow(coverColor, w, h);
   // Kept until ImGui has drawn: the callbacks read them.
   std::vector<OverWidgetDraw> pictures;
   pictures.reserve(widgets.size());

@@ -85,6 +85,8 @@ class Renderer {
   std::function<bool(const GameObject&)> hidden_;
   std::string error_;
   double frameStart_ = 0;
+  long frames_ = 0;         // frames rendered since the window opened
+  bool viewDrawn_ = false;  // the 3-D view has been drawn at least once
 };
 
 }  // namespace bb

@@ -34,6 +34,7 @@ class ScenePass {
   void Release();
   const std::string& error() const { return error_; }
   const FrameCounts& counts() const { return counts_; }
+  void SkipFrame() { counts_ = {}; }  // a frame that draws no view sends nothing
 
   static constexpr int kShadowMapSize = 512;
   static constexpr float kShadowReach = 25.0f;  // metres from the eye within which things cast into the map

@@ -295,3 +295,42 @@ TEST_F(UiDrawList, AShadowedLabelDrawsItsShadowFirstMovedAndDarker) {
   shadow->SetEnabled(false);
   EXPECT_EQ(CollectUi(tw.world(), Screen::height()).size(), 1u) << "a disabled shadow draws nothing";
 }
+
+// Only an opaque plain fill over the whole screen hides what is drawn before it.
+TEST(LastScreenCover, FindsTheLastOpaquePlainFillOverTheWholeScreen) {
+  auto fill = [](Rect r, float alpha) {
+    UiDrawCmd c;
+    c.rect = r;
+    c.color = {0.1f, 0.1f, 0.1f, alpha};
+    return c;
+  };
+  const Rect all{0, 0, 800, 600}, beyond{-10, -10, 820, 620}, short_{0, 0, 800, 599};
+  struct Case {
+    const char* what;
+    std::vector<UiDrawCmd> cmds;
+    int want;
+  };
+  UiDrawCmd picture = fill(all, 1);
+  picture.kind = UiDrawKind::Picture;
+  UiDrawCmd turned = fill(all, 1);
+  turned.turned = true;
+  UiDrawCmd shaded = fill(all, 1);
+  shaded.shaded = true;
+  UiDrawCmd partFilled = fill(all, 1);
+  partFilled.fill = 0.5f;
+  UiDrawCmd label = fill({0, 0, 100, 20}, 1);
+  label.kind = UiDrawKind::Label;
+  const std::vector<Case> cases = {
+      {"nothing", {}, -1},
+      {"opaque, whole screen", {fill({0, 0, 10, 10}, 1), fill(all, 1), label}, 1},
+      {"reaching past the edges", {fill(beyond, 1)}, 0},
+      {"the last of two", {fill(all, 1), label, fill(all, 1)}, 2},
+      {"translucent", {fill(all, 0.99f)}, -1},
+      {"a pixel short", {fill(short_, 1)}, -1},
+      {"a picture", {picture}, -1},
+      {"turned", {turned}, -1},
+      {"shaded", {shaded}, -1},
+      {"partly filled", {partFilled}, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LastScreenCover(c.cmds, 800, 600), c.want) << c.what;
+}
