@@ -1,4 +1,4 @@
-// deps: bb_launch bb_scenes bb_render
+// deps: bb_launch bb_scenes bb_render bb_render_gl bb_window
 // Heap allocations per warm frame (every allocator: new, malloc, calloc,
 // realloc, the aligned ones) in each of the game's scenes, headless: the home
 // screen, each map in play, the pause panel open, the player firing, and the
@@ -6,6 +6,10 @@
 // warms first (pools filled, first-use caches made: three seconds at home,
 // fifteen in a level, where the skeletons come to blows), then counts. allocs_per_frame is the figure to hold at 0;
 // frames_allocating says how many of the measured frames allocated at all.
+// BM_WindowFrameAllocations: the same scenes drawn in a hidden 1280x720 window as the game's
+// window draws them (events, frame, scene, interface, mini-map, ad cards, swap); program_allocs
+// are this program's own, library_allocs those made inside shared libraries (the GL driver, SDL,
+// X), named in the label. Under Xvfb (DISPLAY set) or SDL's offscreen driver.
 //   bench/bench_scene_allocs
 //   BB_ALLOC_TRACE=20 bench/bench_scene_allocs --benchmark_filter=Firing   (call stacks of the first 20)
 #include <benchmark/benchmark.h>
@@ -14,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window/ad_cards.h"
+#include "app/window/mini_map.h"
 #include "bench_alloc_count.h"
 #include "bench_level_scenes.h"
 #include "game/combat/new_enemy.h"
@@ -23,9 +29,12 @@
 #include "platform/engine/physics/physics_world.h"
 #include "platform/engine/render/camera_view.h"
 #include "platform/engine/render/frame_data.h"
+#include "platform/engine/render/gl/frame_overlays.h"
+#include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/ui_draw_list.h"
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/fps.h"
+#include "support/offscreen_video.h"
 #include "support/test_world.h"
 
 using namespace bb;
@@ -57,8 +66,11 @@ void KeepFiring() {
 enum Scene { kHome, kMazeWall, kBridge, kCenter, kPaused, kFiring, kPassed };
 const char* const kMaps[] = {"MazeWall", "Bridge", "Center"};
 
-// Builds the case's scene and warms it; `perFrame` runs before every frame (warm and measured).
-bool Prepare(TestWorld& tw, Scene scene, std::function<void()>& perFrame, std::string& error) {
+// Builds the case's scene and warms it; `perFrame` runs before every frame (warm and measured),
+// `draw` after each warming frame.
+bool Prepare(
+    TestWorld& tw, Scene scene, std::function<void()>& perFrame, std::string& error,
+    const std::function<void()>& draw = [] {}) {
   perFrame = [] {};
   if (scene == kHome) {
     if (!tw.LoadScene("Home")) return (error = "no Home scene"), false;
@@ -89,6 +101,7 @@ bool Prepare(TestWorld& tw, Scene scene, std::function<void()>& perFrame, std::s
   for (double end = Time::unscaledTimeD + (scene == kHome ? 3 : 15); Time::unscaledTimeD < end;) {
     perFrame();
     tw.world().Step(kFrame);
+    draw();
   }
   return true;
 }
@@ -130,3 +143,67 @@ BB_SCENE_CASE(Center, kCenter);
 BB_SCENE_CASE(PausePanel, kPaused);
 BB_SCENE_CASE(Firing, kFiring);
 BB_SCENE_CASE(LevelPassed, kPassed);
+
+static void BM_WindowFrameAllocations(benchmark::State& state, Scene scene) {
+  PrepareScenes("bb_bench_scene_allocs");
+  bbtest::UseOffscreenVideoWithoutDisplay();
+  TestWorld tw(kFrame);
+  Renderer r;
+  RendererOptions ro;
+  ro.window.width = 1280;
+  ro.window.height = 720;
+  ro.window.hidden = true;
+  ro.window.vsync = false;
+  ro.targetFrameRate = 0;
+  ro.uiTexts = {kImmediateGuiGlyphs};
+  if (!r.Open(ro)) return state.SkipWithError(("no window: " + r.error()).c_str());
+  // The game window's own overlays.
+  AdCards ads;
+  r.SetHiddenInView(IsMiniMapMarker);
+  r.SetOverlay([&](ImDrawList& l) {
+    DrawMiniMap(l, r.width(), r.height());
+    DrawImmediateGui(l, tw.world(), r.width(), r.height(), r.ui().font());
+    ads.Draw(l, r.width(), r.height());
+  });
+  auto frame = [&] {
+    r.PollInput(&tw.world());
+    tw.world().Step(kFrame);
+    r.Render(tw.world());
+    r.Present();
+  };
+  std::function<void()> perFrame;
+  std::string error;
+  if (!Prepare(tw, scene, perFrame, error, [&] {
+        r.Render(tw.world());
+        r.Present();
+      }))
+    return state.SkipWithError(error.c_str());
+  long framesAllocating = 0;
+  ArmAllocOrigins();
+  ArmAllocTrace();
+  const long before = gAllocs.load();
+  for (auto _ : state) {
+    perFrame();
+    const long start = gAllocs.load(std::memory_order_relaxed);
+    frame();
+    framesAllocating += gAllocs.load(std::memory_order_relaxed) > start;
+  }
+  const long all = gAllocs.load() - before;
+  DisarmAllocTrace();
+  DisarmAllocOrigins();
+  const auto perIteration = [&](long n) { return static_cast<double>(n) / static_cast<double>(state.iterations()); };
+  state.counters["allocs_per_frame"] = perIteration(all);
+  state.counters["program_allocs_per_frame"] = perIteration(AllocsOf(-1));
+  state.counters["library_allocs_per_frame"] = perIteration(LibraryAllocTotal());
+  state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+  state.SetLabel("libraries: " + LibraryAllocs());
+}
+#define BB_WINDOW_CASE(name, scene) \
+  BENCHMARK_CAPTURE(BM_WindowFrameAllocations, name, scene)->Iterations(600)->Unit(benchmark::kMillisecond)
+BB_WINDOW_CASE(Home, kHome);
+BB_WINDOW_CASE(MazeWall, kMazeWall);
+BB_WINDOW_CASE(Bridge, kBridge);
+BB_WINDOW_CASE(Center, kCenter);
+BB_WINDOW_CASE(PausePanel, kPaused);
+BB_WINDOW_CASE(Firing, kFiring);
+BB_WINDOW_CASE(LevelPassed, kPassed);

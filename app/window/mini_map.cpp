@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/drive/player_access.h"
 #include "platform/engine/core/engine.h"
@@ -39,7 +40,9 @@ void DrawMiniMap(ImDrawList& l, int width, int height) {
   float s = radius * 0.12f;
   l.AddTriangleFilled({c.x, c.y - s * 1.3f}, {c.x - s, c.y + s}, {c.x + s, c.y + s}, IM_COL32(120, 200, 255, 255));
 
-  for (bb::GameObject* m : bb::GameObject::FindGameObjectsWithTag(kMiniMapTag)) {
+  static std::vector<bb::GameObject*> markers;  // kept from frame to frame with its room
+  bb::GameObject::FindGameObjectsWithTag(kMiniMapTag, markers);
+  for (bb::GameObject* m : markers) {
     bb::Vector3 d = m->transform()->position() - me;
     // Into the view's frame: forward is up on the map, right is right.
     float right = d.x * std::cos(yaw) - d.z * std::sin(yaw);

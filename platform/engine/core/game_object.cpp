@@ -90,13 +90,18 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
+  FindGameObjectsWithTag(tag, out);
+  return out;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+  out.clear();
   ForEachRoot([&](GameObject* root) {
     ForEachActive(root, [&](GameObject* g) {
       if (g->tag == tag) out.push_back(g);
     });
     return false;
   });
-  return out;
 }
 
 }  // namespace bb

@@ -86,10 +86,16 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
+    ForEachObjectOfType<T>([&](T* t) { out.push_back(t); }, includeInactive);
+    return out;
+  }
+  // The same objects in the same order, handed to `f` one by one without a list (a frame's gathering).
+  // `f` must not add or destroy components.
+  template <class T, class F>
+  void ForEachObjectOfType(F&& f, bool includeInactive = false) const {
     for (Component* c : components_)
       if (c && !c->destroyPending_ && (includeInactive || c->go_->activeInHierarchy_))
-        if (auto* t = Component::As<T>(c)) out.push_back(t);
-    return out;
+        if (auto* t = Component::As<T>(c)) f(t);
   }
   const std::string& activeScene() const { return activeScene_; }
 

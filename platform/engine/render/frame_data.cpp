@@ -19,17 +19,13 @@ SceneLighting ReadLighting(const World& world) {
   const Light defaultsL;
   const RenderSettings defaultsR;
   const Light* light = nullptr;
-  for (Light* l : world.FindObjectsOfType<Light>())
-    if (l->enabled()) {
-      light = l;
-      break;
-    }
+  world.ForEachObjectOfType<Light>([&](Light* l) {
+    if (!light && l->enabled()) light = l;
+  });
   const RenderSettings* rs = nullptr;
-  for (RenderSettings* r : world.FindObjectsOfType<RenderSettings>())
-    if (r->enabled()) {
-      rs = r;
-      break;
-    }
+  world.ForEachObjectOfType<RenderSettings>([&](RenderSettings* r) {
+    if (!rs && r->enabled()) rs = r;
+  });
   const Light& L = light ? *light : defaultsL;
   const RenderSettings& R = rs ? *rs : defaultsR;
 
@@ -51,20 +47,22 @@ SceneLighting ReadLighting(const World& world) {
   return out;
 }
 
-std::vector<PointLightData> ReadPointLights(const World& world, Vector3 eye) {
-  std::vector<std::pair<float, PointLightData>> all;
-  for (PointLight* p : world.FindObjectsOfType<PointLight>()) {
+// The nearest kMaxPointLights that shine, nearest first (the earlier of two as near).
+void ReadPointLights(const World& world, Vector3 eye, std::vector<PointLightData>& out) {
+  std::pair<float, PointLightData> nearest[kMaxPointLights];
+  int kept = 0;
+  world.ForEachObjectOfType<PointLight>([&](PointLight* p) {
     const float k = p->enabled() ? p->CurrentIntensity() : 0.0f;
-    if (k <= 0 || p->range <= 0) continue;
+    if (k <= 0 || p->range <= 0) return;
     const Vector3 at = p->transform()->position();
-    all.push_back({(at - eye).sqrMagnitude(), {at, {p->color.r * k, p->color.g * k, p->color.b * k, 1}, p->range}});
-  }
-  const size_t keep = std::min(all.size(), static_cast<size_t>(kMaxPointLights));
-  std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep), all.end(),
-                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<PointLightData> out;
-  for (size_t i = 0; i < keep; ++i) out.push_back(all[i].second);
-  return out;
+    const float d = (at - eye).sqrMagnitude();
+    if (kept == kMaxPointLights && !(d < nearest[kept - 1].first)) return;
+    int i = kept < kMaxPointLights ? kept++ : kept - 1;
+    for (; i > 0 && d < nearest[i - 1].first; --i) nearest[i] = nearest[i - 1];
+    nearest[i] = {d, {at, {p->color.r * k, p->color.g * k, p->color.b * k, 1}, p->range}};
+  });
+  out.clear();
+  for (int i = 0; i < kept; ++i) out.push_back(nearest[i].second);
 }
 
 float MaxScale(const Matrix4x4& model) {
@@ -88,26 +86,31 @@ float UnitRadius(PrimitiveType p) {
 
 }  // namespace
 
-FrameData CollectFrame(const World& world, const CameraView& camera,
-                       const std::function<bool(const GameObject&)>& hidden) {
-  FrameData f;
-  // About as many items as the last frame had: the lists are not grown step by step every frame.
-  static thread_local size_t lastOpaque = 0, lastBlended = 0;
-  f.opaque.reserve(lastOpaque);
+void CollectFrame(const World& world, const CameraView& camera, FrameData& f,
+                  const std::function<bool(const GameObject&)>& hidden) {
+  f.opaque.clear();
+  f.transparent.clear();
+  f.overInterface.clear();
   f.lighting = ReadLighting(world);
-  f.pointLights = ReadPointLights(world, camera.position);
-  std::vector<std::pair<float, DrawItem>> blended;
-  blended.reserve(lastBlended);
-  for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled() || !r->visible || r->color.a <= 0.0f) continue;
-    if (hidden && hidden(*r->gameObject())) continue;
+  ReadPointLights(world, camera.position, f.pointLights);
+  // Blended items with their distance and their place in the scene's order (ties keep it).
+  struct Blended {
+    float distance;
+    size_t order;
+    DrawItem item;
+  };
+  static thread_local std::vector<Blended> blended;
+  blended.clear();
+  world.ForEachObjectOfType<MeshRenderer>([&](MeshRenderer* r) {
+    if (!r->enabled() || !r->visible || r->color.a <= 0.0f) return;
+    if (hidden && hidden(*r->gameObject())) return;
     const Transform* t = r->transform();
     DrawItem item{r->primitive, r->mesh.get(), t->localToWorldMatrix(), r->color, LookupMaterial(r->material)};
     item.castShadows = r->castShadows;
     if (const GameObject* host = r->overWidget.get()) {
       item.overWidget = host;
       f.overInterface.push_back(item);
-      continue;
+      return;
     }
     if (const Mesh* m = item.mesh) {
       if (!m->detail().lods.empty()) item.mesh = m->AtDistance(DetailDistance(item.model, camera));
@@ -116,15 +119,13 @@ FrameData CollectFrame(const World& world, const CameraView& camera,
     if (r->color.a >= 1.0f) {
       f.opaque.push_back(item);
     } else {
-      blended.emplace_back((t->position() - camera.position).sqrMagnitude(), item);
+      blended.push_back({(t->position() - camera.position).sqrMagnitude(), blended.size(), item});
     }
-  }
-  std::stable_sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
-  f.transparent.reserve(blended.size());
-  for (auto& [d, item] : blended) f.transparent.push_back(item);
-  lastOpaque = f.opaque.size();
-  lastBlended = blended.size();
-  return f;
+  });
+  std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+  });
+  for (const Blended& b : blended) f.transparent.push_back(b.item);
 }
 
 float FogFactor(float density, float distance) {
@@ -195,22 +196,25 @@ bool ShadowMayReachView(const ViewFrustum& view, Vector3 sunDir, Vector3 centre,
 }
 
 void SortOpaque(std::vector<DrawItem>& items, const CameraView& camera) {
-  std::vector<std::pair<float, size_t>> keys(items.size());
+  // Lists kept from frame to frame; the place in the list breaks ties, so the order is a stable one.
+  static thread_local std::vector<std::pair<float, size_t>> keys;
+  static thread_local std::vector<DrawItem> sorted;
+  keys.resize(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     const float* m = items[i].model.m;
     keys[i] = {(Vector3{m[12], m[13], m[14]} - camera.position).sqrMagnitude(), i};
   }
-  std::vector<DrawItem> sorted;
-  sorted.reserve(items.size());
-  std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
     const DrawItem &x = items[a.second], &y = items[b.second];
     if (x.material.id != y.material.id) return x.material.id < y.material.id;
     if (x.material.lit != y.material.lit) return x.material.lit;
     if (x.material.specular != y.material.specular) return x.material.specular < y.material.specular;
     if (x.primitive != y.primitive) return x.primitive < y.primitive;
     if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
-    return a.first < b.first;
+    if (a.first != b.first) return a.first < b.first;
+    return a.second < b.second;
   });
+  sorted.clear();
   for (const auto& k : keys) sorted.push_back(items[k.second]);
   items.swap(sorted);
 }

@@ -64,8 +64,15 @@ struct FrameData {
 // Active, enabled, visible renderers (less those `hidden` names), each mesh at the version its
 // distance from `camera` calls for (widgets' pictures at full detail); the first
 // active Light and RenderSettings (defaults of those components when a scene has none).
-FrameData CollectFrame(const World& world, const CameraView& camera,
-                       const std::function<bool(const GameObject&)>& hidden = {});
+// Into `out`, whose lists keep their room: a window gathering every frame allocates nothing.
+void CollectFrame(const World& world, const CameraView& camera, FrameData& out,
+                  const std::function<bool(const GameObject&)>& hidden = {});
+inline FrameData CollectFrame(const World& world, const CameraView& camera,
+                              const std::function<bool(const GameObject&)>& hidden = {}) {
+  FrameData f;
+  CollectFrame(world, camera, f, hidden);
+  return f;
+}
 
 // Share of the surface colour left after fog at `distance` (exponential squared).
 float FogFactor(float density, float distance);

@@ -62,13 +62,22 @@ std::array<Color, 4> GradientCorners(const UIGradient& g, Color base) {
   return out;
 }
 
+// Kept from frame to frame (their lists keep their room).
 struct Collector {
-  int screenHeight;
-  // Sorted by address (lists, not hash tables: a frame's gathering allocates little).
-  std::vector<std::pair<const Graphic*, Color>> tints;
-  std::vector<UiDrawCmd> out;
+  int screenHeight = 0;
+  std::vector<UiDrawCmd>* outList = nullptr;
+  // The selectables' tints by graphic, sorted by address (a list, not a hash table).
+  struct Tint {
+    const Graphic* graphic;
+    size_t order;  // the selectable's place in the scene
+    Color color;
+  };
+  std::vector<Tint> tints;
   std::vector<Turn> turns;               // of the widgets being visited, outermost first
   std::vector<const GameObject*> hosts;  // widgets with 3-D pictures of their own
+  std::vector<std::pair<const Canvas*, size_t>> roots;
+
+  std::vector<UiDrawCmd>& out() { return *outList; }
 
   Rect TopLeft(const RectTransform* rt) const {
     Rect r = rt->GetScreenRect();
@@ -77,10 +86,11 @@ struct Collector {
 
   void Graphic_(const Graphic* g, const RectTransform* rt) {
     Color c = g->color;
-    auto it =
-        std::lower_bound(tints.begin(), tints.end(), g, [](const auto& t, const Graphic* k) { return t.first < k; });
-    if (it != tints.end() && it->first == g)
-      c = {c.r * it->second.r, c.g * it->second.g, c.b * it->second.b, c.a * it->second.a};
+    auto it = std::lower_bound(tints.begin(), tints.end(), g, [](const Tint& t, const Graphic* k) {
+      return std::less<const Graphic*>()(t.graphic, k);
+    });
+    if (it != tints.end() && it->graphic == g)
+      c = {c.r * it->color.r, c.g * it->color.g, c.b * it->color.b, c.a * it->color.a};
     if (c.a <= 0) return;
     UiDrawCmd cmd;
     cmd.rect = TopLeft(rt);
@@ -117,7 +127,7 @@ struct Collector {
         under.rect.y -= shadow->effectDistance.y * scale;  // y runs down on screen
         under.color = {shadow->effectColor.r, shadow->effectColor.g, shadow->effectColor.b,
                        shadow->effectColor.a * c.a};
-        out.push_back(std::move(under));
+        out().push_back(std::move(under));
       }
     if (!turns.empty()) {
       const Rect& r = cmd.rect;
@@ -133,7 +143,7 @@ struct Collector {
         cmd.rect.y = centre.y - r.height * 0.5f;
       }
     }
-    out.push_back(std::move(cmd));
+    out().push_back(std::move(cmd));
   }
 
   // The widget's turn about z, if it has one.
@@ -166,7 +176,7 @@ struct Collector {
         cmd.fromRight = s->rightToLeft;
         // Only a slider someone listens to is there to be dragged.
         cmd.handle = s->IsInteractable() && s->onValueChanged.GetListenerCount() > 0;
-        out.push_back(std::move(cmd));
+        out().push_back(std::move(cmd));
       }
     }
     for (const Transform* child : go->transform()->children()) Visit(child->gameObject());
@@ -176,14 +186,14 @@ struct Collector {
       cmd.kind = UiDrawKind::FocusRing;
       cmd.rect = TopLeft(rt);
       cmd.color = {1, 0.85f, 0.2f, 1};
-      out.push_back(std::move(cmd));
+      out().push_back(std::move(cmd));
     }
     if (std::binary_search(hosts.begin(), hosts.end(), go)) {
       UiDrawCmd cmd;
       cmd.kind = UiDrawKind::Meshes;
       cmd.host = go;
       if (rt) cmd.rect = TopLeft(rt);
-      out.push_back(std::move(cmd));
+      out().push_back(std::move(cmd));
     }
     if (turning) turns.pop_back();
   }
@@ -191,34 +201,41 @@ struct Collector {
 
 }  // namespace
 
-std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight) {
-  Collector c{screenHeight, {}, {}, {}, {}};
-  // About as many commands as the last frame had: the list is not grown step by step every frame.
-  static thread_local size_t lastCount = 0;
-  c.out.reserve(lastCount);
-  for (const Selectable* s : world.FindObjectsOfType<Selectable>())
-    if (const Graphic* g = s->targetGraphic.get()) c.tints.emplace_back(g, s->tintColor());
-  // One tint a graphic: the last selectable's that names it, as before.
-  std::stable_sort(c.tints.begin(), c.tints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+void CollectUi(const World& world, int screenHeight, std::vector<UiDrawCmd>& out) {
+  static thread_local Collector c;
+  c.screenHeight = screenHeight;
+  c.outList = &out;
+  out.clear();
+  c.tints.clear();
+  c.turns.clear();
+  c.hosts.clear();
+  c.roots.clear();
+  world.ForEachObjectOfType<Selectable>([&](const Selectable* s) {
+    if (const Graphic* g = s->targetGraphic.get()) c.tints.push_back({g, c.tints.size(), s->tintColor()});
+  });
+  // One tint a graphic: the last selectable's that names it.
+  std::sort(c.tints.begin(), c.tints.end(), [](const Collector::Tint& a, const Collector::Tint& b) {
+    return a.graphic != b.graphic ? std::less<const Graphic*>()(a.graphic, b.graphic) : a.order < b.order;
+  });
   size_t kept = 0;
-  for (size_t i = 0; i < c.tints.size(); ++i) {
-    if (kept > 0 && c.tints[kept - 1].first == c.tints[i].first)
-      c.tints[kept - 1] = c.tints[i];
-    else
-      c.tints[kept++] = c.tints[i];
-  }
+  for (size_t i = 0; i < c.tints.size(); ++i)
+    if (i + 1 == c.tints.size() || c.tints[i + 1].graphic != c.tints[i].graphic) c.tints[kept++] = c.tints[i];
   c.tints.resize(kept);
-  for (const MeshRenderer* m : world.FindObjectsOfType<MeshRenderer>())
+  world.ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer* m) {
     if (const GameObject* host = m->overWidget.get(); host && m->enabled() && m->visible) c.hosts.push_back(host);
+  });
   std::sort(c.hosts.begin(), c.hosts.end());
 
-  std::vector<const Canvas*> roots;
-  for (const Canvas* cv : world.FindObjectsOfType<Canvas>())
-    if (cv->enabled() && cv->isRootCanvas()) roots.push_back(cv);
-  std::stable_sort(roots.begin(), roots.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
-  for (const Canvas* cv : roots) c.Visit(cv->gameObject());
-  lastCount = c.out.size();
-  return std::move(c.out);
+  world.ForEachObjectOfType<Canvas>([&](const Canvas* cv) {
+    if (cv->enabled() && cv->isRootCanvas()) c.roots.emplace_back(cv, c.roots.size());
+  });
+  // By sorting order; canvases of one order in the scene's order.
+  std::sort(c.roots.begin(), c.roots.end(), [](const auto& a, const auto& b) {
+    return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder
+                                                          : a.second < b.second;
+  });
+  for (const auto& [cv, order] : c.roots) c.Visit(cv->gameObject());
+  c.outList = nullptr;
 }
 
 int LastScreenCover(const std::vector<UiDrawCmd>& cmds, int width, int height) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/core/game_object.h"
@@ -28,7 +29,7 @@ struct UiDrawCmd {
   Color color;     // tint of a selectable already applied
   float fill = 1;  // share of the width drawn (filled images), slider value 0..1
   std::shared_ptr<Texture> texture;
-  std::string text;
+  std::string_view text;  // the label's own text: valid while its Text component is unchanged
   float fontPixels = 14;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool handle = false;     // slider bar: a knob to drag (display bars such as health have none)
@@ -50,8 +51,14 @@ struct UiDrawCmd {
   const GameObject* host = nullptr;  // Meshes: the widget they belong to
 };
 
-// `screenHeight` flips the interface's bottom-left rectangles.
-std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight);
+// `screenHeight` flips the interface's bottom-left rectangles. Into `out`, which keeps its room:
+// a window gathering every frame allocates nothing.
+void CollectUi(const World& world, int screenHeight, std::vector<UiDrawCmd>& out);
+inline std::vector<UiDrawCmd> CollectUi(const World& world, int screenHeight) {
+  std::vector<UiDrawCmd> out;
+  CollectUi(world, screenHeight, out);
+  return out;
+}
 
 // The last command that is an opaque plain fill over the whole `width` x `height` screen (a
 // full-screen notice or panel), or -1: nothing drawn before it, the 3-D view included, can be seen.

@@ -19,18 +19,8 @@
 namespace bb {
 namespace {
 
-// A widget's 3-D pictures, drawn from inside the interface's draw list so they land after that
-// widget and under whatever comes later (other canvases, ad cards, the mini-map).
-struct OverWidgetDraw {
-  ScenePass* pass;
-  const FrameData* frame;
-  const GameObject* host;
-  const CameraView* camera;
-  int width, height;
-};
-
 void DrawOverWidgetCallback(const ImDrawList*, const ImDrawCmd* cmd) {
-  auto* d = static_cast<const OverWidgetDraw*>(cmd->UserCallbackData);
+  auto* d = static_cast<const Renderer::OverWidgetDraw*>(cmd->UserCallbackData);
   d->pass->DrawOverWidget(*d->frame, d->host, *d->camera, d->width, d->height);
 }
 
@@ -108,12 +98,12 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   if (!window_.isOpen()) return;
   int w = width(), h = height();
   Screen::SetSize(w, h);
-  const FrameData frame = CollectFrame(world, camera, hidden_);
-  std::vector<UiDrawCmd> widgets = CollectUi(world, h);
+  CollectFrame(world, camera, frame_, hidden_);
+  CollectUi(world, h, widgets_);
   // Under a full-window opaque notice or panel (the first frame of every start shows one) the 3-D
   // view cannot be seen and is not drawn. Once, on the frame after the first, it is drawn behind
   // the cover all the same: a software renderer makes its shaders then, not when the cover goes.
-  const int cover = LastScreenCover(widgets, w, h);
+  const int cover = LastScreenCover(widgets_, w, h);
   const bool viewHidden = cover >= 0 && (frames_ == 0 || viewDrawn_);
   ++frames_;
   bool scaled = false;
@@ -125,26 +115,27 @@ void Renderer::Render(const World& world, const CameraView& camera) {
     const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * scale)));
     scaled = (sw < w || sh < h) && target_.Bind(sw, sh);
     if (scaled)
-      scene_.Draw(frame, camera, sw, sh, target_.framebuffer());
+      scene_.Draw(frame_, camera, sw, sh, target_.framebuffer());
     else
-      scene_.Draw(frame, camera, w, h);
+      scene_.Draw(frame_, camera, w, h);
     viewDrawn_ = true;
     glFlush();  // a software renderer shades the view on its threads while this one lays out the interface
   }
-  const Color coverColor = cover >= 0 ? widgets[static_cast<size_t>(cover)].color : Color{};
+  const Color coverColor = cover >= 0 ? widgets_[static_cast<size_t>(cover)].color : Color{};
   // What lies under the cover is not drawn; the cover itself becomes a clear of the window to its
   // colour (the same pixels: it is opaque), which costs a software renderer far less than shading it.
-  if (cover >= 0) widgets.erase(widgets.begin(), widgets.begin() + cover + 1);
-  text_.Prepare(widgets);  // layouts and new glyphs, uploaded before ImGui draws
+  if (cover >= 0) widgets_.erase(widgets_.begin(), widgets_.begin() + cover + 1);
+  text_.Prepare(widgets_);  // layouts and new glyphs, uploaded before ImGui draws
   if (scaled) target_.Resolve(w, h);
   if (cover >= 0) ClearWindow(coverColor, w, h);
-  // Kept until ImGui has drawn: the callbacks read them.
-  std::vector<OverWidgetDraw> pictures;
-  pictures.reserve(widgets.size());
-  ui_.Draw(w, h, [&](ImDrawList& dl) {
-    DrawUiCommands(dl, widgets, text_, textures_, [&](ImDrawList& list, const UiDrawCmd& c) {
-      pictures.push_back({&scene_, &frame, c.host, &camera, w, h});
-      list.AddCallback(DrawOverWidgetCallback, &pictures.back());
+  // Kept until ImGui has drawn: the callbacks read them (room for every command, so none moves).
+  // The lambdas hold two pointers at most: std::function keeps them without a heap block.
+  pictures_.clear();
+  pictures_.reserve(widgets_.size());
+  ui_.Draw(w, h, [this, &camera](ImDrawList& dl) {
+    DrawUiCommands(dl, widgets_, text_, textures_, [this, &camera](ImDrawList& list, const UiDrawCmd& c) {
+      pictures_.push_back({&scene_, &frame_, c.host, &camera, width(), height()});
+      list.AddCallback(DrawOverWidgetCallback, &pictures_.back());
       list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
     });
     if (overlay_) overlay_(dl);

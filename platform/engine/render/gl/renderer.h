@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/render/camera_view.h"
+#include "platform/engine/render/frame_data.h"
 #include "platform/engine/render/frame_pacer.h"
 #include "platform/engine/render/gl/capture.h"
 #include "platform/engine/render/gl/input_map.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/render/gl/texture_cache.h"
 #include "platform/engine/render/gl/ui_pass.h"
 #include "platform/engine/render/gl/window.h"
+#include "platform/engine/render/ui_draw_list.h"
 
 namespace bb {
 
@@ -71,6 +73,16 @@ class Renderer {
   const ScenePass& scene() const { return scene_; }
   TextDrawer& text() { return text_; }
 
+  // A widget's 3-D pictures, drawn from inside the interface's draw list so they land after that
+  // widget and under whatever comes later (other canvases, ad cards, the mini-map).
+  struct OverWidgetDraw {
+    ScenePass* pass;
+    const FrameData* frame;
+    const GameObject* host;
+    const CameraView* camera;
+    int width, height;
+  };
+
  private:
   Window window_;
   ScenePass scene_;
@@ -87,6 +99,10 @@ class Renderer {
   double frameStart_ = 0;
   long frames_ = 0;         // frames rendered since the window opened
   bool viewDrawn_ = false;  // the 3-D view has been drawn at least once
+  // The frame's gathered lists, kept with their room from frame to frame.
+  FrameData frame_;
+  std::vector<UiDrawCmd> widgets_;
+  std::vector<OverWidgetDraw> pictures_;
 };
 
 }  // namespace bb

@@ -337,7 +337,8 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
   const Vector3 centre =
       r * ((lo[0] + hi[0]) * 0.5f) + u * ((lo[1] + hi[1]) * 0.5f) + dir * Vector3::Dot(dir, cam.position);
   const Matrix4x4 vp = SunViewProj(dir, centre, radius);
-  std::stable_sort(scratch_.begin(), scratch_.end(), [](const DrawItem& a, const DrawItem& b) {
+  // Depth only: the order within one mesh changes nothing drawn (and an unstable sort needs no buffer).
+  std::sort(scratch_.begin(), scratch_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.primitive != b.primitive) return a.primitive < b.primitive;
     return std::less<const Mesh*>()(a.mesh, b.mesh);
   });

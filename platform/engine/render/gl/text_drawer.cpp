@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/engine/render/gl/ui_widgets.h"
@@ -21,20 +22,31 @@ int EmOf(const text::PlacedGlyph& g, float pixels) {
 
 float Size(const UiDrawCmd& c) { return c.fontPixels > 1 ? c.fontPixels : 1; }
 
+// Labels are laid out at quarter-pixel sizes: a label that grows and shrinks (a pulsing hint)
+// comes back to the same few layouts instead of a new one every frame, and a quarter pixel of
+// type size is not to be seen (glyphs are drawn at whole-pixel sizes anyway).
+float LayoutSize(const UiDrawCmd& c) { return std::max(1.0f, std::round(Size(c) * 4) / 4); }
+// The wrap width scaled with the size, so the text breaks where it would at its own size.
+float LayoutWidth(const UiDrawCmd& c) { return c.rect.width > 0 ? c.rect.width * LayoutSize(c) / Size(c) : 0; }
+
+// Layouts no label used for this many frames are dropped.
+constexpr int kKeepFrames = 120;
+
 }  // namespace
 
-std::string TextDrawer::Key(const UiDrawCmd& c) {
+void TextDrawer::Key(const UiDrawCmd& c, std::string& key) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f|%.1f|", static_cast<double>(Size(c)),
-                static_cast<double>(c.rect.width > 0 ? c.rect.width : 0));
-  return buf + c.text;
+  std::snprintf(buf, sizeof buf, "%.2f|%.1f|", static_cast<double>(LayoutSize(c)), static_cast<double>(LayoutWidth(c)));
+  key.assign(buf).append(c.text);
 }
 
 const text::TextBlock& TextDrawer::LayoutOf(const UiDrawCmd& c) {
-  Entry& e = layouts_[Key(c)];
-  if (e.frame == 0) e.block = text::Layout(Fonts(), c.text, Size(c), c.rect.width > 0 ? c.rect.width : 0);
-  e.frame = frame_ + 1;
-  return e.block;
+  Key(c, key_);  // the key's room is kept: looking up a known layout allocates nothing
+  auto it = layouts_.find(std::string_view(key_));
+  if (it == layouts_.end())
+    it = layouts_.emplace(key_, Entry{text::Layout(Fonts(), c.text, LayoutSize(c), LayoutWidth(c)), 0}).first;
+  it->second.frame = frame_ + 1;
+  return it->second.block;
 }
 
 void TextDrawer::Prepare(const std::vector<UiDrawCmd>& cmds) {
@@ -45,9 +57,8 @@ void TextDrawer::Prepare(const std::vector<UiDrawCmd>& cmds) {
     for (const text::LaidLine& l : b.lines)
       for (const text::PlacedGlyph& g : l.glyphs) atlas_.Get(Fonts(), g.face, g.glyph, EmOf(g, b.pixels));
   }
-  // Layouts no label used this frame or the last are dropped.
   for (auto it = layouts_.begin(); it != layouts_.end();)
-    it = it->second.frame < frame_ ? layouts_.erase(it) : std::next(it);
+    it = it->second.frame < frame_ - kKeepFrames ? layouts_.erase(it) : std::next(it);
   Upload();
 }
 

@@ -3,7 +3,9 @@
 // from a FreeType atlas kept in one texture. Prepare lays out a frame's labels and uploads new
 // glyphs before ImGui draws; Draw then only emits quads. A right-to-left paragraph mirrors its
 // label's alignment, so left-aligned Arabic starts at the right edge.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,11 +37,17 @@ class TextDrawer {
     text::TextBlock block;
     int frame = 0;
   };
-  static std::string Key(const UiDrawCmd& c);
+  // Looked up by a view of the key, so a known layout is found without a string made for it.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>()(k); }
+  };
+  static void Key(const UiDrawCmd& c, std::string& key);
   void Upload();
   text::GlyphAtlas atlas_;
   unsigned texture_ = 0;
-  std::unordered_map<std::string, Entry> layouts_;
+  std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> layouts_;
+  std::string key_;
   int frame_ = 0;
 };
 

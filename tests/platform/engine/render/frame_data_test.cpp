@@ -331,3 +331,20 @@ TEST(CollectFrame, TheNearestFourPointLightsCountAndAFadingOneGoesOut) {
   tw.StepSeconds(0.1f);
   EXPECT_TRUE(CollectFrame(tw.world(), CameraView{}).pointLights.empty()) << "out after its fade";
 }
+
+// The window gathers into the same lists every frame: what went away is gone, nothing is left over.
+TEST(CollectFrame, AReusedFrameHoldsOnlyThisFramesItems) {
+  TestWorld tw;
+  MeshRenderer* solid = MakeMesh(tw, "solid", {0, 0, 5});
+  MeshRenderer* glass = MakeMesh(tw, "glass", {0, 0, 9}, Color{1, 1, 1, 0.5f});
+  FrameData f;
+  CollectFrame(tw.world(), CameraView{}, f);
+  ASSERT_EQ(f.opaque.size(), 1u);
+  ASSERT_EQ(f.transparent.size(), 1u);
+  solid->SetEnabled(false);
+  glass->color.a = 1;
+  CollectFrame(tw.world(), CameraView{}, f);
+  ASSERT_EQ(f.opaque.size(), 1u);
+  EXPECT_FLOAT_EQ(f.opaque[0].model.at(2, 3), 9);
+  EXPECT_TRUE(f.transparent.empty());
+}

@@ -131,6 +131,42 @@ TEST_F(UiDrawList, ButtonsTintTheirTargetAndBareSlidersShowTheirValue) {
   EXPECT_EQ(CollectUi(tw.world(), Screen::height())[0].color, btn->colors.disabledColor);
 }
 
+// Two selectables naming one picture: the later one's tint is the one drawn.
+TEST_F(UiDrawList, OfTwoSelectablesOnOnePictureTheLaterTints) {
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  Image* img = Widget(canvas, "face", {0, 0}, {50, 20})->AddComponent<Image>();
+  img->color = Color::white();
+  Button* first = Widget(canvas, "first", {0, 40}, {5, 5})->AddComponent<Button>();
+  Button* second = Widget(canvas, "second", {0, 80}, {5, 5})->AddComponent<Button>();
+  tw.StepFrames(1);
+  first->targetGraphic = img;
+  second->targetGraphic = img;
+  first->colors.normalColor = {1, 0, 0, 1};
+  second->colors.normalColor = {0, 0, 1, 1};
+  tw.StepFrames(1);
+  std::vector<UiDrawCmd> cmds = CollectUi(tw.world(), Screen::height());
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_EQ(cmds[0].color, second->tintColor());
+}
+
+// The window gathers into the same list every frame: it holds this frame's commands only, and a
+// label's text is its text now.
+TEST_F(UiDrawList, AReusedListHoldsOnlyThisFramesCommands) {
+  GameObject* canvas = MakeCanvas("canvas", 0);
+  Text* label = Widget(canvas, "label", {0, 0}, {100, 20})->AddComponent<Text>();
+  label->text = "first words";
+  GameObject* box = Widget(canvas, "box", {0, 40}, {10, 10});
+  box->AddComponent<Image>()->color = Color::red();
+  std::vector<UiDrawCmd> cmds;
+  CollectUi(tw.world(), Screen::height(), cmds);
+  ASSERT_EQ(cmds.size(), 2u);
+  box->SetActive(false);
+  label->text = "a much longer text than the first one";
+  CollectUi(tw.world(), Screen::height(), cmds);
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_EQ(cmds[0].text, "a much longer text than the first one");
+}
+
 // Sliders built as a bare track (an image on the slider itself) still show their
 // value; only one that somebody listens to gets a knob; own fill/handle pictures win.
 TEST_F(UiDrawList, SliderBarsShowTheValueAndAKnobOnlyWhenDraggable) {
