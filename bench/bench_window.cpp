@@ -22,6 +22,13 @@
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/player_controller.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(label)
+#endif
+
 using namespace bb;
 
 namespace {
@@ -167,6 +174,9 @@ static void BM_MapView(benchmark::State& state) {
     r.Present();
   }
   const double cpu0 = ProcessCpuSeconds();
+  // Under callgrind (with LP_NUM_THREADS=0, so the rasterizer runs on this thread) the measured frames
+  // are dumped on their own: instruction counts that a busy machine does not disturb.
+  CALLGRIND_ZERO_STATS;
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);  // the same view every frame, whatever the level does
@@ -174,6 +184,7 @@ static void BM_MapView(benchmark::State& state) {
     r.Render(world);
     r.Present();
   }
+  CALLGRIND_DUMP_STATS_AT("measured frames");
   // Steadier than the wall time on a shared machine: the work of every thread per frame.
   state.counters["all_threads_cpu_ms"] =
       (ProcessCpuSeconds() - cpu0) * 1000.0 /
