@@ -8,6 +8,8 @@
 // BB_GAME_BINARY=<path> times another build of the game (a before/after pair).
 //   BM_ExecToExit/version:                 `--version`: library loading and static set-up only
 //   BM_ExecToFirstFrame/map:0/warm:1: the home screen, data folder (and its texture cache) from an earlier launch
+//                                     that left the consent unanswered: the consent panel shows
+//   BM_ExecToFirstFrame/map:0/warm:2: the same with the consent accepted (a returning player): the health notice
 //   BM_ExecToFirstFrame/map:0/warm:0: a new, empty data folder every launch (textures made, consent shown)
 //   BM_ExecToFirstFrame/map:1/warm:1: straight into "MazeWall"
 // Counters: median, min and max in milliseconds over the iterations.
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -108,18 +111,34 @@ static void BM_ExecToExit(benchmark::State& state) {
 }
 BENCHMARK(BM_ExecToExit)->Name("BM_ExecToExit/version")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// map: 0 the home screen, 1 "MazeWall"; warm: 1 the data folder of an earlier launch, 0 a new one each time.
+// The consent panel's "Accept", pressed through the drive mode in a headless run.
+bool AcceptConsent(const fs::path& data, std::string& error) {
+  const fs::path script = data / "accept.jsonl";
+  FILE* f = std::fopen(script.c_str(), "w");
+  if (!f) return error = "cannot write " + script.string(), false;
+  std::fputs(
+      "{\"cmd\":\"until\",\"name\":\"EnterBtn\",\"prop\":\"active\",\"equals\":true,\"timeout\":5}\n"
+      "{\"cmd\":\"click\",\"name\":\"EnterBtn\"}\n{\"cmd\":\"quit\"}\n",
+      f);
+  std::fclose(f);
+  return Launch({"play", "--headless", "--data-dir", data.string(), "--drive", script.string()}, "", error) >= 0;
+}
+
+// map: 0 the home screen, 1 "MazeWall"; warm: 0 a new data folder each time, 1 the folder of an
+// earlier launch, 2 the same with the consent accepted.
 static void BM_ExecToFirstFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
     return state.SkipWithError("no display: run under xvfb-run");
   const bool map = state.range(0) != 0, warm = state.range(1) != 0;
-  const fs::path dir = DataFolder(std::string(map ? "map" : "home") + (warm ? "_warm" : "_fresh"));
+  const fs::path dir =
+      DataFolder(std::string(map ? "map" : "home") + (warm ? "_warm" + std::to_string(state.range(1)) : "_fresh"));
   auto args = [&](const fs::path& data) {
     std::vector<std::string> a{"play", "--frames", "1", "--report-first-frame", "--data-dir", data.string()};
     if (map) a.insert(a.end(), {"--map", "MazeWall"});
     return a;
   };
   std::string error;
+  if (state.range(1) == 2 && !AcceptConsent(dir, error)) return state.SkipWithError(error.c_str());
   if (warm && Launch(args(dir), "first frame", error) < 0) return state.SkipWithError(error.c_str());
   std::vector<double> ms;
   int n = 0;
@@ -136,6 +155,7 @@ static void BM_ExecToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ExecToFirstFrame)
     ->ArgNames({"map", "warm"})
     ->Args({0, 1})
+    ->Args({0, 2})
     ->Args({0, 0})
     ->Args({1, 1})
     ->UseManualTime()
