@@ -64,8 +64,8 @@ std::shared_ptr<bb::Texture> StarPicture(int size, float outline) {
 }
 
 void RegisterGameSprites() {
-  bb::SpriteLibrary::Register("star", StarPicture(64, 0));
-  bb::SpriteLibrary::Register("starEmpty", StarPicture(64, 3.5f));
+  bb::SpriteLibrary::RegisterOnFirstUse("star", [] { return StarPicture(64, 0); });
+  bb::SpriteLibrary::RegisterOnFirstUse("starEmpty", [] { return StarPicture(64, 3.5f); });
   RegisterInterfaceIcons();
   RegisterInterfaceFrames();
 }

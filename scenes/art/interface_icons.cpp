@@ -149,5 +149,6 @@ std::shared_ptr<bb::Texture> InterfaceIcon(std::string_view name, int size) {
 void RegisterInterfaceIcons(int size) {
   // The reticle fills much of the screen: drawn four times finer so its thin lines stay sharp.
   for (std::string_view n : InterfaceIconNames())
-    bb::SpriteLibrary::Register("icon/" + std::string(n), InterfaceIcon(n, n == "reticle" ? size * 4 : size));
+    bb::SpriteLibrary::RegisterOnFirstUse("icon/" + std::string(n),
+                                          [n, s = n == "reticle" ? size * 4 : size] { return InterfaceIcon(n, s); });
 }

@@ -13,5 +13,5 @@
 const std::vector<std::string_view>& InterfaceIconNames();
 // A `size` x `size` RGBA picture; null for an unknown name.
 std::shared_ptr<bb::Texture> InterfaceIcon(std::string_view name, int size = 64);
-// Registers every icon under "icon/<name>".
+// Registers every icon under "icon/<name>", each drawn when it is first looked up.
 void RegisterInterfaceIcons(int size = 64);

@@ -234,6 +234,31 @@ TEST_F(UiDrawList, SpriteNamesResolveToRegisteredPictures) {
   SpriteLibrary::Clear();
 }
 
+// A picture registered to be made on first use is made once, when it is first looked up; a maker
+// that gives nothing leaves the name unknown.
+TEST(SpriteLibraryOnFirstUse, MakesThePictureOnceAtTheFirstLookUp) {
+  int made = 0;
+  SpriteLibrary::RegisterOnFirstUse(
+      "testLazy",
+      [&made] {
+        ++made;
+        return std::make_shared<Texture>(4, 4, 4);
+      },
+      3);
+  SpriteLibrary::RegisterOnFirstUse(
+      "testBroken", [] { return std::shared_ptr<Texture>(); }, 3);
+  EXPECT_EQ(made, 0) << "nothing is drawn at registration";
+  const std::shared_ptr<Texture> first = SpriteLibrary::Find("testLazy");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->width, 4);
+  EXPECT_EQ(SpriteLibrary::Find("testLazy"), first);
+  EXPECT_EQ(SpriteLibrary::Border("testLazy"), 3);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(SpriteLibrary::Border("testBroken"), 0);
+  EXPECT_EQ(SpriteLibrary::Find("testBroken"), nullptr);
+  SpriteLibrary::Clear();
+}
+
 // The focus of the gamepad or keyboard rings its button over the button's label, highlighted like a
 // hover; the mouse's hover only tints, and a focused button that cannot be pressed has no ring.
 TEST_F(UiDrawList, TheFocusedButtonIsRingedOverItsLabelAndAHoverOnlyTints) {
