@@ -121,19 +121,19 @@ void Renderer::Render(const World& world, const CameraView& camera) {
     viewDrawn_ = true;
     glFlush();  // a software renderer shades the view on its threads while this one lays out the interface
   }
-  const Color coverColor = cover >= 0 ? widgets_[static_cast<size_t>(cover)].color : Color{};
   // What lies under the cover is not drawn; the cover itself becomes a clear of the window to its
   // colour (the same pixels: it is opaque), which costs a software renderer far less than shading it.
-  if (cover >= 0) widgets_.erase(widgets_.begin(), widgets_.begin() + cover + 1);
-  text_.Prepare(widgets_);  // layouts and new glyphs, uploaded before ImGui draws
+  const size_t first = static_cast<size_t>(cover + 1);
+  shown_ = std::span<const UiDrawCmd>(widgets_.data() + first, widgets_.size() - first);
+  text_.Prepare(shown_);  // layouts and new glyphs, uploaded before ImGui draws
   if (scaled) target_.Resolve(w, h);
-  if (cover >= 0) ClearWindow(coverColor, w, h);
+  if (cover >= 0) ClearWindow(widgets_[static_cast<size_t>(cover)].color, w, h);
   // Kept until ImGui has drawn: the callbacks read them (room for every command, so none moves).
   // The lambdas hold two pointers at most: std::function keeps them without a heap block.
   pictures_.clear();
-  pictures_.reserve(widgets_.size());
+  pictures_.reserve(shown_.size());
   ui_.Draw(w, h, [this, &camera](ImDrawList& dl) {
-    DrawUiCommands(dl, widgets_, text_, textures_, [this, &camera](ImDrawList& list, const UiDrawCmd& c) {
+    DrawUiCommands(dl, shown_, text_, textures_, [this, &camera](ImDrawList& list, const UiDrawCmd& c) {
       pictures_.push_back({&scene_, &frame_, c.host, &camera, width(), height()});
       list.AddCallback(DrawOverWidgetCallback, &pictures_.back());
       list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);

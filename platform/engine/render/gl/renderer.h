@@ -2,6 +2,7 @@
 // The window's frame: events in, scene and interface drawn, frame capped, and
 // a capture on request. One per process.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,7 @@ class Renderer {
   // The frame's gathered lists, kept with their room from frame to frame.
   FrameData frame_;
   std::vector<UiDrawCmd> widgets_;
+  std::span<const UiDrawCmd> shown_;  // the commands drawn this frame: those after a full-window cover
   std::vector<OverWidgetDraw> pictures_;
 };
 

@@ -49,7 +49,7 @@ const text::TextBlock& TextDrawer::LayoutOf(const UiDrawCmd& c) {
   return it->second.block;
 }
 
-void TextDrawer::Prepare(const std::vector<UiDrawCmd>& cmds) {
+void TextDrawer::Prepare(std::span<const UiDrawCmd> cmds) {
   ++frame_;
   for (const UiDrawCmd& c : cmds) {
     if (c.kind != UiDrawKind::Label || c.text.empty()) continue;

@@ -4,6 +4,7 @@
 // glyphs before ImGui draws; Draw then only emits quads. A right-to-left paragraph mirrors its
 // label's alignment, so left-aligned Arabic starts at the right edge.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +25,7 @@ class TextDrawer {
   TextDrawer(const TextDrawer&) = delete;
   TextDrawer& operator=(const TextDrawer&) = delete;
 
-  void Prepare(const std::vector<UiDrawCmd>& cmds);
+  void Prepare(std::span<const UiDrawCmd> cmds);
   void Draw(ImDrawList& dl, const UiDrawCmd& label);
   void Release();
 

@@ -74,7 +74,7 @@ void DrawSliced(ImDrawList& dl, const UiDrawCmd& c, ImTextureID texture) {
 
 }  // namespace
 
-void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDrawer& text, TextureCache& textures,
+void DrawUiCommands(ImDrawList& dl, std::span<const UiDrawCmd> cmds, TextDrawer& text, TextureCache& textures,
                     const std::function<void(ImDrawList&, const UiDrawCmd&)>& onMeshes) {
   for (const UiDrawCmd& c : cmds) {
     ImVec2 lo(c.rect.x, c.rect.y), hi(c.rect.x + c.rect.width * c.fill, c.rect.y + c.rect.height);

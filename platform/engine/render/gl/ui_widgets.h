@@ -1,6 +1,7 @@
 #pragma once
 // Turns the interface's drawing commands into ImGui draw-list calls.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <imgui.h>
@@ -16,7 +17,7 @@ class TextureCache;
 ImU32 ToImColor(Color c);
 
 // `onMeshes` is called at each Meshes command, in order, to put the 3-D pictures there.
-void DrawUiCommands(ImDrawList& dl, const std::vector<UiDrawCmd>& cmds, TextDrawer& text, TextureCache& textures,
+void DrawUiCommands(ImDrawList& dl, std::span<const UiDrawCmd> cmds, TextDrawer& text, TextureCache& textures,
                     const std::function<void(ImDrawList&, const UiDrawCmd&)>& onMeshes = {});
 
 }  // namespace bb
