@@ -1,12 +1,14 @@
 #include "platform/engine/render/frame_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine/core/game_object.h"
 #include "platform/engine/core/world.h"
 #include "platform/engine/render/light.h"
 #include "platform/engine/render/mesh.h"
+#include "platform/engine/render/mesh_builders.h"
 #include "platform/engine/render/mesh_renderer.h"
 #include "platform/engine/render/point_light.h"
 #include "platform/engine/render/render_settings.h"
@@ -73,6 +75,29 @@ float MaxScale(const Matrix4x4& model) {
   return std::sqrt(std::max({sx, sy, sz}));
 }
 
+// Coarser versions of the round primitives, shared by every renderer showing one: a primitive 1 m
+// across switches where its outline stays within half a pixel of the full one's (24 segments round)
+// at 720 lines and a 60 degree lens: to 12 segments from 21 m, to 8 from 47 m, the 8 also its shadow
+// stand-in. Built by the mesh builders, which map their surface in metres like the primitives.
+const MeshDetail* RoundPrimitiveDetail(PrimitiveType p) {
+  static const std::array<MeshDetail, 3> details = [] {
+    auto detail = [](MeshData middle, MeshData far) {
+      MeshHandle farMesh = MakeMesh(std::move(far), "primitive far");
+      return MeshDetail{{{MakeMesh(std::move(middle), "primitive middle"), 21}, {farMesh, 47}}, farMesh};
+    };
+    return std::array<MeshDetail, 3>{
+        detail(BuildEllipsoid({0.5f, 0.5f, 0.5f}, 12, 6), BuildEllipsoid({0.5f, 0.5f, 0.5f}, 8, 4)),
+        detail(BuildCapsule(0.5f, 2, 12, 6), BuildCapsule(0.5f, 2, 8, 4)),
+        detail(BuildCylinder(0.5f, 0.5f, 2, 12), BuildCylinder(0.5f, 0.5f, 2, 8))};
+  }();
+  switch (p) {
+    case PrimitiveType::Sphere: return &details[0];
+    case PrimitiveType::Capsule: return &details[1];
+    case PrimitiveType::Cylinder: return &details[2];
+    default: return nullptr;  // flat faces: nothing to take away
+  }
+}
+
 float UnitRadius(PrimitiveType p) {
   switch (p) {
     case PrimitiveType::Box: return 0.8661f;
@@ -112,9 +137,10 @@ void CollectFrame(const World& world, const CameraView& camera, FrameData& f,
       f.overInterface.push_back(item);
       return;
     }
-    if (const Mesh* m = item.mesh) {
-      if (!m->detail().lods.empty()) item.mesh = m->AtDistance(DetailDistance(item.model, camera));
-      item.shadowMesh = m->detail().shadow.get();
+    if (const MeshDetail* detail = item.mesh ? &item.mesh->detail() : RoundPrimitiveDetail(item.primitive)) {
+      if (!detail->lods.empty())
+        if (const Mesh* coarser = detail->AtDistance(DetailDistance(item.model, camera))) item.mesh = coarser;
+      item.shadowMesh = detail->shadow.get();
     }
     if (r->color.a >= 1.0f) {
       f.opaque.push_back(item);

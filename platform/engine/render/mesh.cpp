@@ -24,11 +24,16 @@ Mesh::Mesh(MeshData data, std::string name, MeshDetail detail)
   }
 }
 
-const Mesh* Mesh::AtDistance(float distance) const {
-  const Mesh* out = this;
-  for (const MeshLod& l : detail_.lods)
+const Mesh* MeshDetail::AtDistance(float distance) const {
+  const Mesh* out = nullptr;
+  for (const MeshLod& l : lods)
     if (l.mesh && distance >= l.distance) out = l.mesh.get();
   return out;
+}
+
+const Mesh* Mesh::AtDistance(float distance) const {
+  const Mesh* coarser = detail_.AtDistance(distance);
+  return coarser ? coarser : this;
 }
 
 Mesh::~Mesh() {

@@ -26,6 +26,9 @@ struct MeshLod {
 struct MeshDetail {
   std::vector<MeshLod> lods;
   MeshHandle shadow;
+
+  // The coarser version `distance` calls for (see MeshLod), none while the full one holds.
+  const Mesh* AtDistance(float distance) const;
 };
 
 class Mesh {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/render/render.h"
 #include "platform/engine/ui/camera.h"
+#include "support/mesh_checks.h"
 #include "support/test_world.h"
 
 using namespace bb;
@@ -245,6 +246,47 @@ TEST(CollectFrame, AModelIsDrawnFromTheVersionItsDistanceCallsFor) {
   EXPECT_EQ(f.overInterface[0].mesh, full.get());
   ASSERT_EQ(f.opaque.size(), 1u);
   EXPECT_EQ(f.opaque[0].mesh, middle.get()) << "a mesh without versions is itself at any distance";
+  EXPECT_EQ(f.opaque[0].shadowMesh, nullptr);
+}
+
+// Round primitives have coarser versions of their own, closed and the same size: a unit sphere,
+// capsule or cylinder is itself near, coarser farther, and always casts its coarsest; a box none.
+TEST(CollectFrame, RoundPrimitivesAreDrawnFromCoarserVersionsFarOff) {
+  for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    const MeshData full = BuildPrimitiveMesh(type);
+    const Mesh* shown[3] = {};
+    const float distances[3] = {10, 30, 60};
+    const Mesh* shadow = nullptr;
+    for (int i = 0; i < 3; ++i) {
+      TestWorld tw;
+      tw.Make("p")->AddComponent<MeshRenderer>(type)->transform()->SetPosition({0, 0, distances[i]});
+      FrameData f = CollectFrame(tw.world(), CameraView{});
+      ASSERT_EQ(f.opaque.size(), 1u);
+      shown[i] = f.opaque[0].mesh;
+      ASSERT_NE(f.opaque[0].shadowMesh, nullptr) << static_cast<int>(type);
+      if (i > 0) {
+        EXPECT_EQ(f.opaque[0].shadowMesh, shadow) << "one stand-in";
+      }
+      shadow = f.opaque[0].shadowMesh;
+    }
+    EXPECT_EQ(shown[0], nullptr) << "the full primitive up close";
+    ASSERT_NE(shown[1], nullptr);
+    EXPECT_EQ(shown[2], shadow) << "far off the stand-in is what the view draws too";
+    EXPECT_LE(shown[1]->triangleCount() * 2, static_cast<int>(full.indices.size() / 3));
+    EXPECT_LT(shown[2]->triangleCount(), shown[1]->triangleCount());
+    const MeshHandle bounds = bb::MakeMesh(full);
+    const Vector3 lo = bounds->boundsMin(), hi = bounds->boundsMax();
+    for (const Mesh* m : {shown[1], shown[2]}) {
+      EXPECT_TRUE(bb::testing::IsClosedWithNormals(m->data())) << static_cast<int>(type);
+      EXPECT_LT((m->boundsMin() - lo).magnitude(), 1e-3f) << static_cast<int>(type);
+      EXPECT_LT((m->boundsMax() - hi).magnitude(), 1e-3f) << static_cast<int>(type);
+    }
+  }
+  TestWorld tw;
+  tw.Make("box")->AddComponent<MeshRenderer>(PrimitiveType::Box)->transform()->SetPosition({0, 0, 60});
+  FrameData f = CollectFrame(tw.world(), CameraView{});
+  ASSERT_EQ(f.opaque.size(), 1u);
+  EXPECT_EQ(f.opaque[0].mesh, nullptr);
   EXPECT_EQ(f.opaque[0].shadowMesh, nullptr);
 }
 
