@@ -21,8 +21,8 @@ struct TweenCore {
   std::function<void()> start;
   std::function<void(float eased, const TweenCore&)> apply;
   std::function<void()> onUpdate, onComplete, onKill;
-  Object* targetRaw = nullptr;             // identity only, for Kill(target)
-  std::shared_ptr<detail::Handle> target;  // watched: the tween dies with it
+  Object* targetRaw = nullptr;  // identity only, for Kill(target)
+  detail::HandlePtr target;     // watched: the tween dies with it
   float duration = 0;
   float delay = 0;
   float elapsed = 0;  // in the current loop, after the delay

@@ -4,11 +4,13 @@
 
 namespace bb {
 
+void detail::HandlePtr::Free(Handle* h) { delete h; }
+
 Object::~Object() { Invalidate(); }
 
-const std::shared_ptr<detail::Handle>& Object::Handle() {
+const detail::HandlePtr& Object::Handle() {
   if (!handle_) {
-    handle_ = std::make_shared<detail::Handle>();
+    handle_ = detail::HandlePtr(new detail::Handle());
     handle_->target = destroyed_ ? nullptr : this;
   }
   return handle_;

@@ -1,8 +1,10 @@
 #pragma once
 // Base of everything a scene owns, and Ref<T>: the weak handle that turns
 // false once its target is destroyed.
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace bb {
 
@@ -11,6 +13,46 @@ class Object;
 namespace detail {
 struct Handle {
   Object* target = nullptr;
+  uint32_t refs = 0;
+};
+
+// A counted pointer to a Handle. Scene objects and their handles belong to the
+// main thread, so the count is a plain integer: copying a handle costs no
+// locked instruction, which pooled objects do many times a frame.
+class HandlePtr {
+ public:
+  HandlePtr() = default;
+  HandlePtr(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  explicit HandlePtr(Handle* h) : h_(h) {
+    if (h_) ++h_->refs;
+  }
+  HandlePtr(const HandlePtr& o) : HandlePtr(o.h_) {}
+  HandlePtr(HandlePtr&& o) noexcept : h_(std::exchange(o.h_, nullptr)) {}
+  HandlePtr& operator=(const HandlePtr& o) {
+    HandlePtr(o).swap(*this);
+    return *this;
+  }
+  HandlePtr& operator=(HandlePtr&& o) noexcept {
+    HandlePtr(std::move(o)).swap(*this);
+    return *this;
+  }
+  ~HandlePtr() { Release(); }
+
+  Handle* get() const { return h_; }
+  Handle* operator->() const { return h_; }
+  explicit operator bool() const { return h_ != nullptr; }
+  void reset() {
+    Release();
+    h_ = nullptr;
+  }
+  void swap(HandlePtr& o) noexcept { std::swap(h_, o.h_); }
+
+ private:
+  void Release() {
+    if (h_ && --h_->refs == 0) Free(h_);
+  }
+  static void Free(Handle* h);  // out of line: the last release is rare
+  Handle* h_ = nullptr;
 };
 }  // namespace detail
 
@@ -27,14 +69,14 @@ class Object {
   bool IsDestroyPending() const { return destroyPending_; }
   uint64_t GetInstanceID() const { return id_; }
 
-  const std::shared_ptr<detail::Handle>& Handle();
+  const detail::HandlePtr& Handle();
 
  protected:
   friend class World;
   friend class GameObject;
   void Invalidate();
 
-  std::shared_ptr<detail::Handle> handle_;
+  detail::HandlePtr handle_;
   uint64_t id_ = NextId();
   bool destroyed_ = false;
   bool destroyPending_ = false;
@@ -66,7 +108,7 @@ class Ref {
   void reset() { handle_.reset(); }
 
  private:
-  std::shared_ptr<detail::Handle> handle_;
+  detail::HandlePtr handle_;
 };
 
 }  // namespace bb

@@ -379,8 +379,8 @@ void World::RunDestroys() {
   // Loop: destroy handlers may ask for more destroys this frame.
   for (int guard = 0; guard < 16; ++guard) {
     const double now = Time::timeD + kTimeEpsilon;
-    ScratchList<std::shared_ptr<detail::Handle>> scratch;
-    std::vector<std::shared_ptr<detail::Handle>>& due = *scratch;
+    ScratchList<detail::HandlePtr> scratch;
+    std::vector<detail::HandlePtr>& due = *scratch;
     size_t kept = 0;  // the waiting ones stay in order, in place
     for (auto& d : destroys_) {
       if (d.at <= now)

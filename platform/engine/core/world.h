@@ -138,7 +138,7 @@ class World {
     bool dead;
   };
   struct PendingDestroy {
-    std::shared_ptr<detail::Handle> target;  // the object may go before its time comes
+    detail::HandlePtr target;  // the object may go before its time comes
     double at;
   };
 
