@@ -97,9 +97,8 @@ GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion
     Debug::LogWarning("MyPoolManager.Spawn: the template is missing");
     return nullptr;
   }
-  auto it = pm->objectsInPoolDic.find(t->name);
-  if (it != pm->objectsInPoolDic.end()) {
-    PoolQueue& list = it->second;
+  if (PoolQueue* pool = pm->FindPool(t->name)) {
+    PoolQueue& list = *pool;
     while (!list.empty()) {
       // Out of the queue before its enable handlers run: one that hands it back finds it gone.
       GameObject* go = list.pop_front().get();
@@ -127,12 +126,12 @@ void MyPoolManager::Despawn(GameObject* obj) {
 
 void MyPoolManager::DespawnNow(GameObject* obj) {
   if (!obj || obj->IsDestroyPending()) return;
-  auto it = objectsInPoolDic.find(obj->name);
-  if (it == objectsInPoolDic.end()) {
+  PoolQueue* pool = FindPool(obj->name);
+  if (!pool) {
     bb::Destroy(obj);
     return;
   }
-  PoolQueue& queue = it->second;
+  PoolQueue& queue = *pool;
   // Already waiting here (switched off below the pool, where only the pool puts
   // copies): a second entry would hand one object to two owners.
   if (!obj->activeSelf() && obj->transform()->parent() == myTransform.get()) return;
@@ -149,6 +148,15 @@ void MyPoolManager::Despawn(GameObject* obj, float delay) {
     return;
   }
   pm->despawnTimers_.Add(obj, delay);
+}
+
+PoolQueue* MyPoolManager::FindPool(const std::string& templateName) {
+  if (lastName_ && *lastName_ == templateName) return lastPool_;
+  auto it = objectsInPoolDic.find(templateName);
+  if (it == objectsInPoolDic.end()) return nullptr;
+  lastName_ = &it->first;
+  lastPool_ = &it->second;
+  return lastPool_;
 }
 
 size_t MyPoolManager::AvailableCount(const std::string& templateName) const {

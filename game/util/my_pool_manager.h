@@ -28,8 +28,6 @@ class MyPoolManager : public bb::Component {
   MyPreloadTemplate playerBullet_Mechinegun;
   MyPreloadTemplate playerBullet_Shotgun;
   std::vector<MyPreloadTemplate> PreloadTemplatesList;
-  // Available (inactive) objects of each pool, oldest first.
-  std::unordered_map<std::string, PoolQueue> objectsInPoolDic;
   bb::Ref<bb::Transform> myTransform;
 
   static MyPoolManager* Instance() { return instance.get(); }
@@ -59,5 +57,13 @@ class MyPoolManager : public bb::Component {
   static bb::GameObject* NewCopy(const bb::Template* t, bb::Vector3 position, bb::Quaternion rotation,
                                  bb::Transform* parent);
   void DespawnNow(bb::GameObject* obj);
+  PoolQueue* FindPool(const std::string& templateName);
+
+  // Available (inactive) objects of each pool, oldest first. Pools are only
+  // ever added: the entries stay where they are, so the last one asked for
+  // is remembered (spawns and despawns of one kind come in runs).
+  std::unordered_map<std::string, PoolQueue> objectsInPoolDic;
+  const std::string* lastName_ = nullptr;
+  PoolQueue* lastPool_ = nullptr;
   DespawnTimers despawnTimers_;
 };

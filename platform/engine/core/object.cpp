@@ -8,12 +8,9 @@ void detail::HandlePtr::Free(Handle* h) { delete h; }
 
 Object::~Object() { Invalidate(); }
 
-const detail::HandlePtr& Object::Handle() {
-  if (!handle_) {
-    handle_ = detail::HandlePtr(new detail::Handle());
-    handle_->target = destroyed_ ? nullptr : this;
-  }
-  return handle_;
+void Object::MakeHandle() {
+  handle_ = detail::HandlePtr(new detail::Handle());
+  handle_->target = destroyed_ ? nullptr : this;
 }
 
 void Object::Invalidate() {

@@ -69,12 +69,16 @@ class Object {
   bool IsDestroyPending() const { return destroyPending_; }
   uint64_t GetInstanceID() const { return id_; }
 
-  const detail::HandlePtr& Handle();
+  const detail::HandlePtr& Handle() {
+    if (!handle_) MakeHandle();
+    return handle_;
+  }
 
  protected:
   friend class World;
   friend class GameObject;
   void Invalidate();
+  void MakeHandle();
 
   detail::HandlePtr handle_;
   uint64_t id_ = NextId();

@@ -70,28 +70,34 @@ void Transform::LookAt(const Transform* target, Vector3 worldUp) {
   if (target) LookAt(target->position(), worldUp);
 }
 
-void Transform::PoseUnder(const Transform* p, Vector3 position, Quaternion rotation, Vector3 scale) {
-  if (!p) {
+bool Transform::AtOrigin() const {
+  const WorldPose& p = Pose();
+  return p.position == Vector3::zero() && p.rotation == Quaternion::identity() && p.scale == Vector3::one();
+}
+
+Vector3 Transform::WorldScale() const {
+  if (poseAt_ != 0 && !ChangedSince(poseAt_)) return pose_.scale;
+  return parent_ ? Vector3::Scale(parent_->WorldScale(), ls_) : ls_;
+}
+
+void Transform::PoseUnder(const Transform* p, const Vector3& position, const Quaternion& rotation,
+                          const Vector3& scale) {
+  if (!p || p->AtOrigin()) {
+    // No parent, or one at the origin (a pool): the same values, without the arithmetic.
     lp_ = position;
     lr_ = rotation.normalized();
     ls_ = scale;
     return;
   }
   const WorldPose& pp = p->Pose();
-  if (pp.position == Vector3::zero() && pp.rotation == Quaternion::identity() && pp.scale == Vector3::one()) {
-    // A parent at the origin, unturned and unscaled (a pool): the same values, without the arithmetic.
-    lp_ = position;
-    lr_ = rotation.normalized();
-    ls_ = scale;
-    return;
-  }
   auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : v; };
   Quaternion inv = pp.rotation.Inverse();
   Vector3 d = inv * (position - pp.position);
   auto div = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : 0.0f; };
+  Vector3 s = {safe(scale.x, pp.scale.x), safe(scale.y, pp.scale.y), safe(scale.z, pp.scale.z)};
   lp_ = {div(d.x, pp.scale.x), div(d.y, pp.scale.y), div(d.z, pp.scale.z)};
   lr_ = (inv * rotation).normalized();
-  ls_ = {safe(scale.x, pp.scale.x), safe(scale.y, pp.scale.y), safe(scale.z, pp.scale.z)};
+  ls_ = s;
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
@@ -99,8 +105,12 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p && p->IsChildOf(this)) return;  // would make a cycle
   // The local pose under the new parent first: handlers woken by the move already see it.
   if (worldPositionStays) {
-    WorldPose w = Pose();
-    PoseUnder(p, w.position, w.rotation, w.scale);
+    if (!parent_) {
+      PoseUnder(p, lp_, lr_, ls_);  // a root's world pose is its local one
+    } else {
+      WorldPose w = Pose();
+      PoseUnder(p, w.position, w.rotation, w.scale);
+    }
   }
   Touch();
   World::Current().Reparent(this, p);
@@ -114,7 +124,7 @@ void Transform::SetParentAndPose(Transform* p, Vector3 position, Quaternion rota
     SetRotation(rotation);
     return;
   }
-  PoseUnder(p, position, rotation, Pose().scale);
+  PoseUnder(p, position, rotation, WorldScale());
   Touch();
   World::Current().Reparent(this, p);
   Touch();

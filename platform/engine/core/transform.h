@@ -108,8 +108,13 @@ class Transform final : public Component {
   void AddChild(Transform* child) { children_.push_back(child); }
   void RemoveChild(Transform* child);
   void CompactChildren();
-  // Local pose that puts this at the given world pose under `parent`.
-  void PoseUnder(const Transform* parent, Vector3 position, Quaternion rotation, Vector3 scale);
+  // Local pose that puts this at the given world pose under `parent` (the
+  // arguments may be this transform's own local values).
+  void PoseUnder(const Transform* parent, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+  // At the origin, unturned and unscaled in the world (a pool's transform).
+  bool AtOrigin() const;
+  // Pose().scale without working out the position and rotation.
+  Vector3 WorldScale() const;
   void Touch() { stamp_ = ++changeStamp_; }
   static inline uint64_t changeStamp_ = 0;
   uint64_t stamp_ = ++changeStamp_;  // the stamp of this transform's last own change

@@ -8,13 +8,12 @@
 namespace bb {
 
 namespace {
-World* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 World::World() {
-  previous_ = gCurrent;
-  gCurrent = this;
+  previous_ = current_;
+  current_ = this;
 }
 
 World::~World() {
@@ -29,11 +28,8 @@ World::~World() {
   objects_.clear();
   serviceOrder_.clear();
   services_.clear();
-  if (gCurrent == this) gCurrent = previous_;
+  if (current_ == this) current_ = previous_;
 }
-
-World& World::Current() { return *gCurrent; }
-World* World::CurrentOrNull() { return gCurrent; }
 
 namespace {
 // Reused lists, one per nesting level (enable handlers may activate more
@@ -582,8 +578,8 @@ void World::Compact() {
 }
 
 void World::Step(float unscaledDelta) {
-  World* saved = gCurrent;
-  gCurrent = this;
+  World* saved = current_;
+  current_ = this;
   if (unscaledDelta < 0) unscaledDelta = 0;
   Time::unscaledDeltaTime = unscaledDelta;
   Time::unscaledTimeD += unscaledDelta;
@@ -617,7 +613,7 @@ void World::Step(float unscaledDelta) {
   for (auto* s : serviceOrder_) s->OnFrameEnd();
   graveyard_.clear();
   Compact();
-  gCurrent = saved;
+  current_ = saved;
 }
 
 void World::SetApplicationPaused(bool paused) {

@@ -38,8 +38,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World& Current();
-  static World* CurrentOrNull();
+  static World& Current() { return *current_; }
+  static World* CurrentOrNull() { return current_; }
 
   // One frame of `unscaledDelta` seconds (scaled by Time::timeScale for game time).
   void Step(float unscaledDelta);
@@ -179,6 +179,7 @@ class World {
   bool quitRequested_ = false;
   bool needsCompact_ = false;
   World* previous_ = nullptr;
+  static inline World* current_ = nullptr;
 };
 
 // Engine-wide calls on the current world.
