@@ -54,7 +54,7 @@ Matrix4x4 SunViewProj(Vector3 dir, Vector3 centre, float radius) {
 }  // namespace
 
 bool ScenePass::Init() {
-  if (!UseScene(false)) return false;
+  if (!UseScene(0)) return false;
   glUseProgram(0);
   if (!shadowShader_.Build(shaders::kShadowVertex, shaders::kShadowFragment)) {
     error_ = "shadow: " + shadowShader_.error();
@@ -102,15 +102,18 @@ bool ScenePass::Init() {
   return true;
 }
 
-bool ScenePass::UseScene(bool movingShadows) {
-  const int v = movingShadows ? 1 : 0;
+bool ScenePass::UseScene(unsigned features) {
+  const unsigned v = features % kSceneVariants;
   ShaderProgram& s = scene_[v];
   if (s.id() == 0) {
     if (!s.error().empty()) return false;  // tried once already
-    // The define goes after the version line, which must come first.
+    // The defines go after the version line, which must come first.
     auto source = [&](const char* text) {
       std::string t = text;
-      if (movingShadows) t.insert(t.find('\n') + 1, "#define MOVING_SHADOWS\n");
+      std::string defines;
+      if (v & kMovingShadows) defines += "#define MOVING_SHADOWS\n";
+      if (v & kPointLights) defines += "#define POINT_LIGHTS\n";
+      t.insert(t.find('\n') + 1, defines);
       return t;
     };
     if (!s.Build(source(shaders::kSceneVertex).c_str(), source(shaders::kSceneFragment).c_str())) {
@@ -159,7 +162,7 @@ bool ScenePass::UseScene(bool movingShadows) {
   }
   s.Use();
   u_ = sceneUniforms_[v];
-  scene_current_ = v;
+  scene_current_ = static_cast<int>(v);
   return true;
 }
 
@@ -174,7 +177,8 @@ void ScenePass::Release() {
   instanceBuffer_ = skyVao_ = shadowFbo_ = shadowMap_ = occlusionMap_ = 0;
   occlusionSource_ = nullptr;
   for (ShaderProgram& p : scene_) p.Release();
-  sceneUniforms_[0] = sceneUniforms_[1] = u_ = {};
+  for (Uniforms& u : sceneUniforms_) u = {};
+  u_ = {};
   shadowShader_.Release();
   skyShader_.Release();
 }
@@ -396,7 +400,7 @@ void ScenePass::DrawOverWidget(const FrameData& f, const GameObject* host, const
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  if (!UseScene(false)) return;
+  if (!UseScene(0)) return;
   SetCamera(cam, width, height);
   SceneLighting studio;
   studio.lightDirection = (cam.rotation * Vector3{0.35f, -0.6f, 1.0f}).normalized();
@@ -427,9 +431,15 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glDepthFunc(GL_LESS);
   std::optional<Matrix4x4> shadowMap;
   if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam, aspect);
+  // A light whose reach is out of view lights nothing seen.
+  const ViewFrustum view(cam, aspect);
+  lightsInView_.clear();
+  for (const PointLightData& p : f.pointLights)
+    if (view.Touches(p.position, p.range)) lightsInView_.push_back(p);
+  const unsigned lights = lightsInView_.empty() ? 0 : kPointLights;
   // Without a caster near, the program without the map (a failed build of the other drops the map).
-  const bool shadows = shadowMap.has_value() && UseScene(true);
-  if (!shadows && !UseScene(false)) return;
+  const bool shadows = shadowMap.has_value() && UseScene(kMovingShadows | lights);
+  if (!shadows && !UseScene(lights)) return;
   const Matrix4x4 shadowMatrix = shadows ? *shadowMap : Matrix4x4{};
 
   glViewport(0, 0, width, height);
@@ -440,7 +450,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glDepthMask(GL_TRUE);
 
   SetCamera(cam, width, height);
-  SetLighting(L, f.pointLights);
+  SetLighting(L, lightsInView_);
   glUniform1f(u_.shadowStrength, L.shadowStrength);
   glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);

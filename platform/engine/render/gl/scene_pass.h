@@ -60,16 +60,19 @@ class ScenePass {
   std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera, float aspect);
   void DrawSky(const SceneLighting& lighting, const CameraView& camera, int width, int height);
   void BindOcclusion(const SceneLighting& lighting);
-  // Makes the scene program with or without the moving casters' shadow map current (built on first
-  // use, so start-up compiles only the one the first frame needs); false when it does not build.
-  bool UseScene(bool movingShadows);
+  // The scene program's compiled variants: a bit set of what the frame needs.
+  static constexpr unsigned kMovingShadows = 1, kPointLights = 2, kSceneVariants = 4;
+  // Makes the scene program with `features` current (built on first use, so start-up compiles only
+  // the one the first frame needs); false when it does not build.
+  bool UseScene(unsigned features);
 
-  ShaderProgram scene_[2], shadowShader_, skyShader_;  // scene_[1]: with the moving casters' shadow map
+  ShaderProgram scene_[kSceneVariants], shadowShader_, skyShader_;
   MeshCache meshes_;
   SurfaceTextureCache surfaces_;
   std::vector<InstanceData> instances_;
   std::vector<Batch> batches_;
   std::vector<DrawItem> scratch_;
+  std::vector<PointLightData> lightsInView_;
   unsigned target_ = 0;  // the framebuffer this frame's view goes into
   unsigned instanceBuffer_ = 0, shadowFbo_ = 0, shadowMap_ = 0, occlusionMap_ = 0, skyVao_ = 0;
   const void* occlusionSource_ = nullptr;
@@ -82,7 +85,7 @@ class ScenePass {
         occlusionHeight, pointCount, pointPos, pointColor, fog, fogColor, fogDensity, cameraPos, accentColor,
         bakedShadow, shadowRange;
   };
-  Uniforms sceneUniforms_[2]{};
+  Uniforms sceneUniforms_[kSceneVariants]{};
   Uniforms u_{};  // the current scene program's
   int scene_current_ = 0;
   int shadowViewProj_ = -1;

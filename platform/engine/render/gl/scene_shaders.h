@@ -2,7 +2,9 @@
 // GLSL of the scene pass. Meshes come instanced: the model matrix and colour per instance.
 // Fog matches FogFactor (exponential squared). The software renderer runs both sides of a branch
 // under a mask, so the moving casters' shadow map is a compiled variant (MOVING_SHADOWS), not a
-// uniform switch: frames without a caster near pay nothing for it.
+// uniform switch: frames without a caster near pay nothing for it. The same holds for the point
+// lights (POINT_LIGHTS): the compiler unrolls their loop to its four places and runs every one
+// under a mask, lights or not.
 
 namespace bb::shaders {
 
@@ -154,12 +156,14 @@ void main() {
     highlight = 0.0;
   }
   vec3 colour = albedo * (ambient + uLightColor * diffuse * lit) + uLightColor * highlight * lit;
+#ifdef POINT_LIGHTS
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i].xyz - vWorld;
     float dd = dot(d, d), inv = inversesqrt(max(dd, 1e-8));  // one root gives the length and the direction
     float fall = max(1.0 - dd * inv * uPointPos[i].w, 0.0);
     colour += albedo * uPointColor[i] * (fall * fall * max(dot(n, d) * inv, 0.0));
   }
+#endif
   colour += uEmissive;
   if (uFog != 0) {
     vec3 e = uCameraPos - vWorld;  // exp(-(distance * density)^2) without the root

@@ -10,6 +10,7 @@
 
 #include "platform/engine/render/gl/renderer.h"
 #include "platform/engine/render/mesh_builders.h"
+#include "platform/engine/render/point_light.h"
 #include "platform/engine/render/quality_settings.h"
 #include "platform/engine/render/render.h"
 #include "platform/engine/render/sprite_library.h"
@@ -289,6 +290,33 @@ TEST_F(WindowFrame, FacesTurnedFromTheLightAreDarker) {
   EXPECT_GT(left.r, right.r + 0.2f) << "the face towards the light is brighter";
   EXPECT_GT(right.r, 0.1f) << "ambient keeps the shaded face visible";
   WritePng(img, ::testing::TempDir() + "render_gl_lit.png");
+}
+
+// Point lights are drawn by their own program, and only for lights whose reach is in view: a light
+// standing outside the view still lights the floor it reaches inside it.
+TEST_F(WindowFrame, APointLightLightsWhatItReachesInViewEvenFromOutsideIt) {
+  TestWorld tw;
+  CameraView cam = BuildScene(tw);
+  const float aspect = static_cast<float>(kW) / kH;
+  const Vector3 lit{-2.0f, 0, 3};  // floor near the left edge of the view
+  const Vector3 v = cam.WorldToViewportPoint(lit, aspect);
+  ASSERT_GT(v.x, 0.02f);
+  const int px = static_cast<int>(v.x * kW), py = static_cast<int>((1 - v.y) * kH);
+  const Color before = RenderOnce(tw.world(), cam).Pixel(px, py);
+
+  GameObject* lamp = tw.Make("lamp");
+  lamp->transform()->SetPosition({-4.5f, 2, 3});
+  ASSERT_LT(cam.WorldToViewportPoint(lamp->transform()->position(), aspect).x, 0) << "the lamp is out of view";
+  auto* light = lamp->AddComponent<PointLight>();
+  light->color = {1, 0.2f, 0.2f, 1};
+  light->intensity = 3;
+  light->range = 8;
+  const Color outside = RenderOnce(tw.world(), cam).Pixel(px, py);
+  EXPECT_GT(outside.r, before.r + 0.1f) << "the floor it reaches is lit";
+
+  lamp->transform()->SetPosition({0, 2, -12});  // behind the camera: reaches nothing seen
+  const Color behind = RenderOnce(tw.world(), cam).Pixel(px, py);
+  ExpectColour(behind, before, 0.01f, "a light behind the camera");
 }
 
 TEST_F(WindowFrame, DrawsTheWidgetTreeOverTheScene) {
