@@ -34,7 +34,12 @@ class ScenePass {
   void Release();
   const std::string& error() const { return error_; }
   const FrameCounts& counts() const { return counts_; }
-  void SkipFrame() { counts_ = {}; }  // a frame that draws no view sends nothing
+  // A frame that draws no view: it sends nothing, and the copies of meshes gone since are freed as
+  // a drawn frame frees them.
+  void SkipFrame() {
+    counts_ = {};
+    meshes_.DropReleased();
+  }
 
   static constexpr int kShadowMapSize = 512;
   static constexpr float kShadowReach = 25.0f;  // metres from the eye within which things cast into the map
