@@ -59,7 +59,6 @@ void Skull(MeshData& m, const art::Detail& d) {
 void Vertebra(MeshData& m, const art::Detail& d, float y, float z, float r) {
   Rod(m, d, {0, y - 0.014f, z}, {0, y + 0.014f, z}, r, r, kJoint, 10);
   Block(m, d, {0, y - 0.004f, z - r - 0.012f}, {0.012f, 0.018f, 0.028f}, 0.004f, kIvory);
-  if (d.level > 1) return;  // far off the side processes are under a pixel
   for (float s : {-1.0f, 1.0f}) Block(m, d, {s * (r + 0.01f), y, z - 0.005f}, {0.022f, 0.012f, 0.012f}, 0.003f, kIvory);
 }
 
