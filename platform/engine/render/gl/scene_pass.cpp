@@ -229,7 +229,8 @@ void ScenePass::BindMaterial(const MaterialParams& m) {
   glBindTexture(GL_TEXTURE_2D, tex);
 }
 
-void ScenePass::DrawBatches(bool materials, PassCounts& counts) {
+void ScenePass::DrawBatches(bool materials, PassCounts& counts, long flushEvery) {
+  long sinceFlush = 0;
   for (const Batch& b : batches_) {
     if (materials) {
       BindMaterial(b.item->material);
@@ -241,6 +242,11 @@ void ScenePass::DrawBatches(bool materials, PassCounts& counts) {
     ++counts.draws;
     counts.instances += b.count;
     counts.triangles += static_cast<long>(triangles) * b.count;
+    sinceFlush += static_cast<long>(triangles) * b.count;
+    if (flushEvery > 0 && sinceFlush >= flushEvery) {
+      glFlush();
+      sinceFlush = 0;
+    }
   }
   glFrontFace(GL_CCW);
 }
@@ -357,6 +363,7 @@ std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const Came
   glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, vp.m);
   Prepare(scratch_, false);
   DrawBatches(false, counts_.shadow);
+  glFlush();  // rasterised while the view's draws are set up
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
   // Clip space to texture space.
@@ -461,7 +468,7 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   CullToView(scratch_, cam, aspect);
   SortOpaque(scratch_, cam);
   Prepare(scratch_, true);
-  DrawBatches(true, counts_.opaque);
+  DrawBatches(true, counts_.opaque, kFlushTriangles);
   DrawSky(L, cam, width, height);
 
   if (!f.transparent.empty()) {

@@ -57,7 +57,11 @@ class ScenePass {
   // Fills the instance buffer with `items` and groups them into draws; `byMaterial` false groups
   // by mesh only (the shadow map).
   void Prepare(const std::vector<DrawItem>& items, bool byMaterial);
-  void DrawBatches(bool materials, PassCounts& counts);
+  // `flushEvery` > 0: the driver is handed the draws every so many triangles. A software renderer
+  // bins draws on this thread and shades only what it was handed, so its threads start on the
+  // first part of the view while this one sets up the rest.
+  void DrawBatches(bool materials, PassCounts& counts, long flushEvery = 0);
+  static constexpr long kFlushTriangles = 1500;
   void BindMaterial(const MaterialParams& m);
   void SetCamera(const CameraView& camera, int width, int height);
   void SetLighting(const SceneLighting& lighting, const std::vector<PointLightData>& points);
