@@ -5,7 +5,9 @@
 // frames after a level is passed (its panels up, the saves done). Each case
 // warms first (pools filled, first-use caches made: three seconds at home,
 // fifteen in a level, where the skeletons come to blows), then counts. allocs_per_frame is the figure to hold at 0;
-// frames_allocating says how many of the measured frames allocated at all.
+// frames_allocating says how many of the measured frames allocated at all. With a panel up a
+// banner shows and refreshes every 30 s: those cases warm past the first refresh (its routine and
+// callbacks' first room) and count 40 s, which hold the second.
 // BM_WindowFrameAllocations: the same scenes drawn in a hidden 1280x720 window as the game's
 // window draws them (events, frame, scene, interface, mini-map, ad cards, swap); program_allocs
 // are this program's own, library_allocs those made inside shared libraries (the GL driver, SDL,
@@ -70,7 +72,7 @@ const char* const kMaps[] = {"MazeWall", "Bridge", "Center"};
 // `draw` after each warming frame.
 bool Prepare(
     TestWorld& tw, Scene scene, std::function<void()>& perFrame, std::string& error,
-    const std::function<void()>& draw = [] {}) {
+    const std::function<void()>& draw = [] {}, double warmSeconds = 15) {
   perFrame = [] {};
   if (scene == kHome) {
     if (!tw.LoadScene("Home")) return (error = "no Home scene"), false;
@@ -98,7 +100,7 @@ bool Prepare(
       return (error = "the level was not passed"), false;
   }
   // Long enough for the skeletons to reach the player and strike: their first blows fill pools too.
-  for (double end = Time::unscaledTimeD + (scene == kHome ? 3 : 15); Time::unscaledTimeD < end;) {
+  for (double end = Time::unscaledTimeD + (scene == kHome ? 3 : warmSeconds); Time::unscaledTimeD < end;) {
     perFrame();
     tw.world().Step(kFrame);
     draw();
@@ -113,8 +115,16 @@ static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
   TestWorld tw(kFrame);
   std::function<void()> perFrame;
   std::string error;
-  if (!Prepare(tw, scene, perFrame, error)) return state.SkipWithError(error.c_str());
+  const bool banner = scene == kPaused || scene == kPassed;
+  if (!Prepare(
+          tw, scene, perFrame, error, [] {}, banner ? 35 : 15))
+    return state.SkipWithError(error.c_str());
   long allocs = 0, framesAllocating = 0, gathered = 0;
+  // What the window gathers every frame, into lists kept as the renderer keeps them.
+  FrameData frame;
+  std::vector<UiDrawCmd> widgets;
+  CollectFrame(tw.world(), CameraView::Main(), frame);
+  CollectUi(tw.world(), 720, widgets);
   ArmAllocTrace();
   for (auto _ : state) {
     perFrame();
@@ -123,26 +133,29 @@ static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
     const long made = gAllocs.load(std::memory_order_relaxed) - before;
     allocs += made;
     framesAllocating += made > 0;
-    DisarmAllocTrace();
+    const int traceLeft = gAllocTraceLeft.exchange(0);  // the frame's stacks only
     const long beforeGather = gAllocs.load(std::memory_order_relaxed);
-    benchmark::DoNotOptimize(CollectFrame(tw.world(), CameraView::Main()));
-    benchmark::DoNotOptimize(CollectUi(tw.world(), 720));
+    CollectFrame(tw.world(), CameraView::Main(), frame);
+    CollectUi(tw.world(), 720, widgets);
+    benchmark::DoNotOptimize(frame.opaque.data());
+    benchmark::DoNotOptimize(widgets.data());
     gathered += gAllocs.load(std::memory_order_relaxed) - beforeGather;
+    gAllocTraceLeft = traceLeft;
   }
   DisarmAllocTrace();
   state.counters["gather_allocs_per_frame"] = static_cast<double>(gathered) / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }
-#define BB_SCENE_CASE(name, scene) \
-  BENCHMARK_CAPTURE(BM_WarmFrameAllocations, name, scene)->Iterations(1200)->Unit(benchmark::kMicrosecond)
-BB_SCENE_CASE(Home, kHome);
-BB_SCENE_CASE(MazeWall, kMazeWall);
-BB_SCENE_CASE(Bridge, kBridge);
-BB_SCENE_CASE(Center, kCenter);
-BB_SCENE_CASE(PausePanel, kPaused);
-BB_SCENE_CASE(Firing, kFiring);
-BB_SCENE_CASE(LevelPassed, kPassed);
+#define BB_SCENE_CASE(name, scene, frames) \
+  BENCHMARK_CAPTURE(BM_WarmFrameAllocations, name, scene)->Iterations(frames)->Unit(benchmark::kMicrosecond)
+BB_SCENE_CASE(Home, kHome, 1200);
+BB_SCENE_CASE(MazeWall, kMazeWall, 1200);
+BB_SCENE_CASE(Bridge, kBridge, 1200);
+BB_SCENE_CASE(Center, kCenter, 1200);
+BB_SCENE_CASE(PausePanel, kPaused, 2400);
+BB_SCENE_CASE(Firing, kFiring, 1200);
+BB_SCENE_CASE(LevelPassed, kPassed, 2400);
 
 static void BM_WindowFrameAllocations(benchmark::State& state, Scene scene) {
   PrepareScenes("bb_bench_scene_allocs");

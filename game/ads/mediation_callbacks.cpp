@@ -56,7 +56,7 @@ void MyMediationAds::BannerCallback::onAdLoadFail(const std::string& id, const A
   Debug::Log("Developer callback onAdLoadFail : : " + id + Failure(error));
 }
 void MyMediationAds::BannerCallback::onAdImpress(const std::string& id) {
-  Debug::Log("Developer callback onAdImpress :" + id);
+  Debug::Log({"Developer callback onAdImpress :", id});  // every refresh of a shown banner
   Ads* ads = MyMediationAds::Facade();
   if (!ads) return;
   if (!ads->BannerNeedShow) {
@@ -73,7 +73,7 @@ void MyMediationAds::BannerCallback::onAdClick(const std::string& id) {
   Debug::Log("Developer callback onAdClick :" + id);
 }
 void MyMediationAds::BannerCallback::onAdAutoRefresh(const std::string& id) {
-  Debug::Log("Developer callback onAdAutoRefresh :" + id);
+  Debug::Log({"Developer callback onAdAutoRefresh :", id});  // every refresh of a shown banner
 }
 void MyMediationAds::BannerCallback::onAdAutoRefreshFail(const std::string& id, const AdError& error) {
   Debug::Log("Developer callback onAdAutoRefreshFail : " + id + Failure(error));

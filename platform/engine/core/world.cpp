@@ -405,6 +405,7 @@ Coroutine World::StartTask(Component* owner, Routine routine, std::string_view n
     task->name = std::move(keep);
   } else {
     task = std::make_unique<detail::RoutineTask>();
+    task->name.reserve(47);  // room for the names routines have, so a reused record never grows its name
   }
   detail::RoutineTask* t = task.get();
   t->owner = owner;

@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 #include "platform/engine/core/time.h"
 
@@ -50,8 +53,23 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 int64_t UnixSecondsOf(int64_t ticks) { return FloorDiv(ticks, DateTime::kTicksPerSecond) - kDaysTo1970 * 86400; }
 
 // Offset of local time from universal time (seconds) at a universal instant.
+// Follows changes of TZ (tests move the zone). Only on a change: glibc's tzset() with TZ unset
+// copies the default zone's name every call, an allocation each time the clock is read.
+void FollowZoneChanges() {
+  static std::mutex m;
+  static std::string last;
+  static bool known = false, wasSet = false;
+  std::lock_guard lock(m);
+  const char* tz = std::getenv("TZ");
+  if (known && wasSet == (tz != nullptr) && (!tz || last == tz)) return;
+  known = true;
+  wasSet = tz != nullptr;
+  last = tz ? tz : "";
+  tzset();
+}
+
 int64_t OffsetAtUtc(int64_t unixSeconds) {
-  tzset();  // follow TZ changes (tests move the zone)
+  FollowZoneChanges();
   std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm tm{};
   if (!localtime_r(&t, &tm)) return 0;

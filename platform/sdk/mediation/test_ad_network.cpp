@@ -257,10 +257,15 @@ void TestAdNetwork::DestroyBanner(const std::string& placementId) {
 
 void TestAdNetwork::Impression(Placement& p) {
   p.sinceImpression = 0;
-  std::string id = p.id;
+  const std::string* id = &Interned(p.id);
   Post([this, id] {
-    if (bannerListener_) bannerListener_->onAdImpress(id);
+    if (bannerListener_) bannerListener_->onAdImpress(*id);
   });
+}
+
+const std::string& TestAdNetwork::Interned(const std::string& id) {
+  auto it = ids_.find(id);
+  return it != ids_.end() ? *it : *ids_.insert(id).first;
 }
 
 void TestAdNetwork::ReportImpression(const std::string& placementId) {
@@ -417,16 +422,16 @@ void TestAdNetwork::Simulate(double dt) {
       double interval = Behaviour(p).impressionInterval;
       p.sinceImpression += dt;
       if (interval > 0 && p.sinceImpression + 1e-9 >= interval) {
-        std::string pid = p.id;
+        const std::string* pid = &Interned(p.id);
         if (Behaviour(p).failRefresh) {
           p.sinceImpression = 0;
-          AdError error{ErrorCode::kRefreshFailed, "refresh failed"};
-          Post([this, pid, error] {
-            if (bannerListener_) bannerListener_->onAdAutoRefreshFail(pid, error);
+          Post([this, pid] {
+            if (bannerListener_)
+              bannerListener_->onAdAutoRefreshFail(*pid, AdError{ErrorCode::kRefreshFailed, "refresh failed"});
           });
         } else {
           Post([this, pid] {
-            if (bannerListener_) bannerListener_->onAdAutoRefresh(pid);
+            if (bannerListener_) bannerListener_->onAdAutoRefresh(*pid);
           });
           Impression(p);
         }
@@ -455,9 +460,13 @@ void TestAdNetwork::Drain() {
   {
     std::lock_guard<std::mutex> lock(queueMutex_);
     batch.swap(queue_);
+    queue_.swap(spareQueue_);  // the queue goes on in the room of the last batch
   }
   // Callbacks that a listener causes join the queue for the next drain.
   for (auto& cb : batch) cb();
+  batch.clear();
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  if (batch.capacity() > spareQueue_.capacity()) spareQueue_.swap(batch);
 }
 
 void TestAdNetwork::OnInput() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,9 @@ class TestAdNetwork : public WorldService {
   void EndVideo();
   void ClosePlaying();
   void Impression(Placement& p);
+  // The one lasting copy of a placement's id: callbacks of the frame's timers (a banner's refresh)
+  // point at it instead of copying the id, so they fit in std::function's own room.
+  const std::string& Interned(const std::string& id);
   void Trace(const std::string& text) const;
   AdSourceListener* SourceListener(AdFormat format) const;
   void Drain();
@@ -157,8 +161,10 @@ class TestAdNetwork : public WorldService {
   std::optional<Playing> playing_;
   std::vector<std::string> failNextLoad_;
   std::vector<std::string> failNextShow_;
+  std::set<std::string, std::less<>> ids_;
   mutable std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
+  std::vector<std::function<void()>> spareQueue_;  // the last drained batch's room, for the next queue
 };
 
 // The current world's test network (none without a world).

@@ -26,8 +26,11 @@ float Size(const UiDrawCmd& c) { return c.fontPixels > 1 ? c.fontPixels : 1; }
 // comes back to the same few layouts instead of a new one every frame, and a quarter pixel of
 // type size is not to be seen (glyphs are drawn at whole-pixel sizes anyway).
 float LayoutSize(const UiDrawCmd& c) { return std::max(1.0f, std::round(Size(c) * 4) / 4); }
-// The wrap width scaled with the size, so the text breaks where it would at its own size.
-float LayoutWidth(const UiDrawCmd& c) { return c.rect.width > 0 ? c.rect.width * LayoutSize(c) / Size(c) : 0; }
+// The wrap width scaled with the size, so the text breaks where it would at its own size; rounded
+// up to a whole pixel, so a growing label's rounding noise makes no new layouts either.
+float LayoutWidth(const UiDrawCmd& c) {
+  return c.rect.width > 0 ? std::ceil(c.rect.width * LayoutSize(c) / Size(c) - 1e-3f) : 0;
+}
 
 // Layouts no label used for this many frames are dropped.
 constexpr int kKeepFrames = 120;
@@ -36,7 +39,7 @@ constexpr int kKeepFrames = 120;
 
 void TextDrawer::Key(const UiDrawCmd& c, std::string& key) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f|%.1f|", static_cast<double>(LayoutSize(c)), static_cast<double>(LayoutWidth(c)));
+  std::snprintf(buf, sizeof buf, "%.2f|%.0f|", static_cast<double>(LayoutSize(c)), static_cast<double>(LayoutWidth(c)));
   key.assign(buf).append(c.text);
 }
 
