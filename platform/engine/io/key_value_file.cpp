@@ -46,19 +46,19 @@ void MoveAside(const std::string& path, const std::string& target) {
 // overwrite syncs in about half the time of a growing write (no new size for the file system to
 // journal), with a far shorter tail. SQLite reads a journal that starts with zeros as empty and
 // writes its frames over them; anything else (no file, a foreign or broken one, a folder that
-// cannot be written) is left to the usual open.
-void PrepareJournal(const std::string& path, size_t room) {
+// cannot be written) is left to the usual open. True when it made the room.
+bool PrepareJournal(const std::string& path, size_t room) {
   const std::string wal = path + "-wal";
   std::error_code ec;
-  if (room == 0 || std::filesystem::exists(wal, ec) || ec) return;
+  if (room == 0 || std::filesystem::exists(wal, ec) || ec) return false;
   char header[20] = {};
   {
     std::ifstream f(path, std::ios::binary);
-    if (!f.read(header, sizeof header)) return;
+    if (!f.read(header, sizeof header)) return false;
   }
-  if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 2 || header[19] != 2) return;
+  if (std::memcmp(header, "SQLite format 3", 16) != 0 || header[18] != 2 || header[19] != 2) return false;
   const int fd = ::open(wal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return;
+  if (fd < 0) return false;
   const std::vector<char> zeros(room);
   size_t done = 0;
   while (done < zeros.size()) {
@@ -69,6 +69,7 @@ void PrepareJournal(const std::string& path, size_t room) {
   const bool ok = done == zeros.size() && ::fdatasync(fd) == 0;
   ::close(fd);
   if (!ok) std::filesystem::remove(wal, ec);  // a full disk: leave nothing half made
+  return ok;
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ bool KeyValueFile::Open(const std::string& path, bool fullSync) {
   std::error_code ec;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (fullSync) PrepareJournal(path, journalRoom);
+  const bool room = fullSync && PrepareJournal(path, journalRoom);
   OpenResult r = std::filesystem::is_directory(path, ec) ? OpenResult::Corrupt : TryOpen(fullSync);
   if (r == OpenResult::Corrupt) {
     Close();
@@ -179,6 +180,7 @@ bool KeyValueFile::Open(const std::string& path, bool fullSync) {
   }
   if (r == OpenResult::Ok) {
     writable_ = true;
+    if (room) StartJournal();
     return true;
   }
   std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -189,6 +191,22 @@ bool KeyValueFile::Open(const std::string& path, bool fullSync) {
   }
   Hold("cannot be opened (" + why + ")");
   return false;
+}
+
+// The first commit into the journal room made at open also writes the journal's header and syncs it, and SQLite
+// syncs the folder the first time it syncs a journal it opened: three syncs instead of one, about
+// three times the cost, and that commit would be the run's first level end. Writing the database's
+// own version number again (unchanged) takes them here, at open.
+void KeyValueFile::StartJournal() {
+  sqlite3_stmt* read = nullptr;
+  int version = 0;
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+      sqlite3_step(read) == SQLITE_ROW)
+    version = sqlite3_column_int(read, 0);
+  sqlite3_finalize(read);
+  // When it cannot (a store locked elsewhere) the first commit pays, as it would have.
+  const std::string write = "PRAGMA user_version = " + std::to_string(version);
+  sqlite3_exec(db_, write.c_str(), nullptr, nullptr, nullptr);
 }
 
 void KeyValueFile::Hold(const std::string& why) {

@@ -63,6 +63,7 @@ class KeyValueFile {
   OpenResult TryOpen(bool fullSync);
   bool OpenReadOnly();
   bool Prepare(bool readOnly);
+  void StartJournal();
   void LogFailure(const char* what);
   // Starts holding values in memory; one log line per time it happens.
   void Hold(const std::string& why);
