@@ -25,9 +25,14 @@ Mesh::Mesh(MeshData data, std::string name, MeshDetail detail)
 }
 
 const Mesh* MeshDetail::AtDistance(float distance) const {
+  // The farthest switch already passed, whatever order the list was given in.
   const Mesh* out = nullptr;
+  float reached = 0;
   for (const MeshLod& l : lods)
-    if (l.mesh && distance >= l.distance) out = l.mesh.get();
+    if (l.mesh && distance >= l.distance && (!out || l.distance >= reached)) {
+      out = l.mesh.get();
+      reached = l.distance;
+    }
   return out;
 }
 

@@ -21,8 +21,9 @@ struct MeshLod {
   MeshHandle mesh;
   float distance = 0;
 };
-// What a model carries besides itself: its coarser versions, nearest first, and a stand-in the
-// sun's shadow map draws instead of whichever version the view shows (none: the version shown).
+// What a model carries besides itself: its coarser versions (of those whose distance is passed,
+// the farthest is drawn), and a stand-in the sun's shadow map draws instead of whichever version
+// the view shows (none: the version shown).
 struct MeshDetail {
   std::vector<MeshLod> lods;
   MeshHandle shadow;

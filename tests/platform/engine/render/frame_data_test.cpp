@@ -247,6 +247,12 @@ TEST(CollectFrame, AModelIsDrawnFromTheVersionItsDistanceCallsFor) {
   ASSERT_EQ(f.opaque.size(), 1u);
   EXPECT_EQ(f.opaque[0].mesh, middle.get()) << "a mesh without versions is itself at any distance";
   EXPECT_EQ(f.opaque[0].shadowMesh, nullptr);
+  // Versions listed out of order still switch by their distances.
+  const MeshHandle shuffled =
+      bb::MakeMesh(BuildEllipsoid({1, 1, 1}, 16, 12), "shuffled", {{{far, 18}, {middle, 8}}, far});
+  EXPECT_EQ(shuffled->AtDistance(30), far.get());
+  EXPECT_EQ(shuffled->AtDistance(12), middle.get());
+  EXPECT_EQ(shuffled->AtDistance(5), shuffled.get());
 }
 
 // Round primitives have coarser versions of their own, closed and the same size: a unit sphere,
