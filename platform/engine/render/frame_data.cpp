@@ -173,10 +173,10 @@ void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
   centre = {m[12], m[13], m[14]};
   const float scale = MaxScale(item.model);
   if (item.mesh) {
-    // Around the mesh's own box, which need not be centred on its origin.
+    // Around the mesh's own box's centre, which need not be its origin.
     Vector3 lo = item.mesh->boundsMin(), hi = item.mesh->boundsMax();
     centre = item.model.MultiplyPoint((lo + hi) * 0.5f);
-    radius = (hi - lo).magnitude() * 0.5f * scale;
+    radius = item.mesh->boundsRadius() * scale;
     return;
   }
   radius = UnitRadius(item.primitive) * scale;

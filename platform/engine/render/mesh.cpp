@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 
 namespace bb {
@@ -22,6 +23,10 @@ Mesh::Mesh(MeshData data, std::string name, MeshDetail detail)
     min_ = {std::min(min_.x, v.position.x), std::min(min_.y, v.position.y), std::min(min_.z, v.position.z)};
     max_ = {std::max(max_.x, v.position.x), std::max(max_.y, v.position.y), std::max(max_.z, v.position.z)};
   }
+  const Vector3 centre = (min_ + max_) * 0.5f;
+  float far = 0;
+  for (const MeshVertex& v : data_.vertices) far = std::max(far, (v.position - centre).sqrMagnitude());
+  radius_ = std::sqrt(far);
 }
 
 const Mesh* MeshDetail::AtDistance(float distance) const {

@@ -44,6 +44,9 @@ class Mesh {
   uint64_t id() const { return id_; }  // unique for the process; never reused
   Vector3 boundsMin() const { return min_; }
   Vector3 boundsMax() const { return max_; }
+  // The farthest vertex from the box's centre: a sphere there this wide holds the mesh, often
+  // well inside the box's corners (a round one exactly).
+  float boundsRadius() const { return radius_; }
   const MeshDetail& detail() const { return detail_; }
   // The version to draw at `distance` (already set to the 60 degree lens and the built size).
   const Mesh* AtDistance(float distance) const;
@@ -55,6 +58,7 @@ class Mesh {
   MeshDetail detail_;
   uint64_t id_;
   Vector3 min_, max_;
+  float radius_ = 0;
 };
 
 MeshHandle MakeMesh(MeshData data, std::string name = {}, MeshDetail detail = {});

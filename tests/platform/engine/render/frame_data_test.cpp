@@ -282,8 +282,17 @@ TEST(CollectFrame, RoundPrimitivesAreDrawnFromCoarserVersionsFarOff) {
     EXPECT_LT(shown[2]->triangleCount(), shown[1]->triangleCount());
     const MeshHandle bounds = bb::MakeMesh(full);
     const Vector3 lo = bounds->boundsMin(), hi = bounds->boundsMax();
+    DrawItem primitive;
+    primitive.primitive = type;
+    Vector3 centre;
+    float unitRadius = 0, radius = 0;
+    BoundingSphere(primitive, centre, unitRadius);
     for (const Mesh* m : {shown[1], shown[2]}) {
       EXPECT_TRUE(bb::testing::IsClosedWithNormals(m->data())) << static_cast<int>(type);
+      DrawItem coarse = primitive;
+      coarse.mesh = m;
+      BoundingSphere(coarse, centre, radius);
+      EXPECT_NEAR(radius, unitRadius, 1e-3f) << "culled and fitted into the shadow map as tightly";
       EXPECT_LT((m->boundsMin() - lo).magnitude(), 1e-3f) << static_cast<int>(type);
       EXPECT_LT((m->boundsMax() - hi).magnitude(), 1e-3f) << static_cast<int>(type);
     }
