@@ -77,10 +77,16 @@ void BM_LevelEndSaves(benchmark::State& state) {
     levelEnd(round++);
     us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
+  // The slowest ones in session order: a checkpoint or a growing journal shows where it falls.
+  std::vector<size_t> order(us.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return us[a] > us[b]; });
+  if (!order.empty()) state.counters["slowest_at"] = static_cast<double>(order[0]);
   std::sort(us.begin(), us.end());
   if (!us.empty()) {
     state.counters["median_us"] = us[us.size() / 2];
     state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["max_us"] = us.back();
   }
   bb::PlayerPrefs::Close();
   std::filesystem::remove_all(std::filesystem::path(file).parent_path());
@@ -93,6 +99,9 @@ BENCHMARK(BM_LevelEndSaves)
     ->Args({1, 1})
     ->Iterations(100)
     ->UseRealTime();
+// A long session on a warm store: 2 000 level ends, past the journal's room and past SQLite's
+// checkpoint at 1 000 journal pages.
+BENCHMARK(BM_LevelEndSaves)->ArgNames({"batch", "warm"})->Args({1, 1})->Iterations(2000)->UseRealTime();
 
 void BM_PrefGet(benchmark::State& state) {
   std::string file = StoreFile("get");

@@ -3,9 +3,10 @@
 // realloc, the aligned ones) in each of the game's scenes, headless: the home
 // screen, each map in play, the pause panel open, the player firing, and the
 // frames after a level is passed (its panels up, the saves done). Each case
-// warms first (pools filled, first-use caches made: three seconds at home,
+// warms first (pools filled, first-use caches made: five seconds at home (its pulsing hint starts after 2.6 s),
 // fifteen in a level, where the skeletons come to blows), then counts. allocs_per_frame is the figure to hold at 0;
-// frames_allocating says how many of the measured frames allocated at all. With a panel up a
+// frames_allocating says how many of the measured frames allocated at all. The player is a returning
+// one (the consent given: no consent panel over everything). With a panel up a
 // banner shows and refreshes every 30 s: those cases warm past the first refresh (its routine and
 // callbacks' first room) and count 40 s, which hold the second.
 // BM_WindowFrameAllocations: the same scenes drawn in a hidden 1280x720 window as the game's
@@ -100,7 +101,7 @@ bool Prepare(
       return (error = "the level was not passed"), false;
   }
   // Long enough for the skeletons to reach the player and strike: their first blows fill pools too.
-  for (double end = Time::unscaledTimeD + (scene == kHome ? 3 : warmSeconds); Time::unscaledTimeD < end;) {
+  for (double end = Time::unscaledTimeD + (scene == kHome ? 5 : warmSeconds); Time::unscaledTimeD < end;) {
     perFrame();
     tw.world().Step(kFrame);
     draw();
@@ -110,8 +111,14 @@ bool Prepare(
 
 }  // namespace
 
-static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
+// A returning player's game: the consent was given, no panel covers the view.
+void PrepareReturningPlayer() {
   PrepareScenes("bb_bench_scene_allocs");
+  PlayerPrefs::SetInt("showPrivacy", 1);
+}
+
+static void BM_WarmFrameAllocations(benchmark::State& state, Scene scene) {
+  PrepareReturningPlayer();
   TestWorld tw(kFrame);
   std::function<void()> perFrame;
   std::string error;
@@ -158,7 +165,7 @@ BB_SCENE_CASE(Firing, kFiring, 1200);
 BB_SCENE_CASE(LevelPassed, kPassed, 2400);
 
 static void BM_WindowFrameAllocations(benchmark::State& state, Scene scene) {
-  PrepareScenes("bb_bench_scene_allocs");
+  PrepareReturningPlayer();
   bbtest::UseOffscreenVideoWithoutDisplay();
   TestWorld tw(kFrame);
   Renderer r;
@@ -209,6 +216,7 @@ static void BM_WindowFrameAllocations(benchmark::State& state, Scene scene) {
   state.counters["program_allocs_per_frame"] = perIteration(AllocsOf(-1));
   state.counters["library_allocs_per_frame"] = perIteration(LibraryAllocTotal());
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+  state.counters["opaque_draws"] = r.scene().counts().opaque.draws;  // 0: the 3-D view was not drawn
   state.SetLabel("libraries: " + LibraryAllocs());
 }
 #define BB_WINDOW_CASE(name, scene) \

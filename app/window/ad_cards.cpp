@@ -58,7 +58,10 @@ void AdCards::Draw(ImDrawList& l, int w, int h) {
     l.AddRectFilled({box.x0, box.y0}, {box.x1, box.y1}, IM_COL32(245, 245, 240, 240));
     l.AddRect({box.x0, box.y0}, {box.x1, box.y1}, IM_COL32(120, 120, 120, 255));
     float ty = box.y0 + (box.y1 - box.y0 - ImGui::GetFontSize()) * 0.5f;
-    l.AddText({box.x0 + 12, ty}, IM_COL32(40, 40, 40, 255), ("Test banner  " + b->placementId).c_str());
+    char text[128];  // drawn every frame the banner shows: no string made for it
+    std::snprintf(text, sizeof text, "Test banner  %.*s", static_cast<int>(b->placementId.size()),
+                  b->placementId.data());
+    l.AddText({box.x0 + 12, ty}, IM_COL32(40, 40, 40, 255), text);
     Cross(l, BannerClose(box));
   }
   if (auto ad = n->CurrentFullScreenAd()) {

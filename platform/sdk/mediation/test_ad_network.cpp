@@ -296,7 +296,7 @@ bool TestAdNetwork::TapBannerCloseButton() {
 bool TestAdNetwork::ClickBanner() {
   auto view = VisibleBanner();
   if (!view) return false;
-  std::string id = view->placementId;
+  std::string id(view->placementId);
   Post([this, id] {
     if (bannerListener_) bannerListener_->onAdClick(id);
   });

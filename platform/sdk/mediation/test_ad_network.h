@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/core/world.h"
@@ -43,7 +44,7 @@ struct FullScreenAdView {
 };
 
 struct BannerView {
-  std::string placementId;
+  std::string_view placementId;  // the network's own copy: valid until the banner is destroyed
   BannerPosition position = BannerPosition::Bottom;
   int width = 0;
   int height = 0;
