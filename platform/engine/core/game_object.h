@@ -121,6 +121,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool awoken_ = false;
+  bool allAwoken_ = false;  // every component has had Awake (cleared when one is attached asleep)
   bool surviving_ = false;  // meaningful on roots
   size_t slot_ = 0;         // index in the world's object list
 };

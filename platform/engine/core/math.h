@@ -142,7 +142,9 @@ struct Quaternion {
   }
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
   Quaternion normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    const float n = x * x + y * y + z * z + w * w;
+    if (n == 1.0f) return *this;  // already unit: dividing by sqrt(1) would give the same values
+    float m = std::sqrt(n);
     return m > 1e-9f ? Quaternion{x / m, y / m, z / m, w / m} : identity();
   }
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

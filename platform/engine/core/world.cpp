@@ -98,28 +98,26 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
 void World::OnComponentAttached(GameObject* go, Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
-  if (building() || !go->awoken_ || !go->activeInHierarchy_ || go->destroyPending_) return;
+  if (building() || !go->awoken_ || !go->activeInHierarchy_ || go->destroyPending_) {
+    go->allAwoken_ = false;
+    return;
+  }
   c->awoken_ = true;
   c->Awake();
   UpdateEnableState(c);
 }
 
-void World::UpdateEnableState(Component* c) {
-  if (c->isTransform_ || c->destroyed_) return;
-  GameObject* go = c->go_;
-  bool should =
-      c->awoken_ && c->enabled_ && go->activeInHierarchy_ && !go->destroyPending_ && !c->destroyPending_ && !building();
-  if (should && !c->enableCalled_) {
-    c->enableCalled_ = true;
-    if (!c->started_ && !c->startQueued_) {
-      c->startQueued_ = true;
-      startQueue_.push_back(c);
-    }
-    c->OnEnable();
-  } else if (!should && c->enableCalled_) {
-    c->enableCalled_ = false;
+void World::FlipEnabled(Component* c, bool enable) {
+  c->enableCalled_ = enable;
+  if (!enable) {
     c->OnDisable();
+    return;
   }
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
+  }
+  c->OnEnable();
 }
 
 namespace {
@@ -157,11 +155,7 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-void World::RefreshActive(GameObject* go) {
-  Transform* p = go->transform_->parent_;
-  bool parentActive = !p || p->gameObject()->activeInHierarchy_;
-  bool now = parentActive && go->activeSelf_;
-  if (now == go->activeInHierarchy_) return;  // nor does anything below it change
+void World::ApplyActive(GameObject* go, bool now) {
   if (go->transform_->childCount() == 0) {
     // One object, the usual pooled copy: no list to gather.
     go->activeInHierarchy_ = now;
@@ -177,6 +171,8 @@ void World::RefreshActive(GameObject* go) {
   }
   ScratchList<GameObject*> scratch;
   std::vector<GameObject*>& changed = *scratch;
+  const Transform* p = go->transform_->parent_;
+  const bool parentActive = !p || p->gameObject()->activeInHierarchy_;
   CollectChanged(go, parentActive, changed, [](GameObject* g, bool now) { g->activeInHierarchy_ = now; });
   if (changed.empty() || building()) return;
   if (go->activeInHierarchy_) {
@@ -191,8 +187,12 @@ void World::RefreshActive(GameObject* go) {
 
 void World::AwakeObject(GameObject* go) {
   go->awoken_ = true;
+  go->allAwoken_ = true;  // a component attached asleep by a handler clears it again
   for (size_t i = 0; i < go->components_.size(); ++i) {
-    if (go->destroyPending_ || go->destroyed_) return;  // destroyed during its own wake-up
+    if (go->destroyPending_ || go->destroyed_) {  // destroyed during its own wake-up
+      go->allAwoken_ = false;
+      return;
+    }
     Component* c = go->components_[i].get();
     if (c->awoken_ || c->destroyPending_) continue;
     c->awoken_ = true;
@@ -203,7 +203,7 @@ void World::AwakeObject(GameObject* go) {
 void World::WakeObjects(std::span<GameObject* const> objs) {
   if (objs.size() == 1) {
     Ref<GameObject> r(objs[0]);  // a handler may destroy it
-    if (r && r->activeInHierarchy_) AwakeObject(r.get());
+    if (r && r->activeInHierarchy_ && !r->allAwoken_) AwakeObject(r.get());
     if (!r || !r->activeInHierarchy_ || r->destroyPending_) return;
     for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());
     return;
@@ -213,7 +213,7 @@ void World::WakeObjects(std::span<GameObject* const> objs) {
   refs.assign(objs.begin(), objs.end());
   // AwakeObject skips awoken components, so a component added while its object was inactive wakes now.
   for (auto& r : refs)
-    if (r && r->activeInHierarchy_) AwakeObject(r.get());
+    if (r && r->activeInHierarchy_ && !r->allAwoken_) AwakeObject(r.get());
   for (auto& r : refs) {
     if (!r || !r->activeInHierarchy_ || r->destroyPending_) continue;
     for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());

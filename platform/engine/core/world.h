@@ -113,8 +113,22 @@ class World {
 
   GameObject* NewObject(std::string name, Transform* parent);
   void OnComponentAttached(GameObject* go, Component* c);
-  void RefreshActive(GameObject* go);
-  void UpdateEnableState(Component* c);
+  // Re-derives the object's state from its own switch and its parent's; only a change costs more.
+  void RefreshActive(GameObject* go) {
+    const Transform* p = go->transform_->parent_;
+    const bool now = (!p || p->go_->activeInHierarchy_) && go->activeSelf_;
+    if (now != go->activeInHierarchy_) ApplyActive(go, now);
+  }
+  void ApplyActive(GameObject* go, bool now);
+  // Calls OnEnable or OnDisable where the component's state no longer matches its flags.
+  void UpdateEnableState(Component* c) {
+    if (c->isTransform_ || c->destroyed_) return;
+    const GameObject* go = c->go_;
+    const bool should = c->awoken_ && c->enabled_ && go->activeInHierarchy_ && !go->destroyPending_ &&
+                        !c->destroyPending_ && !building();
+    if (should != c->enableCalled_) FlipEnabled(c, should);
+  }
+  void FlipEnabled(Component* c, bool enable);
   void Reparent(Transform* t, Transform* newParent);
   void Destroy(Object* obj, float delay);
   void DestroyImmediate(Object* obj);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/test_world.h"
 
 using namespace bb;
@@ -99,6 +101,48 @@ TEST_F(Lifecycle, ComponentAddedWhileInactiveWakesAtTheNextActivation) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
   go->SetActive(false);
   EXPECT_EQ(Take(), (std::vector<std::string>{"late.OnDisable"}));
+}
+
+// An object that has woken completely remembers it, so waking again skips the
+// walk; a component attached while it is off must still wake with it.
+TEST_F(Lifecycle, ComponentAddedWhileInactiveWakesAfterEveryEarlierKindOfWakeUp) {
+  struct Case {
+    const char* how;
+    bool built;       // woke at the end of a build rather than on creation
+    bool viaParent;   // switched off and on through its parent
+    int extraCycles;  // off and on again before the component is added
+  };
+  const Case cases[] = {
+      {"created awake", false, false, 0},
+      {"woken by a build", true, false, 0},
+      {"woken by a build, cycled", true, false, 2},
+      {"woken again by an activation", false, false, 1},
+      {"below a parent switched off", true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    GameObject* root = nullptr;
+    GameObject* go = nullptr;
+    {
+      std::optional<BuildScope> scope;
+      if (c.built) scope.emplace();
+      root = GameObject::Create("root");
+      go = c.viaParent ? GameObject::Create("go", root->transform()) : root;
+      go->AddComponent<Probe>("a");
+    }
+    GameObject* sw = c.viaParent ? root : go;
+    for (int i = 0; i < c.extraCycles; ++i) {
+      sw->SetActive(false);
+      sw->SetActive(true);
+    }
+    sw->SetActive(false);
+    Take();
+    go->AddComponent<Probe>("late");
+    EXPECT_TRUE(Take().empty());
+    sw->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late.Awake", "a.OnEnable", "late.OnEnable"}));
+    DestroyImmediate(root);
+  }
 }
 
 TEST_F(Lifecycle, DeactivatingParentDisablesSubtreeButKeepsOwnFlags) {
