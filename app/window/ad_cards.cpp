@@ -69,8 +69,13 @@ void AdCards::Draw(ImDrawList& l, int w, int h) {
     const char* kind = ad->format == bb::mediation::AdFormat::Rewarded ? "Test rewarded video" : "Test interstitial";
     char line[160];
     float left = std::max(0.0f, ad->length - ad->elapsed);
-    std::snprintf(line, sizeof line, "%s\nplacement %s\n%s", kind, ad->placementId.c_str(),
-                  ad->ended ? "finished" : (std::to_string(static_cast<int>(std::ceil(left))) + " s left").c_str());
+    // Drawn every frame the card shows: into the stack buffer, no strings made.
+    if (ad->ended)
+      std::snprintf(line, sizeof line, "%s\nplacement %.*s\nfinished", kind, static_cast<int>(ad->placementId.size()),
+                    ad->placementId.data());
+    else
+      std::snprintf(line, sizeof line, "%s\nplacement %.*s\n%d s left", kind, static_cast<int>(ad->placementId.size()),
+                    ad->placementId.data(), static_cast<int>(std::ceil(left)));
     l.AddText(nullptr, 32.0f, {w * 0.5f - 180, h * 0.5f - 60}, IM_COL32_WHITE, line);
     if (Closable(*ad)) Cross(l, CardClose(w, h));
   }

@@ -35,7 +35,7 @@ inline constexpr const char* kOrientationLandscape = "landscape";
 // What the window draws for a full-screen ad: a card with a close button
 // that calls CloseFullScreenAd (and a tap on the card calls ClickFullScreenAd).
 struct FullScreenAdView {
-  std::string placementId;
+  std::string_view placementId;  // the network's own copy: valid while the ad is up
   AdFormat format = AdFormat::Interstitial;
   float elapsed = 0;  // unscaled seconds since the show
   float length = 0;
