@@ -155,20 +155,24 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// One object, the usual pooled copy: no list to gather. The tree's case is
+// apart so that this one stays small.
 void World::ApplyActive(GameObject* go, bool now) {
-  if (go->transform_->childCount() == 0) {
-    // One object, the usual pooled copy: no list to gather.
-    go->activeInHierarchy_ = now;
-    if (building()) return;
-    if (now) {
-      GameObject* one[] = {go};
-      WakeObjects(one);
-    } else {
-      for (size_t i = 0; i < go->components_.size(); ++i) UpdateEnableState(go->components_[i].get());
-      StopAllFor(go);
-    }
+  if (go->transform_->childCount() != 0) {
+    ApplyActiveTree(go);
     return;
   }
+  go->activeInHierarchy_ = now;
+  if (building()) return;
+  if (now) {
+    WakeObject(go);
+    return;
+  }
+  for (size_t i = 0; i < go->components_.size(); ++i) UpdateEnableState(go->components_[i].get());
+  StopAllFor(go);
+}
+
+[[gnu::noinline]] void World::ApplyActiveTree(GameObject* go) {
   ScratchList<GameObject*> scratch;
   std::vector<GameObject*>& changed = *scratch;
   const Transform* p = go->transform_->parent_;
@@ -200,12 +204,16 @@ void World::AwakeObject(GameObject* go) {
   }
 }
 
+void World::WakeObject(GameObject* go) {
+  Ref<GameObject> r(go);  // a handler may destroy it
+  if (r && r->activeInHierarchy_ && !r->allAwoken_) AwakeObject(r.get());
+  if (!r || !r->activeInHierarchy_ || r->destroyPending_) return;
+  for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());
+}
+
 void World::WakeObjects(std::span<GameObject* const> objs) {
   if (objs.size() == 1) {
-    Ref<GameObject> r(objs[0]);  // a handler may destroy it
-    if (r && r->activeInHierarchy_ && !r->allAwoken_) AwakeObject(r.get());
-    if (!r || !r->activeInHierarchy_ || r->destroyPending_) return;
-    for (size_t i = 0; i < r->components_.size() && r; ++i) UpdateEnableState(r->components_[i].get());
+    WakeObject(objs[0]);
     return;
   }
   ScratchList<Ref<GameObject>> scratch;

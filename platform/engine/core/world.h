@@ -120,6 +120,7 @@ class World {
     if (now != go->activeInHierarchy_) ApplyActive(go, now);
   }
   void ApplyActive(GameObject* go, bool now);
+  void ApplyActiveTree(GameObject* go);
   // Calls OnEnable or OnDisable where the component's state no longer matches its flags.
   void UpdateEnableState(Component* c) {
     if (c->isTransform_ || c->destroyed_) return;
@@ -157,6 +158,7 @@ class World {
   };
 
   void WakeObjects(std::span<GameObject* const> objs);
+  void WakeObject(GameObject* go);
   void AwakeObject(GameObject* go);
   void DestroyNow(Object* obj);
   void DestroyObjectTree(GameObject* go);

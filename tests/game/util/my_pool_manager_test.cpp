@@ -216,3 +216,46 @@ TEST_F(PoolTest, ACopyThatGivesItselfBackWhenEnabledIsReusedNotDestroyed) {
   EXPECT_EQ(pm->AvailableCount("timedGiveBack"), 1u);
   EXPECT_EQ(MyPoolManager::Spawn(effect, {2, 0, 0}), first);
 }
+
+// The pool last asked for is remembered; a run of another kind, a copy
+// renamed into another pool and a name with no pool must still each find
+// their own.
+TEST_F(PoolTest, EachDespawnGoesToThePoolOfItsNameWhateverWasAskedForBefore) {
+  MyPoolManager* pm = MakeMyPool();
+  GameObject* b1 = MyPoolManager::Spawn(bullet);
+  GameObject* b2 = MyPoolManager::Spawn(bullet);
+  GameObject* s1 = MyPoolManager::Spawn(shell);
+  GameObject* c1 = MyPoolManager::Spawn(crate);
+  Ref<GameObject> stray(MyPoolManager::Spawn(crate));
+  stray->name = "noSuchPool";
+  struct Step {
+    GameObject* obj;
+    size_t bullets, shells, crates;
+  };
+  const Step steps[] = {
+      {b1, 1, 0, 0},  // the last pool asked for was the crates'
+      {s1, 1, 1, 0},
+      {b2, 2, 1, 0},
+      {c1, 2, 1, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.obj->name);
+    MyPoolManager::Despawn(s.obj);
+    EXPECT_EQ(pm->AvailableCount("playerBullet"), s.bullets);
+    EXPECT_EQ(pm->AvailableCount("shell"), s.shells);
+    EXPECT_EQ(pm->AvailableCount("crateNullTemplate"), s.crates);
+  }
+  MyPoolManager::Despawn(stray.get());
+  tw.StepFrames(1);
+  EXPECT_FALSE(stray) << "a name with no pool is destroyed";
+
+  GameObject* renamed = MyPoolManager::Spawn(bullet);
+  EXPECT_EQ(renamed, b1);
+  renamed->name = "shell";  // now belongs with the shells
+  MyPoolManager::Despawn(renamed);
+  EXPECT_EQ(pm->AvailableCount("playerBullet"), 1u);
+  EXPECT_EQ(pm->AvailableCount("shell"), 2u);
+  EXPECT_EQ(MyPoolManager::Spawn(bullet), b2);
+  EXPECT_EQ(MyPoolManager::Spawn(shell), s1);
+  EXPECT_EQ(MyPoolManager::Spawn(shell), b1);
+}
