@@ -316,11 +316,10 @@ void ScenePass::BindOcclusion(const SceneLighting& L) {
   glUniform2f(u_.shadowRange, g->shadowLow, g->shadowHigh - g->shadowLow);
 }
 
-std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam, float aspect) {
+std::optional<Matrix4x4> ScenePass::DrawShadowMap(const FrameData& f, const CameraView& cam, const ViewFrustum& view) {
   // What casts here (the static world's shadow is baked): lit casters near the eye whose shadow can
   // fall into the view. Seen along the sun a shadow lies where its caster does, so a box round the
   // casters' own bounds is the map.
-  const ViewFrustum view(cam, aspect);
   const Vector3 dir = f.lighting.lightDirection.normalized();
   const Vector3 r = Vector3::Cross(std::fabs(dir.y) > 0.99f ? Vector3{0, 0, 1} : Vector3::up(), dir).normalized();
   const Vector3 u = Vector3::Cross(dir, r);
@@ -436,10 +435,10 @@ void ScenePass::Draw(const FrameData& f, const CameraView& cam, int width, int h
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  std::optional<Matrix4x4> shadowMap;
-  if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam, aspect);
-  // A light whose reach is out of view lights nothing seen.
   const ViewFrustum view(cam, aspect);
+  std::optional<Matrix4x4> shadowMap;
+  if (L.shadows && shadowFbo_ != 0) shadowMap = DrawShadowMap(f, cam, view);
+  // A light whose reach is out of view lights nothing seen.
   lightsInView_.clear();
   for (const PointLightData& p : f.pointLights)
     if (view.Touches(p.position, p.range)) lightsInView_.push_back(p);

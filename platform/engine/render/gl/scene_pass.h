@@ -66,7 +66,7 @@ class ScenePass {
   void SetCamera(const CameraView& camera, int width, int height);
   void SetLighting(const SceneLighting& lighting, const std::vector<PointLightData>& points);
   // The map's texture-space matrix, or nothing when no caster is near (no map drawn).
-  std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera, float aspect);
+  std::optional<Matrix4x4> DrawShadowMap(const FrameData& frame, const CameraView& camera, const ViewFrustum& view);
   void DrawSky(const SceneLighting& lighting, const CameraView& camera, int width, int height);
   void BindOcclusion(const SceneLighting& lighting);
   // The scene program's compiled variants: a bit set of what the frame needs.
