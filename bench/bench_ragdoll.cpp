@@ -11,6 +11,10 @@ using namespace bb;
 
 namespace {
 
+// One measured frame, apart so that callgrind can count it alone
+// (`--collect-atstart=no --toggle-collect='*MeasuredFrame*'`).
+[[gnu::noinline]] void MeasuredFrame(TestWorld& tw) { tw.StepFrames(1); }
+
 void Puppets(benchmark::State& state, bool dead) {
   TestWorld tw(1.0f / 50.0f);
   GameObject* floor = GameObject::Create("floor");
@@ -27,12 +31,18 @@ void Puppets(benchmark::State& state, bool dead) {
     root->transform()->SetPosition({(i % cols) * 3.0f - (cols - 1) * 1.5f, 0, (i / cols) * 3.0f - zOffset});
     puppets.push_back(BuildHumanoidPuppet(root->transform()));
   }
-  tw.StepFrames(10);
   auto asleep = [&] {
     int count = 0;
     for (auto& p : puppets) count += p.controller->isAsleep();
     return count;
   };
+  auto posed = [&] {
+    int count = 0;
+    for (auto& p : puppets) count += p.controller->isPosed();
+    return count;
+  };
+  // Standing still, a living puppet is posed on its animation within a third of a second.
+  tw.StepUntil([&] { return posed() == n; }, 5);
   if (dead) {
     for (auto& p : puppets) p.controller->Kill();
     // Lying down: a puppet at rest is put to sleep a few seconds after its death.
@@ -42,16 +52,12 @@ void Puppets(benchmark::State& state, bool dead) {
   for (auto _ : state) {
     if (!dead)
       for (auto& p : puppets) p.character->Translate({0, 0, dz}, Space::World);
-    tw.StepFrames(1);  // one fixed step per frame
+    MeasuredFrame(tw);  // one fixed step per frame
     dz = -dz;
   }
   state.SetLabel(dead ? "dead" : "alive, walking");
   state.counters["asleep"] = asleep();
-  if (!dead) {
-    int posed = 0;
-    for (auto& p : puppets) posed += p.controller->isPosed();
-    state.counters["posed"] = posed;
-  }
+  if (!dead) state.counters["posed"] = posed();
   // Per puppet and frame: linear scaling keeps this flat from 8 to 128.
   state.counters["per_puppet"] = benchmark::Counter(
       static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -8,8 +8,11 @@ namespace bb {
 void HumanoidGait::Start() { lastPosition_ = transform()->position(); }
 
 void HumanoidGait::Turn(HumanoidPart part, float degreesAboutX) {
-  if (Transform* b = bones[static_cast<int>(part)].get())
-    b->SetLocalRotation(Quaternion::AngleAxis(degreesAboutX, Vector3::right()));
+  Transform* b = bones[static_cast<int>(part)].get();
+  if (!b) return;
+  // Unchanged, the bone is left alone: a figure standing still (or a dead one) stirs no pose caches.
+  Quaternion q = Quaternion::AngleAxis(degreesAboutX, Vector3::right());
+  if (!(b->localRotation() == q.normalized())) b->SetLocalRotation(q);
 }
 
 void HumanoidGait::LateUpdate() {
@@ -23,6 +26,7 @@ void HumanoidGait::LateUpdate() {
   if (measured > 50) measured = 0;  // a teleport, not a walk
   // Eased so a stop settles over a few frames instead of snapping.
   speed_ += (measured - speed_) * Mathf::Clamp01(dt * 10);
+  if (measured == 0 && speed_ < 0.01f) speed_ = 0;  // settled: the rest pose, not ever smaller swings
   float amount = fullSpeed > 0 ? Mathf::Clamp01(speed_ / fullSpeed) : 0.0f;
   if (strideLength > 0) phase_ = Mathf::Repeat(phase_ + speed_ * dt / strideLength * 2 * Mathf::PI, 2 * Mathf::PI);
   float s = std::sin(phase_), c = std::cos(phase_);

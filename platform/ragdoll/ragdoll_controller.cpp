@@ -60,6 +60,7 @@ int RagdollController::AddMuscle(Rigidbody* rigidbody, Transform* target, int pa
   }
   int index = static_cast<int>(muscles_.size());
   muscles_.push_back(std::move(m));
+  mappedAt_ = 0;
   auto* b = rigidbody->GetComponent<CollisionBroadcaster>();
   if (!b) b = rigidbody->gameObject()->AddComponent<CollisionBroadcaster>();
   b->puppet = this;
@@ -68,6 +69,7 @@ int RagdollController::AddMuscle(Rigidbody* rigidbody, Transform* target, int pa
 }
 
 Muscle* RagdollController::muscle(int index) {
+  mappedAt_ = 0;  // the caller may change what a visual follows
   return index >= 0 && index < static_cast<int>(muscles_.size()) ? &muscles_[index] : nullptr;
 }
 
@@ -294,11 +296,18 @@ void RagdollController::LateUpdate() {
   // Posed parts stand where this frame's animation puts them.
   if (posed_) FollowAnimation();
   float w = Mathf::Clamp01(mappingWeight);
+  // A visual whose part (and, while blended, target) did not move since the last
+  // mapping at this weight is where it was put: a body lying asleep costs no pose reads.
+  const uint64_t since = w == mappedWeight_ ? mappedAt_ : 0;
+  mappedWeight_ = w;
   for (auto& m : muscles_) {
     Transform* v = m.visual.get();
     Rigidbody* rb = m.rigidbody.get();
     if (!v || !rb) continue;
     Transform* t = rb->transform();
+    if (since && !v->ChangedSince(since) && (v->parent() == t || !t->ChangedSince(since)) &&
+        (w >= 1 || !m.target || !m.target->ChangedSince(since)))
+      continue;
     Vector3 pos = t->position();
     Quaternion rot = t->rotation();
     Pose g;
@@ -311,6 +320,7 @@ void RagdollController::LateUpdate() {
     // Writing only on change keeps a mapped (w = 1) visual child from stirring the physics sync.
     if (!Near(v->position(), vp) || !Near(v->rotation(), vr)) v->SetPositionAndRotation(vp, vr);
   }
+  mappedAt_ = Transform::changeStamp();
 }
 
 }  // namespace bb

@@ -108,6 +108,8 @@ class RagdollController : public Component {
   float restTime_ = 0;
   PuppetState state_ = PuppetState::Alive;
   float deadTime_ = 0;
+  uint64_t mappedAt_ = 0;  // Transform::changeStamp() after the last mapping of the visuals; 0: none yet
+  float mappedWeight_ = -1;
   EventToken stepToken_ = 0;
 };
 

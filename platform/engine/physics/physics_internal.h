@@ -26,8 +26,20 @@ inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, Vector3 scale);
 
+// Bullet's world, but a body asleep is not carried through the motion
+// prediction: it has no velocity, and Bullet would still damp it (two powf)
+// and integrate its pose every step.
+class SteppingWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 struct ColliderProxy {
   Collider* collider = nullptr;
+  Transform* transform = nullptr;  // the collider's, kept to spare the walk through its object
   std::unique_ptr<btCollisionShape> shape;
   btCollisionObject object;
   int group = 0;  // 0: not in the Bullet world
@@ -47,6 +59,7 @@ struct ColliderProxy {
 
 struct BodyProxy {
   Rigidbody* rb = nullptr;
+  Transform* transform = nullptr;  // the body's
   std::unique_ptr<btCompoundShape> compound;
   std::vector<std::unique_ptr<btCollisionShape>> children;
   std::unique_ptr<btRigidBody> body;  // dynamic, or kinematic with shapes
@@ -87,7 +100,7 @@ struct PhysicsImpl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  SteppingWorld world{&dispatcher, &broadphase, &solver, &config};
 
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
@@ -105,6 +118,7 @@ struct PhysicsImpl {
   std::vector<TriggerEvent> eventScratch;        // taken while a step's events are delivered
   std::vector<Ref<Component>> componentScratch;  // the handlers one event is delivered to
   bool dirty = true;
+  Vector3 gravity;  // the one given to every body, set again when Physics::gravity changes
   uint64_t syncedStamp = ~uint64_t{0};
   double accumulator = 0;
   int steps = 0;

@@ -108,6 +108,15 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, Vector3 s) {
   return std::make_unique<btSphereShape>(kMin);
 }
 
+void SteppingWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+    body->applyDamping(timeStep);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+  }
+}
+
 btRigidBody* BulletBody(Rigidbody* rb) {
   BodyProxy* bp = rb ? PhysicsImpl::ProxyOf(rb) : nullptr;
   return bp && !bp->kinematic ? bp->body.get() : nullptr;
@@ -122,7 +131,7 @@ void PhysicsImpl::Sync() {
   for (auto& up : colliders) {
     ColliderProxy& p = *up;
     Collider* c = p.collider;
-    Transform* t = c->transform();
+    Transform* t = p.transform;
     // Nothing on its parent chain changed since the last sync: pose and scale are as synced.
     if (!full && p.posed && !t->ChangedSince(syncedStamp)) continue;
     Vector3 scale = Abs(t->lossyScale());
@@ -197,7 +206,7 @@ void PhysicsImpl::Sync() {
   constexpr float kKinematicJump = 1.0f;
   for (auto& bp : bodies) {
     if (!bp->body) continue;
-    Transform* t = bp->rb->transform();
+    Transform* t = bp->transform;
     if (!full && !t->ChangedSince(syncedStamp)) continue;
     Vector3 pos = t->position();
     Quaternion rot = t->rotation();
@@ -220,7 +229,7 @@ void PhysicsImpl::Sync() {
 }
 
 void PhysicsImpl::AddQueryObject(ColliderProxy& p, int group) {
-  Transform* t = p.collider->transform();
+  Transform* t = p.transform;
   p.group = group;
   int mask = group == kGroupSolid ? kGroupBody : 0;
   p.object.setCollisionFlags(group == kGroupSolid ? btCollisionObject::CF_STATIC_OBJECT
@@ -278,7 +287,7 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
   for (auto& up : colliders) {
     ColliderProxy& p = *up;
     if (p.body != rb || p.collider->isTrigger()) continue;
-    Transform* ct = p.collider->transform();
+    Transform* ct = p.transform;
     only = {&p, inv * (ct->TransformPoint(p.desc.center) - bodyPos), inv * ct->rotation()};
     p.inBodyPos = only.pos;
     p.inBodyRot = only.rot;
@@ -297,7 +306,7 @@ void PhysicsImpl::RebuildBody(BodyProxy& bp) {
     for (auto& up : colliders) {
       ColliderProxy& p = *up;
       if (p.body != rb || p.collider->isTrigger()) continue;
-      Transform* ct = p.collider->transform();
+      Transform* ct = p.transform;
       Vector3 lp = inv * (ct->TransformPoint(p.desc.center) - bodyPos);
       Quaternion lr = inv * ct->rotation();
       bp.children.push_back(MakeShape(p.desc, p.scale));
@@ -452,6 +461,7 @@ void PhysicsImpl::DropPairsOf(Collider* c) {
 using detail::PhysicsImpl;
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsImpl>()) {
+  impl_->gravity = Physics::gravity;
   impl_->world.setGravity(detail::ToBt(Physics::gravity));
   // Only simulated bodies need their boxes refreshed by the step; colliders are posed by Sync.
   impl_->world.setForceUpdateAllAabbs(false);
@@ -487,6 +497,7 @@ void PhysicsWorld::Add(Collider* c) {
     p = std::make_unique<detail::ColliderProxy>();
   }
   p->collider = c;
+  p->transform = c->transform();
   p->object.setUserPointer(c);
   PhysicsImpl::ProxyOf(c) = p.get();
   impl_->colliders.push_back(std::move(p));
@@ -533,6 +544,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     bp = std::make_unique<detail::BodyProxy>();
   }
   bp->rb = rb;
+  bp->transform = rb->transform();
   PhysicsImpl::ProxyOf(rb) = bp.get();
   impl_->bodies.push_back(std::move(bp));
   impl_->dirty = true;
@@ -561,6 +573,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
       keep->compound.reset();
       keep->children.clear();
       keep->rb = nullptr;
+      keep->transform = nullptr;
       keep->solid = false;
       keep->needsRebuild = true;
       keep->writtenPos = {};
@@ -617,16 +630,20 @@ void PhysicsWorld::Simulate(float dt) {
   im.Sync();
   beforeStep.Raise(dt);
   im.Sync();  // the step's listeners may have moved or changed bodies
-  im.world.setGravity(detail::ToBt(Physics::gravity));
-  for (auto& bp : im.bodies)
-    if (bp->body && !bp->kinematic)
-      bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(Physics::gravity) : btVector3(0, 0, 0));
+  if (!(Physics::gravity == im.gravity)) {
+    // Bodies get it when built and when their gravity is switched; this is for a new one.
+    im.gravity = Physics::gravity;
+    im.world.setGravity(detail::ToBt(im.gravity));
+    for (auto& bp : im.bodies)
+      if (bp->body && !bp->kinematic)
+        bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(im.gravity) : btVector3(0, 0, 0));
+  }
   im.world.stepSimulation(dt, 0, dt);
   ++im.steps;
   for (auto& bp : im.bodies) {
     if (!bp->body || bp->kinematic || !bp->body->isActive()) continue;
     const btTransform& tr = bp->body->getWorldTransform();
-    Transform* t = bp->rb->transform();
+    Transform* t = bp->transform;
     t->SetPositionAndRotation(detail::FromBt(tr.getOrigin()), detail::FromBt(tr.getRotation()));
     bp->writtenPos = t->position();
     bp->writtenRot = t->rotation();

@@ -1,5 +1,6 @@
 #include "platform/engine/physics/rigidbody.h"
 
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/physics_internal.h"
 
 namespace bb {
@@ -36,7 +37,9 @@ void Rigidbody::SetAngularDrag(float value) {
   Changed();
 }
 void Rigidbody::SetUseGravity(bool value) {
-  useGravity_ = value;  // read every step
+  useGravity_ = value;
+  if (btRigidBody* b = detail::BulletBody(this))
+    b->setGravity(value ? detail::ToBt(Physics::gravity) : btVector3(0, 0, 0));
 }
 void Rigidbody::SetIsKinematic(bool value) {
   if (isKinematic_ == value) return;

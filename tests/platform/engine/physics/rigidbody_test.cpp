@@ -164,6 +164,35 @@ TEST(Rigidbody, SleepStopsTheBodyUntilSomethingWakesIt) {
   EXPECT_LT(ball->transform()->position().y, at.y - 0.5f);
 }
 
+// Gravity is handed to Bullet's bodies when it changes, not every step: a switch
+// on a simulating body and a new world gravity still act from the next step,
+// on a body asleep at the change too.
+TEST(Rigidbody, GravitySwitchedOrChangedWhileSimulatingActsFromTheNextStep) {
+  TestWorld tw;
+  GameObject* ball = MakeBall({0, 0, 0});
+  auto* rb = ball->GetComponent<Rigidbody>();
+  tw.StepFrames(5);  // built, floating
+  EXPECT_NEAR(ball->transform()->position().y, 0, 1e-5f);
+  rb->SetUseGravity(true);
+  tw.StepSeconds(0.5f);
+  EXPECT_NEAR(rb->velocity().y, -4.9f, 0.2f);
+
+  rb->Sleep();
+  const Vector3 kept = Physics::gravity;
+  Physics::gravity = {9.81f, 0, 0};
+  tw.StepFrames(2);
+  rb->WakeUp();
+  tw.StepSeconds(0.5f);
+  Vector3 v = rb->velocity();
+  rb->SetUseGravity(false);
+  tw.StepSeconds(0.5f);
+  Vector3 after = rb->velocity();
+  Physics::gravity = kept;
+  EXPECT_NEAR(v.x, 4.9f, 0.2f);
+  EXPECT_NEAR(v.y, 0, 1e-3f);
+  EXPECT_NEAR(after.x, v.x, 0.05f);  // switched off: it drifts on
+}
+
 // A body of one shape answers the queries for its collider itself: rays and
 // triggers find it through every change of the body or the collider.
 TEST(Rigidbody, RaysFindABodysColliderThroughItsChanges) {
