@@ -97,7 +97,7 @@ GameObject* MyPoolManager::Spawn(const Template* t, Vector3 position, Quaternion
     Debug::LogWarning("MyPoolManager.Spawn: the template is missing");
     return nullptr;
   }
-  if (PoolQueue* pool = pm->FindPool(t->name)) {
+  if (PoolQueue* pool = pm->FindPool(t)) {
     PoolQueue& list = *pool;
     while (!list.empty()) {
       // Out of the queue before its enable handlers run: one that hands it back finds it gone.
@@ -156,7 +156,16 @@ PoolQueue* MyPoolManager::FindPool(const std::string& templateName) {
   if (it == objectsInPoolDic.end()) return nullptr;
   lastName_ = &it->first;
   lastPool_ = &it->second;
+  lastTemplate_ = nullptr;
   return lastPool_;
+}
+
+// The same by template: a run of spawns of one kind compares no names.
+PoolQueue* MyPoolManager::FindPool(const Template* t) {
+  if (t == lastTemplate_) return lastPool_;
+  PoolQueue* pool = FindPool(t->name);
+  if (pool) lastTemplate_ = t;
+  return pool;
 }
 
 size_t MyPoolManager::AvailableCount(const std::string& templateName) const {

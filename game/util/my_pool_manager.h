@@ -58,6 +58,7 @@ class MyPoolManager : public bb::Component {
                                  bb::Transform* parent);
   void DespawnNow(bb::GameObject* obj);
   PoolQueue* FindPool(const std::string& templateName);
+  PoolQueue* FindPool(const bb::Template* t);
 
   // Available (inactive) objects of each pool, oldest first. Pools are only
   // ever added: the entries stay where they are, so the last one asked for
@@ -65,5 +66,6 @@ class MyPoolManager : public bb::Component {
   std::unordered_map<std::string, PoolQueue> objectsInPoolDic;
   const std::string* lastName_ = nullptr;
   PoolQueue* lastPool_ = nullptr;
+  const bb::Template* lastTemplate_ = nullptr;  // a template whose name is *lastName_
   DespawnTimers despawnTimers_;
 };

@@ -1,6 +1,7 @@
 #include "platform/engine/core/scene.h"
 
 #include <map>
+#include <vector>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/world.h"
@@ -80,7 +81,12 @@ namespace Templates {
 const Template* Register(std::string name, std::function<void(GameObject&)> build) {
   auto t = std::make_unique<Template>(Template{name, std::move(build)});
   auto* raw = t.get();
-  TemplateRegistry()[std::move(name)] = std::move(t);
+  std::unique_ptr<Template>& slot = TemplateRegistry()[std::move(name)];
+  // One registered again keeps the old one alive: a template's address names it
+  // for the whole run (the pools remember the last one asked for by address).
+  static std::vector<std::unique_ptr<Template>> replaced;
+  if (slot) replaced.push_back(std::move(slot));
+  slot = std::move(t);
   return raw;
 }
 const Template* Find(std::string_view name) {

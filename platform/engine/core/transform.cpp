@@ -72,7 +72,11 @@ void Transform::LookAt(const Transform* target, Vector3 worldUp) {
 
 bool Transform::AtOrigin() const {
   const WorldPose& p = Pose();
-  return p.position == Vector3::zero() && p.rotation == Quaternion::identity() && p.scale == Vector3::one();
+  if (originAt_ != poseAt_) {  // worked out once per pose: a pool's transform is asked at every return
+    origin_ = p.position == Vector3::zero() && p.rotation == Quaternion::identity() && p.scale == Vector3::one();
+    originAt_ = poseAt_;
+  }
+  return origin_;
 }
 
 Vector3 Transform::WorldScale() const {
@@ -106,7 +110,8 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   // The local pose under the new parent first: handlers woken by the move already see it.
   if (worldPositionStays) {
     if (!parent_) {
-      PoseUnder(p, lp_, lr_, ls_);  // a root's world pose is its local one
+      // A root's world pose is its local one, and stays so under a parent at the origin (a pool).
+      if (p && !p->AtOrigin()) PoseUnder(p, lp_, lr_, ls_);
     } else {
       WorldPose w = Pose();
       PoseUnder(p, w.position, w.rotation, w.scale);

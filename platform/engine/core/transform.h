@@ -128,7 +128,9 @@ class Transform final : public Component {
   };
   const WorldPose& Pose() const;
   mutable WorldPose pose_;
-  mutable uint64_t poseAt_ = 0;  // changeStamp() when pose_ was worked out; 0: never
+  mutable uint64_t poseAt_ = 0;    // changeStamp() when pose_ was worked out; 0: never
+  mutable uint64_t originAt_ = 0;  // poseAt_ when origin_ was worked out
+  mutable bool origin_ = false;    // AtOrigin() of that pose
 };
 
 }  // namespace bb
