@@ -170,8 +170,9 @@ static void BM_MapView(benchmark::State& state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);
     pc->SetLook(yaw, -5);
-    r.Render(world);
+    r.Collect(world);
     r.Present();
+    r.Draw();
   }
   const double cpu0 = ProcessCpuSeconds();
   // Under callgrind (with LP_NUM_THREADS=0, so the rasterizer runs on this thread) the measured frames
@@ -181,8 +182,10 @@ static void BM_MapView(benchmark::State& state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);  // the same view every frame, whatever the level does
     pc->SetLook(yaw, -5);
-    r.Render(world);
+    // As the game's loop: the frame before is shown once this one is stepped and gathered.
+    r.Collect(world);
     r.Present();
+    r.Draw();
   }
   CALLGRIND_DUMP_STATS_AT("measured frames");
   // Steadier than the wall time on a shared machine: the work of every thread per frame.

@@ -95,11 +95,24 @@ const WindowInput& Renderer::PollInput(World* world) {
 }
 
 void Renderer::Render(const World& world, const CameraView& camera) {
+  Collect(world, camera);
+  Draw();
+}
+
+void Renderer::Collect(const World& world, const CameraView& camera) {
   if (!window_.isOpen()) return;
-  int w = width(), h = height();
-  Screen::SetSize(w, h);
+  Screen::SetSize(width(), height());
+  camera_ = camera;
   CollectFrame(world, camera, frame_, hidden_);
-  CollectUi(world, h, widgets_);
+  CollectUi(world, height(), widgets_);
+  gathered_ = true;
+}
+
+void Renderer::Draw() {
+  if (!window_.isOpen() || !gathered_) return;
+  gathered_ = false;
+  const CameraView& camera = camera_;
+  int w = width(), h = height();
   // Under a full-window opaque notice or panel (the first frame of every start shows one) the 3-D
   // view cannot be seen and is not drawn. Once, on the frame after the first, it is drawn behind
   // the cover all the same: a software renderer makes its shaders then, not when the cover goes.
@@ -126,7 +139,10 @@ void Renderer::Render(const World& world, const CameraView& camera) {
   const size_t first = static_cast<size_t>(cover + 1);
   shown_ = std::span<const UiDrawCmd>(widgets_.data() + first, widgets_.size() - first);
   text_.Prepare(shown_);  // layouts and new glyphs, uploaded before ImGui draws
-  if (scaled) target_.Resolve(w, h);
+  if (scaled) {
+    target_.Resolve(w, h);
+    glFlush();  // the copy is shaded while the interface's draws are made
+  }
   if (cover >= 0) ClearWindow(widgets_[static_cast<size_t>(cover)].color, w, h);
   // Kept until ImGui has drawn: the callbacks read them (room for every command, so none moves).
   // The lambdas hold two pointers at most: std::function keeps them without a heap block.
@@ -141,11 +157,16 @@ void Renderer::Render(const World& world, const CameraView& camera) {
     if (overlay_) overlay_(dl);
   });
   textures_.Sweep();
+  // The rest of the frame goes to the driver now: a software renderer shades it while the caller
+  // steps the next frame, before Present waits for it.
+  glFlush();
+  unshown_ = true;
 }
 
 void Renderer::Present() {
   if (!window_.isOpen()) return;
-  window_.Swap();
+  if (unshown_) window_.Swap();
+  unshown_ = false;
   double wait = pacer_.WaitSeconds(frameStart_, Now());
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   frameStart_ = Now();

@@ -56,6 +56,12 @@ class Renderer {
   void Render(const World& world, const CameraView& camera);
   // From the main camera (Camera::main), else from the world origin.
   void Render(const World& world) { Render(world, CameraView::Main()); }
+  // Render in two halves: what the world shows now gathered (no driver calls), then drawn. The
+  // game loop gathers before it presents the frame before, so the driver's threads finish that
+  // frame while the world is stepped and gathered. Draw draws what the last Collect gathered, once.
+  void Collect(const World& world, const CameraView& camera);
+  void Collect(const World& world) { Collect(world, CameraView::Main()); }
+  void Draw();
   void SetOverlay(std::function<void(ImDrawList&)> overlay) { overlay_ = std::move(overlay); }
   // Sees every window event as it is drained (gamepad and finger events are the caller's).
   void SetEventHook(std::function<void(const SDL_Event&)> hook) { eventHook_ = std::move(hook); }
@@ -63,7 +69,9 @@ class Renderer {
   void SetHiddenInView(std::function<bool(const GameObject&)> hidden) { hidden_ = std::move(hidden); }
   // The frame just rendered (call before Present).
   FrameImage Capture() const { return CaptureFrame(width(), height()); }
-  // Shows the frame, then waits out the frame cap.
+  // Shows the frame rendered last (none rendered since the last call: nothing to show), then waits
+  // out the frame cap. The game loop calls it after the next step, so a software renderer shades
+  // a frame while the simulation runs.
   void Present();
 
   void SetTargetFrameRate(int fps) { pacer_.SetTargetFrameRate(fps); }
@@ -100,6 +108,9 @@ class Renderer {
   double frameStart_ = 0;
   long frames_ = 0;         // frames rendered since the window opened
   bool viewDrawn_ = false;  // the 3-D view has been drawn at least once
+  bool unshown_ = false;    // rendered since the last Present
+  CameraView camera_;       // the view Collect gathered from
+  bool gathered_ = false;   // collected and not yet drawn
   // The frame's gathered lists, kept with their room from frame to frame.
   FrameData frame_;
   std::vector<UiDrawCmd> widgets_;
