@@ -98,8 +98,10 @@ void RagdollController::Hit(int muscleIndex, float unpin, Vector3 force, Vector3
 bool RagdollController::Goal(const Muscle& m, Pose& out) const {
   Transform* t = m.target.get();
   if (!t) return false;
-  Quaternion r = t->rotation();
-  out.position = t->position() + r * m.targetOffsetPosition;
+  Vector3 p;
+  Quaternion r;
+  t->GetPositionAndRotation(p, r);
+  out.position = p + r * m.targetOffsetPosition;
   out.rotation = (r * m.targetOffsetRotation).normalized();
   return true;
 }
@@ -162,8 +164,10 @@ void RagdollController::FollowAnimation() {
     Pose g;
     if (!posedPart_[i] || !rb || !Goal(muscles_[i], g)) continue;
     Transform* t = rb->transform();
-    if (!Near(t->position(), g.position) || !Near(t->rotation(), g.rotation))
-      t->SetPositionAndRotation(g.position, g.rotation);
+    Vector3 at;
+    Quaternion turned;
+    t->GetPositionAndRotation(at, turned);
+    if (!Near(at, g.position) || !Near(turned, g.rotation)) t->SetPositionAndRotation(g.position, g.rotation);
   }
 }
 
@@ -308,8 +312,9 @@ void RagdollController::LateUpdate() {
     if (since && !v->ChangedSince(since) && (v->parent() == t || !t->ChangedSince(since)) &&
         (w >= 1 || !m.target || !m.target->ChangedSince(since)))
       continue;
-    Vector3 pos = t->position();
-    Quaternion rot = t->rotation();
+    Vector3 pos;
+    Quaternion rot;
+    t->GetPositionAndRotation(pos, rot);
     Pose g;
     if (w < 1 && Goal(m, g)) {
       pos = Vector3::Lerp(g.position, pos, w);
@@ -318,7 +323,10 @@ void RagdollController::LateUpdate() {
     Vector3 vp = pos + rot * m.visualOffsetPosition;
     Quaternion vr = rot * m.visualOffsetRotation;
     // Writing only on change keeps a mapped (w = 1) visual child from stirring the physics sync.
-    if (!Near(v->position(), vp) || !Near(v->rotation(), vr)) v->SetPositionAndRotation(vp, vr);
+    Vector3 at;
+    Quaternion turned;
+    v->GetPositionAndRotation(at, turned);
+    if (!Near(at, vp) || !Near(turned, vr)) v->SetPositionAndRotation(vp, vr);
   }
   mappedAt_ = Transform::changeStamp();
 }

@@ -17,6 +17,21 @@ size_t detail::TypeSlotOf(const std::type_info& type) {
   return slots.try_emplace(type, slots.size()).first->second;
 }
 
+namespace {
+void MarkEmpty(size_t slot, uint8_t handler) {
+  auto& e = detail::emptyHandlers;
+  if (slot >= e.size()) e.resize(slot + 1, 0);
+  e[slot] |= handler;
+}
+}  // namespace
+
+void Component::Update() {
+  if (typeSlot_ != kNoSlot) MarkEmpty(typeSlot_, detail::kEmptyUpdate);
+}
+void Component::LateUpdate() {
+  if (typeSlot_ != kNoSlot) MarkEmpty(typeSlot_, detail::kEmptyLateUpdate);
+}
+
 Transform* Component::transform() const { return go_ ? go_->transform() : nullptr; }
 const std::string& Component::name() const { return go_->name; }
 const std::string& Component::tag() const { return go_->tag; }

@@ -26,6 +26,14 @@ namespace detail {
 // learns about a number ("is it a T?") is kept, so searches over many
 // components test a table instead of running dynamic_cast on each.
 size_t TypeSlotOf(const std::type_info& type);
+// Per type number, the per-frame handlers a type leaves as the base's empty
+// ones: the base's handler marks its type when it first runs, and the frame
+// loops then pass over that type's components without reading them.
+enum : uint8_t { kEmptyUpdate = 1, kEmptyLateUpdate = 2 };
+inline std::vector<uint8_t> emptyHandlers;
+inline bool HasEmpty(uint32_t slot, uint8_t handler) {
+  return slot < emptyHandlers.size() && (emptyHandlers[slot] & handler);
+}
 template <class T>
 std::vector<uint8_t>& TypeMatches() {
   static std::vector<uint8_t> matches;  // per number: 0 not known yet, 1 a T, 2 not a T
@@ -63,8 +71,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update();  // the base's does nothing (and marks its type, see emptyHandlers)
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}

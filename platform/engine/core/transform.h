@@ -42,6 +42,12 @@ class Transform final : public Component {
   void SetPosition(Vector3 p);
   Quaternion rotation() const { return Pose().rotation; }
   void SetRotation(Quaternion q);
+  // Both from one look at the cached world pose.
+  void GetPositionAndRotation(Vector3& p, Quaternion& q) const {
+    const WorldPose& w = Pose();
+    p = w.position;
+    q = w.rotation;
+  }
   void SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetPosition(p);
     SetRotation(q);

@@ -98,6 +98,7 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
 void World::OnComponentAttached(GameObject* go, Component* c) {
   c->slot_ = components_.size();
   components_.push_back(c);
+  componentTypes_.push_back(static_cast<uint32_t>(c->typeSlot_));
   if (building() || !go->awoken_ || !go->activeInHierarchy_ || go->destroyPending_) {
     go->allAwoken_ = false;
     return;
@@ -561,12 +562,14 @@ void World::Compact() {
   needsCompact_ = false;
   // Closing the gaps moves entries down: their slots follow.
   size_t kept = 0;
-  for (Component* c : components_)
-    if (c) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]) {
       c->slot_ = kept;
+      componentTypes_[kept] = componentTypes_[i];
       components_[kept++] = c;
     }
   components_.resize(kept);
+  componentTypes_.resize(kept);
   kept = 0;
   for (size_t i = 0; i < objects_.size(); ++i)
     if (objects_[i]) {
@@ -603,7 +606,10 @@ void World::Step(float unscaledDelta) {
   for (auto* s : serviceOrder_) s->OnInput();
   for (auto* s : serviceOrder_) s->OnPhysics();
   RunStarts();
+  // A type that keeps the base's empty handler is passed over unread: a scene of
+  // ragdolls has a few dozen components a figure, most without one.
   for (size_t i = 0, n = components_.size(); i < n; ++i) {
+    if (detail::HasEmpty(componentTypes_[i], detail::kEmptyUpdate)) continue;
     Component* c = components_[i];
     if (c && c->started_ && c->enableCalled_) c->Update();
   }
@@ -612,6 +618,7 @@ void World::Step(float unscaledDelta) {
   for (auto* s : serviceOrder_) s->OnTimers();
   for (auto* s : serviceOrder_) s->OnAnimate();
   for (size_t i = 0, n = components_.size(); i < n; ++i) {
+    if (detail::HasEmpty(componentTypes_[i], detail::kEmptyLateUpdate)) continue;
     Component* c = components_[i];
     if (c && c->started_ && c->enableCalled_) c->LateUpdate();
   }

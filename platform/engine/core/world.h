@@ -176,7 +176,8 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;  // all but transforms, in creation order
+  std::vector<Component*> components_;    // all but transforms, in creation order
+  std::vector<uint32_t> componentTypes_;  // the type number of each entry of components_
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
   std::vector<std::unique_ptr<detail::RoutineTask>> spareTasks_;  // finished, kept for the next start

@@ -66,7 +66,8 @@ struct BodyProxy {
   bool kinematic = false;             // `body` is a kinematic one: moved by its transform, never by Bullet
   bool solid = false;                 // has shapes, collides
   bool needsRebuild = true;
-  bool queued = false;  // on this sync's rebuild list
+  bool queued = false;       // on this sync's rebuild list
+  bool aabbPending = false;  // moved kinematic, its box not yet refreshed (on PhysicsImpl::aabbPending)
   Vector3 writtenPos;
   Quaternion writtenRot;
 };
@@ -109,7 +110,11 @@ struct PhysicsImpl {
   // switches on (pooled objects come and go many times a second).
   std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
   std::vector<std::unique_ptr<BodyProxy>> spareBodies;
-  std::vector<BodyProxy*> rebuild;        // bodies to rebuild in this sync, in the order found
+  std::vector<BodyProxy*> rebuild;  // bodies to rebuild in this sync, in the order found
+  // Kinematic bodies moved by a sync before a step: the step refreshes their
+  // boxes itself (they never sleep), so they are refreshed here only when a
+  // query comes first.
+  std::vector<BodyProxy*> aabbPending;
   std::vector<Collider*> overlapScratch;  // what one trigger touches, reused every step
   // Trigger pairs touching after the last step, ordered by key; the next step's list is made in
   // `pairsScratch` and swapped in, so a steady overlap allocates nothing.
@@ -126,7 +131,11 @@ struct PhysicsImpl {
   static ColliderProxy*& ProxyOf(Collider* c) { return c->proxy_; }
   static BodyProxy*& ProxyOf(Rigidbody* rb) { return rb->proxy_; }
   static JointProxy*& ProxyOf(Joint* j) { return j->proxy_; }
-  void Sync();
+  // Brings Bullet up to date with the transforms, for a query (every box
+  // current) or for the step about to run (`forStep`: moved kinematic boxes are left to it).
+  void Sync(bool forStep = false);
+  void SyncPoses(bool forStep);
+  void FlushAabbs();
   void QueueRebuild(BodyProxy* bp);
   void RebuildBody(BodyProxy& bp);
   void AddQueryObject(ColliderProxy& p, int group);

@@ -122,7 +122,20 @@ btRigidBody* BulletBody(Rigidbody* rb) {
   return bp && !bp->kinematic ? bp->body.get() : nullptr;
 }
 
-void PhysicsImpl::Sync() {
+void PhysicsImpl::Sync(bool forStep) {
+  SyncPoses(forStep);
+  if (!forStep) FlushAabbs();
+}
+
+void PhysicsImpl::FlushAabbs() {
+  for (BodyProxy* bp : aabbPending) {
+    bp->aabbPending = false;
+    if (bp->body) world.updateSingleAabb(bp->body.get());
+  }
+  aabbPending.clear();
+}
+
+void PhysicsImpl::SyncPoses(bool forStep) {
   if (!dirty && Transform::changeStamp() == syncedStamp) return;
   bool full = dirty;
   dirty = false;
@@ -169,8 +182,10 @@ void PhysicsImpl::Sync() {
       p.posed = false;
       if (p.body) QueueRebuild(ProxyOf(p.body));
     }
-    Vector3 pos = t->TransformPoint(p.desc.center);
-    Quaternion rot = t->rotation();
+    Vector3 pos;
+    Quaternion rot;
+    t->GetPositionAndRotation(pos, rot);
+    if (!(p.desc.center == Vector3::zero())) pos = t->TransformPoint(p.desc.center);
     if (!p.posed || !Near(pos, p.pos) || !Near(rot, p.rot)) {
       p.pos = pos;
       p.rot = rot;
@@ -208,8 +223,9 @@ void PhysicsImpl::Sync() {
     if (!bp->body) continue;
     Transform* t = bp->transform;
     if (!full && !t->ChangedSince(syncedStamp)) continue;
-    Vector3 pos = t->position();
-    Quaternion rot = t->rotation();
+    Vector3 pos;
+    Quaternion rot;
+    t->GetPositionAndRotation(pos, rot);
     if (!Near(pos, bp->writtenPos) || !Near(rot, bp->writtenRot)) {
       btRigidBody& b = *bp->body;
       b.setWorldTransform(PoseOf(pos, rot));
@@ -220,7 +236,12 @@ void PhysicsImpl::Sync() {
                  kKinematicJump * kKinematicJump) {
         b.setInterpolationWorldTransform(b.getWorldTransform());
       }
-      world.updateSingleAabb(&b);
+      if (!bp->kinematic || !forStep) {
+        world.updateSingleAabb(&b);
+      } else if (!bp->aabbPending) {
+        bp->aabbPending = true;
+        aabbPending.push_back(bp.get());
+      }
       bp->writtenPos = pos;
       bp->writtenRot = rot;
     }
@@ -580,6 +601,8 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
       keep->writtenRot = {};
       if (keep->queued) std::erase(impl_->rebuild, keep.get());
       keep->queued = false;
+      if (keep->aabbPending) std::erase(impl_->aabbPending, keep.get());
+      keep->aabbPending = false;
       impl_->spareBodies.push_back(std::move(keep));
       break;
     }
@@ -627,9 +650,9 @@ void PhysicsWorld::OnPhysics() {
 
 void PhysicsWorld::Simulate(float dt) {
   PhysicsImpl& im = *impl_;
-  im.Sync();
+  im.Sync(true);
   beforeStep.Raise(dt);
-  im.Sync();  // the step's listeners may have moved or changed bodies
+  im.Sync(true);  // the step's listeners may have moved or changed bodies
   if (!(Physics::gravity == im.gravity)) {
     // Bodies get it when built and when their gravity is switched; this is for a new one.
     im.gravity = Physics::gravity;
@@ -639,6 +662,9 @@ void PhysicsWorld::Simulate(float dt) {
         bp->body->setGravity(bp->rb->useGravity() ? detail::ToBt(im.gravity) : btVector3(0, 0, 0));
   }
   im.world.stepSimulation(dt, 0, dt);
+  // The step refreshed every box of a body awake, the kinematic ones among them.
+  for (detail::BodyProxy* bp : im.aabbPending) bp->aabbPending = false;
+  im.aabbPending.clear();
   ++im.steps;
   for (auto& bp : im.bodies) {
     if (!bp->body || bp->kinematic || !bp->body->isActive()) continue;
