@@ -4,6 +4,7 @@
 
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/shadow.h"
+#include "scenes/scene_widgets.h"
 
 using namespace bb;
 
@@ -61,6 +62,19 @@ GameObject* Card(Transform* panel, Vector2 size, Vector2 position) {
   auto* image = DressCard(go->AddComponent<Image>());
   image->raycastTarget = false;  // the backdrop behind takes the stray taps, as before
   return go;
+}
+
+Transform* CardContent(GameObject* panel, Vector2 size, Vector2 position) {
+  // Room for the card and a little round it; the banner's strip is kept free below.
+  Transform* content = scene_widgets::FittedContent(panel, {size.x + 40, size.y + 40}, kBannerHeight);
+  Card(content, size, position);
+  return content;
+}
+
+Transform* ContentOf(GameObject* panel) {
+  if (!panel) return nullptr;
+  Transform* content = panel->transform()->Find("content");
+  return content ? content : panel->transform();
 }
 
 Text* DressTitle(Text* text) {

@@ -51,6 +51,12 @@ bb::Button* DressButton(bb::Button* button, Role role);
 bb::Image* DressFace(bb::Image* image, bb::Color color);
 // A card of `size` behind a panel's contents, put first under `panel` so everything else lies on it.
 bb::GameObject* Card(bb::Transform* panel, bb::Vector2 size, bb::Vector2 position = {});
+// A card of `size` at `position` on `panel` (a full-screen backdrop) in a holder ("content") that the
+// panel's contents go under: on a wide, short screen the holder shrinks so the card stays whole above
+// the banner strip. Returns the holder.
+bb::Transform* CardContent(bb::GameObject* panel, bb::Vector2 size, bb::Vector2 position = {});
+// The holder CardContent made on `panel`, else the panel itself.
+bb::Transform* ContentOf(bb::GameObject* panel);
 bb::Text* DressTitle(bb::Text* text);
 bb::Text* DressBody(bb::Text* text);
 // A text straight over the 3-D view (read-outs, their captions, the play hint): body colour with a

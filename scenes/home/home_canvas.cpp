@@ -53,7 +53,7 @@ MapWidgets MakeMap(const std::string& prefix, Transform* parent, const std::stri
 void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
   GameObject* mapUI = Panel("mapUI", root, true, {1060, 480});
   ui.mapUI = mapUI;
-  GameObject* part1UI = Widget("part1UI", mapUI->transform(), {1100, 500});
+  GameObject* part1UI = Widget("part1UI", ui_style::ContentOf(mapUI), {1100, 500});
   part1UI->SetActive(false);
   ui.part1UI = part1UI;
   scene_widgets::MirrorForRightToLeft(part1UI);  // map 1 on the right
@@ -82,8 +82,8 @@ void BuildMapPanel(Tovo_HomeUI& ui, Transform* root) {
 void BuildNoAdsPanel(Tovo_HomeUI& ui, Transform* root) {
   GameObject* noAdsUI = Panel("noAdsUI", root, true, {1000, 580});
   ui.noAdsUI = noAdsUI;
-  scene_widgets::MirrorForRightToLeft(noAdsUI);
-  Transform* n = noAdsUI->transform();
+  Transform* n = ui_style::ContentOf(noAdsUI);
+  scene_widgets::MirrorForRightToLeft(n->gameObject());
   ui_style::DressTitle(Label("title", n, "Home.NoAdsTitle", 40, {600, 70}, {0, 230}));
   ui.closeNoAdsBtn3 = MakeButton("closeNoAdsBtn3", n, "Home.Close", {140, 60}, {410, 230}, Role::Quiet);
 
@@ -144,7 +144,7 @@ constexpr LanguageButton kLanguageButtons[] = {
 void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
   GameObject* settingUI = Panel("settingUI", root, true, {1060, 600});
   ui.settingUI = settingUI;
-  Transform* s = settingUI->transform();
+  Transform* s = ui_style::ContentOf(settingUI);
   ui_style::DressTitle(Label("title", s, "Home.Settings", 40, {600, 60}, {0, 255}));
   ui_style::DressBody(Label("languageTitle", s, "Home.Language", 28, {600, 44}, {0, 203}));
   auto* list = Widget("languageList", s, {1100, 420}, {0, 0})->AddComponent<LanguageSetting>();
@@ -166,8 +166,8 @@ void BuildSettings(Tovo_HomeUI& ui, Transform* root) {
 void BuildExitDialog(Tovo_HomeUI& ui, Transform* root) {
   GameObject* exitUI = Panel("exitUI", root, true, {760, 380});
   ui.exitUI = exitUI;
-  scene_widgets::MirrorForRightToLeft(exitUI);
-  Transform* e = exitUI->transform();
+  Transform* e = ui_style::ContentOf(exitUI);
+  scene_widgets::MirrorForRightToLeft(e->gameObject());
   ui_style::DressTitle(Label("title", e, "Home.ExitTitle", 40, {700, 80}, {0, 80}));
   ui.exitYesBtn = MakeButton("exitYesBtn", e, "Home.Yes", {200, 70}, {-140, -60});
   ui.exitNoBtn = MakeButton("exitNoBtn", e, "Home.No", {200, 70}, {140, -60}, Role::Quiet);

@@ -34,7 +34,7 @@ GameObject* Panel(const std::string& name, Transform* parent, bool hidden, Vecto
   GameObject* go = GameObject::Create(name, parent);
   go->AddComponent<RectTransform>()->Stretch();
   go->AddComponent<Image>()->color = ui_style::kBackdrop;
-  if (card.x > 0 && card.y > 0) ui_style::Card(go->transform(), card);
+  if (card.x > 0 && card.y > 0) ui_style::CardContent(go, card);
   if (hidden) go->SetActive(false);
   return go;
 }

@@ -21,7 +21,7 @@ bb::Text* FixedLabel(const std::string& name, bb::Transform* parent, const std::
 bb::Button* MakeButton(const std::string& name, bb::Transform* parent, const std::string& key, bb::Vector2 size,
                        bb::Vector2 position, ui_style::Role role = ui_style::Role::Primary);
 // A full-screen panel behind a dimmed backdrop, hidden until its owner shows it; with a `card`
-// size its contents sit on a card of that size.
+// size its contents sit on a card of that size, under the holder `ui_style::ContentOf` gives.
 bb::GameObject* Panel(const std::string& name, bb::Transform* parent, bool hidden = true, bb::Vector2 card = {});
 bb::Image* Star(const std::string& name, bb::Transform* parent, bb::Vector2 position, const std::string& sprite);
 

@@ -89,11 +89,17 @@ TouchArea* MakeTouchArea(const std::string& name, Transform* parent, TouchArea::
 
 const Color kDim = ui_style::kBackdrop;
 
-// A panel over the game: the dimmed backdrop and the card its contents sit on.
-GameObject* MakeCardPanel(const std::string& name, Transform* parent, Vector2 card = {840, 600}) {
+// A panel over the game: the dimmed backdrop and the card its contents sit on (under `content`,
+// which mirrors for right-to-left languages).
+struct CardPanel {
+  GameObject* panel;
+  Transform* content;
+};
+CardPanel MakeCardPanel(const std::string& name, Transform* parent, Vector2 card = {840, 600}) {
   GameObject* panel = MakePanel(name, parent, kDim, false);
-  ui_style::Card(panel->transform(), card, {0, 0});
-  return panel;
+  Transform* content = ui_style::CardContent(panel, card);
+  scene_widgets::MirrorForRightToLeft(content->gameObject());
+  return {panel, content};
 }
 }  // namespace
 
@@ -163,9 +169,9 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
     ui_style::DressReadOut(c.readOut);
   }
 
-  GameObject* pass = MakeCardPanel("passLevelUI", root);
+  auto [pass, passContent] = MakeCardPanel("passLevelUI", root);
   ui.passLevelUI = pass;
-  GameObject* info = MakePanel("passLevelInfoUI", pass->transform(), Color{0, 0, 0, 0}, false);
+  GameObject* info = MakePanel("passLevelInfoUI", passContent, Color{0, 0, 0, 0}, false);
   ui.passLevelInfoUI = info;
   scene_widgets::MirrorForRightToLeft(info);
   MakeTitle("title", info->transform(), "Game.LevelPassed", {0, 270}, 36);
@@ -175,7 +181,7 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   ui.killCount1Text = ui_style::DressBody(MakeText("killCount1Text", info->transform(), "0", {0, -30}));
   ui.closePassLevelInfoBtn =
       MakeButton("closePassLevelInfoBtn", info->transform(), "Game.NextLevel", {0, -150}, ui_style::Role::Go);
-  GameObject* complete = MakePanel("levelCompleteUI", pass->transform(), Color{0, 0, 0, 0}, false);
+  GameObject* complete = MakePanel("levelCompleteUI", passContent, Color{0, 0, 0, 0}, false);
   ui.levelCompleteUI = complete;
   MakeTitle("title", complete->transform(), "Game.MapComplete", {0, 270}, 36);
   ui.killCount2Text = ui_style::DressBody(MakeText("killCount2Text", complete->transform(), "0", {0, 0}));
@@ -188,68 +194,62 @@ void BuildLevelUI(Tovo_GameUI& ui, PlayerInput* input) {
   }
   ui.backHomeBtn = MakeButton("backHomeBtn", complete->transform(), "Game.Home", {0, -150});
 
-  GameObject* win = MakeCardPanel("winUI", root);
+  auto [win, winContent] = MakeCardPanel("winUI", root);
   ui.winUI = win;
-  scene_widgets::MirrorForRightToLeft(win);
-  MakeTitle("title", win->transform(), "Game.YouWin", {0, 270}, 40);
+  MakeTitle("title", winContent, "Game.YouWin", {0, 270}, 40);
   // Home (added with the panels) goes under these, still clear of the banner on a wide screen.
-  ui.winRateBtn = MakeButton("winRateBtn", win->transform(), "Home.Rate", {-130, -60});
-  ui.winShareBtn = MakeButton("winShareBtn", win->transform(), "Home.Share", {130, -60});
+  ui.winRateBtn = MakeButton("winRateBtn", winContent, "Home.Rate", {-130, -60});
+  ui.winShareBtn = MakeButton("winShareBtn", winContent, "Home.Share", {130, -60});
 
-  GameObject* over = MakeCardPanel("gameOverUI", root);
+  auto [over, overContent] = MakeCardPanel("gameOverUI", root);
   ui.gameOverUI = over;
-  scene_widgets::MirrorForRightToLeft(over);
-  MakeTitle("title", over->transform(), "Game.Over", {0, 270}, 40);
-  ui.gameOverShareBtn = MakeButton("gameOverShareBtn", over->transform(), "Home.Share", {-130, -150});
-  ui.gameOverExitBtn =
-      MakeButton("gameOverExitBtn", over->transform(), "Game.Exit", {130, -150}, ui_style::Role::Quiet);
+  MakeTitle("title", overContent, "Game.Over", {0, 270}, 40);
+  ui.gameOverShareBtn = MakeButton("gameOverShareBtn", overContent, "Home.Share", {-130, -150});
+  ui.gameOverExitBtn = MakeButton("gameOverExitBtn", overContent, "Game.Exit", {130, -150}, ui_style::Role::Quiet);
   // The self-promotion icon pops in over the game-over panel.
-  if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, over->transform()))
+  if (GameObject* icon = InstantiatePromo(kMyIconADTemplateName, overContent))
     ui.myIconAD = icon->GetComponent<MyIconAD>();
 
-  GameObject* ammo = MakeCardPanel("addAmmoPanel", root);
+  auto [ammo, ammoContent] = MakeCardPanel("addAmmoPanel", root);
   ui.addAmmoPanel = ammo;
-  scene_widgets::MirrorForRightToLeft(ammo);
-  MakeTitle("title", ammo->transform(), "Game.MoreAmmo", {0, 270}, 36);
+  MakeTitle("title", ammoContent, "Game.MoreAmmo", {0, 270}, 36);
   ui.videoAdd3XBulletBtn =
-      MakeButton("videoAdd3XBulletBtn", ammo->transform(), "Game.TripleAmmo", {-130, -150}, ui_style::Role::Reward);
+      MakeButton("videoAdd3XBulletBtn", ammoContent, "Game.TripleAmmo", {-130, -150}, ui_style::Role::Reward);
   ui_style::AddIcon(ui.videoAdd3XBulletBtn.get(), "video", 34);
   ui.closeAddAmmoPanelBtn =
-      MakeButton("closeAddAmmoPanelBtn", ammo->transform(), "Game.NoThanks", {130, -150}, ui_style::Role::Quiet);
+      MakeButton("closeAddAmmoPanelBtn", ammoContent, "Game.NoThanks", {130, -150}, ui_style::Role::Quiet);
 
-  ui.addHealthUI = MakeCardPanel("addHealthUI", root);
-  scene_widgets::MirrorForRightToLeft(ui.addHealthUI.get());
-  MakeTitle("title", ui.addHealthUI->transform(), "Game.NeedHealth", {0, 270}, 36);
-  ui.freeAddHealthBtn =
-      MakeButton("freeAddHealthBtn", ui.addHealthUI->transform(), "", {-130, -150}, ui_style::Role::Gift, "+30");
+  auto [health, healthContent] = MakeCardPanel("addHealthUI", root);
+  ui.addHealthUI = health;
+  MakeTitle("title", healthContent, "Game.NeedHealth", {0, 270}, 36);
+  ui.freeAddHealthBtn = MakeButton("freeAddHealthBtn", healthContent, "", {-130, -150}, ui_style::Role::Gift, "+30");
   ui_style::AddIcon(ui.freeAddHealthBtn.get(), "health", 34);
-  ui.videoAddHealthBtn = MakeButton("videoAddHealthBtn", ui.addHealthUI->transform(), "Game.FullHealth", {130, -150},
-                                    ui_style::Role::Reward);
+  ui.videoAddHealthBtn =
+      MakeButton("videoAddHealthBtn", healthContent, "Game.FullHealth", {130, -150}, ui_style::Role::Reward);
   ui_style::AddIcon(ui.videoAddHealthBtn.get(), "video", 34);
 
-  GameObject* pause = MakeCardPanel("pauseUI", root, {960, 600});
+  auto [pause, pauseContent] = MakeCardPanel("pauseUI", root, {960, 600});
   ui.pauseUI = pause;
-  scene_widgets::MirrorForRightToLeft(pause);
-  MakeTitle("title", pause->transform(), "Game.Paused", {0, 270}, 40);
-  MakeTitle("lookLabel", pause->transform(), "Game.Look", {-270, 60});
-  ui.lookSlider = MakeSlider("lookSlider", pause->transform(), {0, 60}, 0.5f);
-  ui.lookValueText = MakeText("lookValueText", pause->transform(), "0.5", {250, 60});
-  MakeTitle("smoothLabel", pause->transform(), "Game.Smooth", {-270, -20});
-  ui.smoothSlider = MakeSlider("smoothSlider", pause->transform(), {0, -20}, 0.5f);
-  ui.smoothValueText = MakeText("smoothValueText", pause->transform(), "0.5", {250, -20});
+  MakeTitle("title", pauseContent, "Game.Paused", {0, 270}, 40);
+  MakeTitle("lookLabel", pauseContent, "Game.Look", {-270, 60});
+  ui.lookSlider = MakeSlider("lookSlider", pauseContent, {0, 60}, 0.5f);
+  ui.lookValueText = MakeText("lookValueText", pauseContent, "0.5", {250, 60});
+  MakeTitle("smoothLabel", pauseContent, "Game.Smooth", {-270, -20});
+  ui.smoothSlider = MakeSlider("smoothSlider", pauseContent, {0, -20}, 0.5f);
+  ui.smoothValueText = MakeText("smoothValueText", pauseContent, "0.5", {250, -20});
   // The slider names end where their sliders begin, in every language.
   for (const char* name : {"lookLabel", "smoothLabel"})
-    if (Transform* label = pause->transform()->Find(name)) {
+    if (Transform* label = pauseContent->Find(name)) {
       label->GetComponent<RectTransform>()->sizeDelta = {220, 50};
       label->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
       ui_style::DressBody(label->GetComponent<Text>());
     }
-  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pause->transform(), "Game.Resume", {-130, -150}, ui_style::Role::Go);
-  ui.pauseExitBtn = MakeButton("pauseExitBtn", pause->transform(), "Game.Exit", {130, -150}, ui_style::Role::Quiet);
+  ui.pauseResumeBtn = MakeButton("pauseResumeBtn", pauseContent, "Game.Resume", {-130, -150}, ui_style::Role::Go);
+  ui.pauseExitBtn = MakeButton("pauseExitBtn", pauseContent, "Game.Exit", {130, -150}, ui_style::Role::Quiet);
   BuildLevelPanelsUI(ui, root);
   // The pause panel's ways to the options and to the list of controls.
-  Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pause->transform(), "Options.Open", -320, -226);
-  Button* controlsBtn = MakeOptionsButton("pauseControlsBtn", pause->transform(), "Controls.Open", 320, -226);
+  Button* optionsBtn = MakeOptionsButton("pauseOptionsBtn", pauseContent, "Options.Open", -320, -226);
+  Button* controlsBtn = MakeOptionsButton("pauseControlsBtn", pauseContent, "Controls.Open", 320, -226);
   BuildOfferUI(ui, root, hud->transform(), input ? input->transform()->Find("camera") : nullptr);
   // Over the tips strip the offers leave on top: a tip must not cover the options or the controls.
   BuildOptionsPanel(root, optionsBtn, false);

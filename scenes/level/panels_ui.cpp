@@ -127,17 +127,16 @@ void BuildLevelPanelsUI(Tovo_GameUI& ui, Transform* root) {
   // Continue panel: the countdown and the video button.
   GameObject* cont = MakePanel("continueUI", root, kDim);
   ui.continueUI = cont;
-  ui_style::Card(cont->transform(), {840, 600});
-  ui_style::DressTitle(
-      scene_widgets::Localize(MakeText("title", cont->transform(), "", {0, 270}, 40), "Game.Continue"));
-  ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", cont->transform(), "5", {0, 60}, 72);
+  Transform* contContent = ui_style::CardContent(cont, {840, 600});
+  ui_style::DressTitle(scene_widgets::Localize(MakeText("title", contContent, "", {0, 270}, 40), "Game.Continue"));
+  ui.timeCountText_ContinueUI = MakeText("timeCountText_ContinueUI", contContent, "5", {0, 60}, 72);
   ui.timeCountText_ContinueUI->color = ui_style::kAccent;
   ui.continueBtn =
-      MakeButton("continueBtn", cont->transform(), "Home.WatchVideo", {0, -150}, {300, 80}, ui_style::Role::Reward);
+      MakeButton("continueBtn", contContent, "Home.WatchVideo", {0, -150}, {300, 80}, ui_style::Role::Reward);
   ui_style::AddIcon(ui.continueBtn.get(), "video", 38);
 
   // The win panel's way home is the back-home handler.
   if (ui.winUI)
-    ui.winHomeBtn =
-        MakeButton("winHomeBtn", ui.winUI->transform(), "Game.Home", {0, -150}, {220, 70}, ui_style::Role::Go);
+    ui.winHomeBtn = MakeButton("winHomeBtn", ui_style::ContentOf(ui.winUI.get()), "Game.Home", {0, -150}, {220, 70},
+                               ui_style::Role::Go);
 }

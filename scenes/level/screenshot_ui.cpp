@@ -32,13 +32,12 @@ Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
 
   // The preview: the picture, then share it or go back to the game.
   GameObject* preview = scene_widgets::MakePanel("shareUI", root, ui_style::kBackdrop);
-  ui_style::Card(preview->transform(), {720, 600}, {0, -10});
+  Transform* previewContent = ui_style::CardContent(preview, {720, 600}, {0, -10});
   share->shareUI = preview;
-  GameObject* picture = Widget("screenshotImage", preview->transform(), {640, 360}, {0, 50});
+  GameObject* picture = Widget("screenshotImage", previewContent, {640, 360}, {0, 50});
   share->screenshotImage = picture->AddComponent<Image>();
-  share->shareScreenshotBtn =
-      ShotButton("shareScreenshotBtn", preview->transform(), "Home.Share", {-130, -220}, {220, 70});
-  share->closeShareBtn = ShotButton("closeShareBtn", preview->transform(), "Home.Close", {130, -220}, {220, 70});
+  share->shareScreenshotBtn = ShotButton("shareScreenshotBtn", previewContent, "Home.Share", {-130, -220}, {220, 70});
+  share->closeShareBtn = ShotButton("closeShareBtn", previewContent, "Home.Close", {130, -220}, {220, 70});
 
   // A camera button under the buttons of each panel a player would want to keep.
   struct Place {
@@ -48,7 +47,7 @@ Tovo_SocialShare* BuildScreenshotUI(Tovo_GameUI& ui, Transform* root) {
   for (const Place& p : {Place{&ui.passLevelUI, "passScreenshotBtn"}, Place{&ui.winUI, "winScreenshotBtn"},
                          Place{&ui.pauseUI, "pauseScreenshotBtn"}}) {
     if (!*p.panel) continue;
-    Button* b = ShotButton(p.name, (*p.panel)->transform(), "Game.Photo", {0, -240}, {180, 56});
+    Button* b = ShotButton(p.name, ui_style::ContentOf(p.panel->get()), "Game.Photo", {0, -240}, {180, 56});
     share->screenshotBtns.emplace_back(b);
     // The picture shows the panel, not the button that took it.
     share->hideObjectsWhileScreenshot.emplace_back(b->gameObject());

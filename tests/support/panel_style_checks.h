@@ -8,6 +8,7 @@
 
 #include "platform/engine/app/screen.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/fit_in_parent.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "scenes/ui_style.h"
@@ -45,20 +46,26 @@ inline bool Holds(const bb::Rect& outer, const bb::Rect& inner) {
          inner.y + inner.height <= outer.y + outer.height + kSlack;
 }
 
-// The card of `panel` (its first child) lies on screen and holds every title and button below the
-// panel (those named in `outside` excepted), at every screen shape.
+// The card of `panel` (the first child of its holder "content", else of the panel) lies on screen, clear
+// of the banner strip along the bottom (50 points of a 720-point screen), and holds every title and
+// button below the panel (those named in `outside` excepted), at every screen shape.
 inline void ExpectCardHoldsPanel(bb::GameObject& panel, const std::set<std::string>& outside = {}) {
-  ASSERT_GT(panel.transform()->childCount(), 0) << panel.name;
-  bb::Transform* card = panel.transform()->GetChild(0);
+  bb::Transform* holder = ui_style::ContentOf(&panel);
+  ASSERT_GT(holder->childCount(), 0) << panel.name;
+  bb::Transform* card = holder->GetChild(0);
   ASSERT_EQ(card->gameObject()->name, "card") << panel.name << " has no card under its contents";
   const bool was = panel.activeSelf();
   panel.SetActive(true);
   for (const ScreenShape& shape : kScreenShapes) {
     bb::Screen::SetSize(shape.width, shape.height);
+    // What a frame's late update does: a holder that shrinks to fit follows the new size.
+    if (auto* fit = holder->GetComponent<bb::FitInParent>()) fit->Fit();
     const bb::Rect c = card->GetComponent<bb::RectTransform>()->GetScreenRect();
     const std::string where = panel.name + " " + shape.name;
     EXPECT_TRUE(Holds({0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)}, c))
         << where << ": the card runs off the screen";
+    EXPECT_GE(c.y, static_cast<float>(shape.height) * ui_style::kBannerHeight / 720.0f - 0.5f)
+        << where << ": the card runs under the banner";
     std::vector<bb::GameObject*> pieces;
     for (bb::Button* b : panel.GetComponentsInChildren<bb::Button>(true)) pieces.push_back(b->gameObject());
     for (bb::Text* t : panel.GetComponentsInChildren<bb::Text>(true))

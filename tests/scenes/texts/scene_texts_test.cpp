@@ -15,6 +15,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 #include "scenes/level/level_scenes.h"
+#include "scenes/ui_style.h"
 #include "tests/scenes/home/home_fixture.h"
 
 using namespace bb;
@@ -195,7 +196,12 @@ TEST_F(SceneTextsTest, RightToLeftLanguagesMirrorPanelsAndSwitchBack) {
   ui->pauseUI->SetActive(true);
   auto x = [](const Ref<Button>& b) { return b->GetComponent<RectTransform>()->GetScreenRect().center().x; };
   auto labelX = [&] {
-    return ui->pauseUI->transform()->Find("lookLabel")->GetComponent<RectTransform>()->GetScreenRect().center().x;
+    return ui_style::ContentOf(ui->pauseUI.get())
+        ->Find("lookLabel")
+        ->GetComponent<RectTransform>()
+        ->GetScreenRect()
+        .center()
+        .x;
   };
   tw.StepFrames(1);
   ASSERT_LT(x(ui->pauseResumeBtn), x(ui->pauseExitBtn));
