@@ -29,6 +29,10 @@ void HumanoidGait::LateUpdate() {
   if (measured == 0 && speed_ < 0.01f) speed_ = 0;  // settled: the rest pose, not ever smaller swings
   float amount = fullSpeed > 0 ? Mathf::Clamp01(speed_ / fullSpeed) : 0.0f;
   if (strideLength > 0) phase_ = Mathf::Repeat(phase_ + speed_ * dt / strideLength * 2 * Mathf::PI, 2 * Mathf::PI);
+  // Standing (or dead) with nothing playing: the bones were put at rest and stay there.
+  const bool rest = amount == 0 && strike_ <= 0 && flinch_ <= 0;
+  if (rest && atRest_) return;
+  atRest_ = rest;
   float s = std::sin(phase_), c = std::cos(phase_);
   // A leg forward is a negative turn about +X; a knee bends with a positive one.
   Turn(HumanoidPart::UpperLegL, -legSwing * amount * s);

@@ -35,6 +35,7 @@ class HumanoidGait : public Component {
   float phase_ = 0;
   float speed_ = 0;
   float strike_ = 0, flinch_ = 0;  // seconds left
+  bool atRest_ = false;            // the bones were last turned to rest (the gait owns their rotations)
 };
 
 }  // namespace bb

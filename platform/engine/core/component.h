@@ -71,7 +71,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update();  // the base's does nothing (and marks its type, see emptyHandlers)
+  // The base's per-frame handlers do nothing and mark their type (see
+  // emptyHandlers): an override must not call them, or its type is passed over.
+  virtual void Update();
   virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

@@ -164,6 +164,36 @@ TEST(Rigidbody, SleepStopsTheBodyUntilSomethingWakesIt) {
   EXPECT_LT(ball->transform()->position().y, at.y - 0.5f);
 }
 
+// A kinematic body's box is refreshed by the step, or by a query that comes
+// first: a ray right after a move, and one from a step's listener after a move
+// in the frame before, find the body where it went and not where it was.
+TEST(Rigidbody, RaysFindAMovedKinematicBodyBeforeTheNextStep) {
+  TestWorld tw;
+  GameObject* box = MakeBox("mover", {0, 0, 0}, {1, 1, 1});
+  box->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  tw.StepFrames(2);
+  auto hitsAt = [](float x) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 10, 0}, {0, -1, 0}, hit) && hit.point.y > 0.4f;
+  };
+  box->transform()->SetPosition({5, 0, 0});
+  EXPECT_TRUE(hitsAt(5));
+  EXPECT_FALSE(hitsAt(0));
+
+  bool inStep[2] = {false, true};
+  auto& physics = World::Current().Service<PhysicsWorld>();
+  EventToken token = physics.beforeStep.Add([&](float) {
+    inStep[0] = hitsAt(8);
+    inStep[1] = hitsAt(5);
+  });
+  box->transform()->SetPosition({8, 0, 0});
+  tw.StepFrames(1);
+  physics.beforeStep.Remove(token);
+  EXPECT_TRUE(inStep[0]);
+  EXPECT_FALSE(inStep[1]);
+  EXPECT_TRUE(hitsAt(8));
+}
+
 // Gravity is handed to Bullet's bodies when it changes, not every step: a switch
 // on a simulating body and a new world gravity still act from the next step,
 // on a body asleep at the change too.
