@@ -24,11 +24,12 @@ void DrawOverWidgetCallback(const ImDrawList*, const ImDrawCmd* cmd) {
   d->pass->DrawOverWidget(*d->frame, d->host, *d->camera, d->width, d->height);
 }
 
-// The window cleared to `c` as the interface would draw it (the same 8-bit channels).
-void ClearWindow(Color c, int width, int height) {
+// The window (or `framebuffer`, drawn onto it later) cleared to `c` as the interface would draw it
+// (the same 8-bit channels).
+void ClearWindow(Color c, int width, int height, unsigned framebuffer) {
   const ImU32 u = ToImColor(c);
   auto channel = [u](int shift) { return static_cast<float>((u >> shift) & 0xFF) / 255.0f; };
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(channel(IM_COL32_R_SHIFT), channel(IM_COL32_G_SHIFT), channel(IM_COL32_B_SHIFT),
@@ -71,6 +72,7 @@ void Renderer::Close() {
     text_.Release();
     ui_.Shutdown();
     target_.Release();
+    full_.Release();
     scene_.Release();
   }
   window_.Close();
@@ -119,7 +121,10 @@ void Renderer::Draw() {
   const int cover = LastScreenCover(widgets_, w, h);
   const bool viewHidden = cover >= 0 && (frames_ == 0 || viewDrawn_);
   ++frames_;
-  bool scaled = false;
+  // The window has no depth buffer (llvmpipe scales the view onto a target without one by a third
+  // fewer instructions): what needs depth at the window's size, the view at full resolution and
+  // the interface's 3-D pictures, is drawn into `full_` and that onto the window.
+  bool scaled = false, viewInFull = false;
   if (viewHidden) {
     scene_.SkipFrame();
   } else {
@@ -129,6 +134,8 @@ void Renderer::Draw() {
     scaled = (sw < w || sh < h) && target_.Bind(sw, sh);
     if (scaled)
       scene_.Draw(frame_, camera, sw, sh, target_.framebuffer());
+    else if ((viewInFull = full_.Bind(w, h)))
+      scene_.Draw(frame_, camera, w, h, full_.framebuffer());
     else
       scene_.Draw(frame_, camera, w, h);
     viewDrawn_ = true;
@@ -139,11 +146,16 @@ void Renderer::Draw() {
   const size_t first = static_cast<size_t>(cover + 1);
   shown_ = std::span<const UiDrawCmd>(widgets_.data() + first, widgets_.size() - first);
   text_.Prepare(shown_);  // layouts and new glyphs, uploaded before ImGui draws
-  if (scaled) {
-    target_.Resolve(w, h);
-    glFlush();  // the copy is shaded while the interface's draws are made
-  }
-  if (cover >= 0) ClearWindow(widgets_[static_cast<size_t>(cover)].color, w, h);
+  // Pictures may come with the frame's widgets (only the offer's cards have them): then the
+  // interface too is drawn into `full_`.
+  const bool uiInFull = !frame_.overInterface.empty() && full_.Bind(w, h);
+  const unsigned ui = uiInFull ? full_.framebuffer() : 0;
+  if (scaled)
+    target_.Resolve(w, h, ui);
+  else if (viewInFull && !uiInFull)
+    full_.Resolve(w, h);
+  if (cover >= 0) ClearWindow(widgets_[static_cast<size_t>(cover)].color, w, h, ui);
+  glBindFramebuffer(GL_FRAMEBUFFER, ui);
   // Kept until ImGui has drawn: the callbacks read them (room for every command, so none moves).
   // The lambdas hold two pointers at most: std::function keeps them without a heap block.
   pictures_.clear();
@@ -156,6 +168,7 @@ void Renderer::Draw() {
     });
     if (overlay_) overlay_(dl);
   });
+  if (uiInFull) full_.Resolve(w, h);
   textures_.Sweep();
   // The rest of the frame goes to the driver now: a software renderer shades it while the caller
   // steps the next frame, before Present waits for it.

@@ -96,6 +96,7 @@ class Renderer {
   Window window_;
   ScenePass scene_;
   SceneTarget target_;  // the 3-D view below the window's resolution
+  SceneTarget full_;    // at the window's size, for what needs a depth buffer there
   UiPass ui_;
   TextureCache textures_;
   TextDrawer text_;

@@ -11,13 +11,29 @@ namespace {
 // software renderer makes its blits' shaders anew in every process (about 80 ms of a start on one
 // core), while this program's compiled form comes from the driver's shader cache. Both filter
 // bilinearly from the same texel positions: the picture is the same.
+//
+// Drawn so that llvmpipe takes its row-by-row path for plain texture copies instead of shading
+// pixel by pixel (a third fewer instructions): axis-aligned rectangles of two triangles each (not
+// one triangle over the window), a texture stored as B8G8R8A8 (the unsized RGBA of BGRA texels),
+// no depth test or blending, and a target without a depth buffer (the window has none). The
+// inside rectangle's reads stay within the view; only the 4-pixel border round it pays for the
+// clamping at the view's edge. Flushed, so the interface drawn next shares no tile with it.
 constexpr const char* kScaleVertex = R"(#version 330 core
+uniform vec2 size;  // of the target, in pixels
 out vec2 uv;
 void main() {
-  // One triangle covering the window: (-1,-1), (3,-1), (-1,3).
-  vec2 p = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1)) - 1.0;
-  uv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.0, 1.0);
+  int r = gl_VertexID / 6, k = gl_VertexID % 6;
+  const float b = 4.0;
+  vec4 rect = r == 0 ? vec4(b, b, size.x - b, size.y - b)
+            : r == 1 ? vec4(0.0, 0.0, size.x, b)
+            : r == 2 ? vec4(0.0, size.y - b, size.x, size.y)
+            : r == 3 ? vec4(0.0, b, b, size.y - b)
+            : vec4(size.x - b, b, size.x, size.y - b);
+  // Counter-clockwise: (x0,y0) (x1,y0) (x1,y1), then (x0,y0) (x1,y1) (x0,y1).
+  bool right = k == 1 || k == 2 || k == 4;
+  bool top = k == 2 || k == 4 || k == 5;
+  uv = vec2(right ? rect.z : rect.x, top ? rect.w : rect.y) / size;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 constexpr const char* kScaleFragment = R"(#version 330 core
@@ -26,6 +42,7 @@ in vec2 uv;
 out vec4 color;
 void main() { color = texture(view, uv); }
 )";
+constexpr int kRectangleVertices = 5 * 6;
 
 }  // namespace
 
@@ -35,7 +52,7 @@ bool SceneTarget::Bind(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Release();
     failed_ = true;
-    Debug::LogWarning("The 3-D view is drawn at the window's resolution: no offscreen target");
+    Debug::LogWarning("no offscreen target: what it would hold is drawn straight into the window");
     return false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -53,7 +70,8 @@ bool SceneTarget::Make(int width, int height) {
   glGenTextures(1, &color_);
   glGenRenderbuffers(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, color_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Unsized, with BGRA texels: Mesa then stores it as B8G8R8A8, the order its copy path reads.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -71,19 +89,22 @@ bool SceneTarget::Make(int width, int height) {
   return true;
 }
 
-void SceneTarget::Resolve(int windowWidth, int windowHeight) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, windowWidth, windowHeight);
+void SceneTarget::Resolve(int width, int height, unsigned into) {
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
+  glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   scale_.Use();
   glUniform1i(scale_.Uniform("view"), 0);
+  glUniform2f(scale_.Uniform("size"), static_cast<float>(width), static_cast<float>(height));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color_);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kRectangleVertices);
+  glFlush();
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);  // the next frame draws into it
 }

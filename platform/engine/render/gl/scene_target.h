@@ -1,6 +1,7 @@
 #pragma once
-// An offscreen colour and depth target for the 3-D view when it is drawn below the window's
-// resolution, scaled onto the window (bilinear) before the interface is drawn on top at full size.
+// An offscreen colour and depth target, drawn onto another framebuffer (the window) scaled to its
+// size, bilinear: the 3-D view below the window's resolution, and whatever needs a depth buffer at
+// the window's own size (the window has none).
 #include "platform/engine/render/gl/shader.h"
 
 namespace bb {
@@ -15,8 +16,9 @@ class SceneTarget {
   // cannot make one, and then every later call (the caller draws into the window instead).
   bool Bind(int width, int height);
   unsigned framebuffer() const { return fbo_; }
-  // Scales what was drawn onto the window's framebuffer (bound afterwards).
-  void Resolve(int windowWidth, int windowHeight);
+  // Draws what it holds over all of framebuffer `into` (the window by default), `width` x
+  // `height`; `into` is bound afterwards.
+  void Resolve(int width, int height, unsigned into = 0);
   void Release();  // needs the context current
 
  private:

@@ -59,9 +59,15 @@ TEST(SceneTarget, ScalingMatchesTheDriversBilinearBlit) {
   glBlitFramebuffer(0, 0, kViewW, kViewH, 0, 0, kW, kH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   const std::vector<uint8_t> blit = ReadWindow();
 
-  int worst = 0;
-  for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - blit[i]));
-  EXPECT_LE(worst, 1);
+  // llvmpipe copies in rows and weighs texels in 1/256 steps (its blit in floating point): a few
+  // levels apart, where the same picture one window pixel to the side is more than ten off.
+  int worst = 0, shifted = 0;
+  for (size_t i = 0; i < ours.size(); ++i) {
+    worst = std::max(worst, std::abs(ours[i] - blit[i]));
+    if (i / 4 % kW != 0) shifted = std::max(shifted, std::abs(ours[i] - blit[i - 4]));  // one pixel left
+  }
+  EXPECT_LE(worst, 3);
+  EXPECT_GT(shifted, 10);
   // Not trivially equal: the window holds the view's gradient, not one colour.
   EXPECT_NE(ours[0], ours[(static_cast<size_t>(kH / 2) * kW + kW - 1) * 4]);
 
