@@ -25,9 +25,6 @@ class PoolQueue {
     ring_[head_].reset();
     head_ = (head_ + 1) & (ring_.size() - 1);
     --count_;
-    // The next one out, the one that waited longest, is fetched while this one is being used.
-    if (count_)
-      if (bb::GameObject* next = ring_[head_].get()) next->Prefetch();
     return front;
   }
 

@@ -14,16 +14,6 @@ void GameObject::SetActive(bool value) {
   World::Current().RefreshActive(this);
 }
 
-void GameObject::Prefetch() const {
-  auto line = [](const void* p, size_t bytes) {
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(p) + at);
-  };
-  line(this, sizeof(GameObject));
-  line(transform_, sizeof(Transform));
-  line(components_.data(), components_.size() * sizeof(components_[0]));
-  for (const auto& c : components_) __builtin_prefetch(c.get());
-}
-
 bool GameObject::isSurviving() const {
   const Transform* t = transform_;
   while (t->parent()) t = t->parent();

@@ -25,10 +25,6 @@ class GameObject final : public Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
-  // Asks the cache for the object, its transform and its components ahead of
-  // use: a pool calls it for the copy it hands out next, which has usually
-  // waited long enough to leave the core's nearest caches. Changes nothing.
-  void Prefetch() const;
   bool CompareTag(std::string_view t) const { return tag == t; }
   bool isSurviving() const;  // marked to survive scene loads (its root is)
 
