@@ -10,7 +10,8 @@ namespace {
 // The view is scaled by drawing it as a texture over the window, not with glBlitFramebuffer: a
 // software renderer makes its blits' shaders anew in every process (about 80 ms of a start on one
 // core), while this program's compiled form comes from the driver's shader cache. Both filter
-// bilinearly from the same texel positions: the picture is the same.
+// bilinearly from the same texel positions: the same picture, within the 3 of 255 levels that
+// llvmpipe's 1/256 weights give.
 //
 // Drawn so that llvmpipe takes its row-by-row path for plain texture copies instead of shading
 // pixel by pixel (a third fewer instructions): axis-aligned rectangles of two triangles each (not
@@ -18,12 +19,16 @@ namespace {
 // no depth test or blending, and a target without a depth buffer (the window has none). The
 // inside rectangle's reads stay within the view; only the 4-pixel border round it pays for the
 // clamping at the view's edge. Flushed, so the interface drawn next shares no tile with it.
+// Unscaled (the window-sized target) it is one rectangle read nearest: the same pixels, and
+// llvmpipe copies whole rows then (a border's rectangles, whose texture steps round to a hair off
+// one texel a pixel, would send it texel by texel).
 constexpr const char* kScaleVertex = R"(#version 330 core
-uniform vec2 size;  // of the target, in pixels
+uniform vec2 size;     // of the target, in pixels
+uniform float border;  // 0: the first rectangle is the whole target
 out vec2 uv;
 void main() {
   int r = gl_VertexID / 6, k = gl_VertexID % 6;
-  const float b = 4.0;
+  float b = border;
   vec4 rect = r == 0 ? vec4(b, b, size.x - b, size.y - b)
             : r == 1 ? vec4(0.0, 0.0, size.x, b)
             : r == 2 ? vec4(0.0, size.y - b, size.x, size.y)
@@ -42,7 +47,8 @@ in vec2 uv;
 out vec4 color;
 void main() { color = texture(view, uv); }
 )";
-constexpr int kRectangleVertices = 5 * 6;
+constexpr float kBorder = 4;
+constexpr int kRectangleVertices = 6;
 
 }  // namespace
 
@@ -74,6 +80,7 @@ bool SceneTarget::Make(int width, int height) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  nearest_ = false;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -97,13 +104,21 @@ void SceneTarget::Resolve(int width, int height, unsigned into) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  const bool unscaled = width == width_ && height == height_;
   scale_.Use();
   glUniform1i(scale_.Uniform("view"), 0);
   glUniform2f(scale_.Uniform("size"), static_cast<float>(width), static_cast<float>(height));
+  glUniform1f(scale_.Uniform("border"), unscaled ? 0.0f : kBorder);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color_);
+  if (unscaled != nearest_) {
+    const GLint filter = unscaled ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    nearest_ = unscaled;
+  }
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, kRectangleVertices);
+  glDrawArrays(GL_TRIANGLES, 0, unscaled ? kRectangleVertices : 5 * kRectangleVertices);
   glFlush();
   glBindVertexArray(0);
   glBindTexture(GL_TEXTURE_2D, 0);  // the next frame draws into it

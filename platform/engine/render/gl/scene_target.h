@@ -28,6 +28,7 @@ class SceneTarget {
   unsigned fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
   int width_ = 0, height_ = 0;
   bool failed_ = false;
+  bool nearest_ = false;  // the texture is read nearest (drawn unscaled)
   ShaderProgram scale_;
 };
 
