@@ -36,12 +36,29 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   return p.position + p.rotation * Vector3::Scale(p.scale, local);
 }
 
+namespace {
+Vector3 InversePoint(const Vector3& position, const Quaternion& rotation, const Vector3& scale, Vector3 world) {
+  Vector3 d = rotation.Inverse() * (world - position);
+  auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : 0.0f; };
+  return {safe(d.x, scale.x), safe(d.y, scale.y), safe(d.z, scale.z)};
+}
+}  // namespace
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const WorldPose& p = Pose();
-  Vector3 d = p.rotation.Inverse() * (world - p.position);
-  Vector3 s = p.scale;
-  auto safe = [](float v, float k) { return std::fabs(k) > 1e-9f ? v / k : 0.0f; };
-  return {safe(d.x, s.x), safe(d.y, s.y), safe(d.z, s.z)};
+  return InversePoint(p.position, p.rotation, p.scale, world);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+  if (!parent_) {
+    lp_ = p;
+    lr_ = q.normalized();
+  } else {
+    const WorldPose& w = parent_->Pose();
+    lp_ = InversePoint(w.position, w.rotation, w.scale, p);
+    lr_ = (w.rotation.Inverse() * q).normalized();
+  }
+  Touch();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const { return Matrix4x4::TRS(position(), rotation(), lossyScale()); }

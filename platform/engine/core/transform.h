@@ -48,10 +48,8 @@ class Transform final : public Component {
     p = w.position;
     q = w.rotation;
   }
-  void SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
-  }
+  // SetPosition then SetRotation, reading the parent's pose once.
+  void SetPositionAndRotation(Vector3 p, Quaternion q);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const { return Pose().scale; }
