@@ -170,9 +170,7 @@ static void BM_MapView(benchmark::State& state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);
     pc->SetLook(yaw, -5);
-    r.Collect(world);
-    r.Present();
-    r.Draw();
+    r.ShowFrame(world);
   }
   const double cpu0 = ProcessCpuSeconds();
   // Under callgrind (with LP_NUM_THREADS=0, so the rasterizer runs on this thread) the measured frames
@@ -182,10 +180,7 @@ static void BM_MapView(benchmark::State& state) {
     world.Step(1.0f / 60.0f);
     pc->Teleport(start);  // the same view every frame, whatever the level does
     pc->SetLook(yaw, -5);
-    // As the game's loop: the frame before is shown once this one is stepped and gathered.
-    r.Collect(world);
-    r.Present();
-    r.Draw();
+    r.ShowFrame(world);  // as the game's loop
   }
   CALLGRIND_DUMP_STATS_AT("measured frames");
   // Steadier than the wall time on a shared machine: the work of every thread per frame.

@@ -204,12 +204,7 @@ class WindowRun {
     world_.Step(std::min(dt, bb::Time::maximumDeltaTime));
     ++limits_.framesRun;
     EnsureListenerOnCamera();
-    // The frame drawn last time is shown only after this step is gathered: a software renderer
-    // shades it meanwhile.
-    renderer_.Collect(world_);
-    renderer_.Present();
-    renderer_.Draw();
-    if (limits_.framesRun == 1) renderer_.Present();  // the first frame at once: the start is timed to it
+    renderer_.ShowFrame(world_);
     // For timing the start from outside: the launcher reads this line the moment it comes.
     if (limits_.framesRun == 1 && options_.reportFirstFrame) std::cout << "first frame" << std::endl;
     return true;

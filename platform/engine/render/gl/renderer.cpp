@@ -51,8 +51,8 @@ bool Renderer::Open(const RendererOptions& o) {
   }
   // A software renderer pays for every shaded pixel: its default draws the 3-D view smaller.
   const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  QualitySettings::SetDeviceDefault(name && QualitySettings::IsSoftwareRenderer(name) ? QualitySettings::Level::Low
-                                                                                      : QualitySettings::Level::High);
+  presentsLate_ = name && QualitySettings::IsSoftwareRenderer(name);
+  QualitySettings::SetDeviceDefault(presentsLate_ ? QualitySettings::Level::Low : QualitySettings::Level::High);
   if (!scene_.Init()) {
     error_ = "scene shader: " + scene_.error();
     Close();
@@ -99,6 +99,19 @@ const WindowInput& Renderer::PollInput(World* world) {
 void Renderer::Render(const World& world, const CameraView& camera) {
   Collect(world, camera);
   Draw();
+}
+
+void Renderer::ShowFrame(const World& world) {
+  Collect(world);
+  if (!presentsLate_) {
+    Draw();
+    Present();
+    return;
+  }
+  const bool first = !shownOnce_;
+  Present();  // the frame drawn the time before: the driver's threads shaded it while the world stepped
+  Draw();
+  if (first) Present();  // the first frame at once: the start is timed to it
 }
 
 void Renderer::Collect(const World& world, const CameraView& camera) {
@@ -178,7 +191,10 @@ void Renderer::Draw() {
 
 void Renderer::Present() {
   if (!window_.isOpen()) return;
-  if (unshown_) window_.Swap();
+  if (unshown_) {
+    window_.Swap();
+    shownOnce_ = true;
+  }
   unshown_ = false;
   double wait = pacer_.WaitSeconds(frameStart_, Now());
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));

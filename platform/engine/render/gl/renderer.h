@@ -56,9 +56,8 @@ class Renderer {
   void Render(const World& world, const CameraView& camera);
   // From the main camera (Camera::main), else from the world origin.
   void Render(const World& world) { Render(world, CameraView::Main()); }
-  // Render in two halves: what the world shows now gathered (no driver calls), then drawn. The
-  // game loop gathers before it presents the frame before, so the driver's threads finish that
-  // frame while the world is stepped and gathered. Draw draws what the last Collect gathered, once.
+  // Render in two halves: what the world shows now gathered (no driver calls), then drawn. Draw
+  // draws what the last Collect gathered, once.
   void Collect(const World& world, const CameraView& camera);
   void Collect(const World& world) { Collect(world, CameraView::Main()); }
   void Draw();
@@ -70,9 +69,14 @@ class Renderer {
   // The frame just rendered (call before Present).
   FrameImage Capture() const { return CaptureFrame(width(), height()); }
   // Shows the frame rendered last (none rendered since the last call: nothing to show), then waits
-  // out the frame cap. The game loop calls it after the next step, so a software renderer shades
-  // a frame while the simulation runs.
+  // out the frame cap.
   void Present();
+  // The game loop's frame, from the main camera, after the world's step: gathered, drawn and
+  // presented. A software renderer's swap waits for its threads, so there the frame drawn the time
+  // before is presented only once this one is gathered (they shade it while the world steps), and
+  // this one is drawn after; a GPU's frame is drawn and presented at once (no frame of delay
+  // under the frame cap). The first frame is presented at once either way.
+  void ShowFrame(const World& world);
 
   void SetTargetFrameRate(int fps) { pacer_.SetTargetFrameRate(fps); }
   int width() const { return window_.width(); }
@@ -107,11 +111,13 @@ class Renderer {
   std::function<bool(const GameObject&)> hidden_;
   std::string error_;
   double frameStart_ = 0;
-  long frames_ = 0;         // frames rendered since the window opened
-  bool viewDrawn_ = false;  // the 3-D view has been drawn at least once
-  bool unshown_ = false;    // rendered since the last Present
-  CameraView camera_;       // the view Collect gathered from
-  bool gathered_ = false;   // collected and not yet drawn
+  long frames_ = 0;            // frames rendered since the window opened
+  bool viewDrawn_ = false;     // the 3-D view has been drawn at least once
+  bool unshown_ = false;       // rendered since the last Present
+  bool shownOnce_ = false;     // a frame has been presented
+  bool presentsLate_ = false;  // a software renderer: see ShowFrame
+  CameraView camera_;          // the view Collect gathered from
+  bool gathered_ = false;      // collected and not yet drawn
   // The frame's gathered lists, kept with their room from frame to frame.
   FrameData frame_;
   std::vector<UiDrawCmd> widgets_;
