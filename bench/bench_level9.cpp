@@ -8,10 +8,10 @@
 //   valgrind --tool=callgrind --instr-atstart=no bench/bench_level9 --benchmark_filter=Frame --benchmark_min_time=0
 // (the total over the calls of bb::World::Step).
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 
 #include "bench_alloc_count.h"
 #include "bench_level_scenes.h"
+#include "callgrind_marks.h"
 #include "game/combat/new_enemy.h"
 #include "game/level/tovo_game_ui.h"
 #include "game/level/tovo_player_inventory.h"

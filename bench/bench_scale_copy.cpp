@@ -16,12 +16,7 @@
 #include "platform/engine/render/gl/scene_target.h"
 #include "platform/engine/render/gl/shader.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(label)
-#endif
+#include "callgrind_marks.h"
 
 using namespace bb;
 

@@ -22,12 +22,7 @@
 #include "platform/engine/ui/ui_lookup.h"
 #include "platform/fps/player_controller.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_ZERO_STATS
-#define CALLGRIND_DUMP_STATS_AT(label)
-#endif
+#include "callgrind_marks.h"
 
 using namespace bb;
 
