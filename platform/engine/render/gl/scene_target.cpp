@@ -67,9 +67,16 @@ bool SceneTarget::Bind(int width, int height) {
 
 bool SceneTarget::Make(int width, int height) {
   ReleaseTarget();
-  if (!scale_.id() && !scale_.Build(kScaleVertex, kScaleFragment)) {
-    Debug::LogWarning("scaling the 3-D view: " + scale_.error());
-    return false;
+  if (!scale_.id()) {
+    if (!scale_.Build(kScaleVertex, kScaleFragment)) {
+      Debug::LogWarning("scaling the 3-D view: " + scale_.error());
+      return false;
+    }
+    // Looked up once: the copy is drawn every frame.
+    sizeUniform_ = scale_.Uniform("size");
+    borderUniform_ = scale_.Uniform("border");
+    scale_.Use();
+    glUniform1i(scale_.Uniform("view"), 0);
   }
   if (!vao_) glGenVertexArrays(1, &vao_);
   glGenFramebuffers(1, &fbo_);
@@ -106,9 +113,8 @@ void SceneTarget::Resolve(int width, int height, unsigned into) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   const bool unscaled = width == width_ && height == height_;
   scale_.Use();
-  glUniform1i(scale_.Uniform("view"), 0);
-  glUniform2f(scale_.Uniform("size"), static_cast<float>(width), static_cast<float>(height));
-  glUniform1f(scale_.Uniform("border"), unscaled ? 0.0f : kBorder);
+  glUniform2f(sizeUniform_, static_cast<float>(width), static_cast<float>(height));
+  glUniform1f(borderUniform_, unscaled ? 0.0f : kBorder);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, color_);
   if (unscaled != nearest_) {

@@ -30,6 +30,7 @@ class SceneTarget {
   bool failed_ = false;
   bool nearest_ = false;  // the texture is read nearest (drawn unscaled)
   ShaderProgram scale_;
+  int sizeUniform_ = -1, borderUniform_ = -1;
 };
 
 }  // namespace bb
